@@ -1,0 +1,57 @@
+// The kernel families, one row each. Everything that dispatches a call expands from this list: the
+// variant tables, the wrappers, the dispatch records and the exported entries.
+//
+// A row: type letter, function, type code, argument shape, source and destination element types, the
+// exported names (all: the three accuracy suffixes of the type's precision; ha: only the high-accuracy
+// suffix; none: one name without a suffix), then the kernels of slots 0 (LA), 1 (HA) and 2 (EP), each
+// named by its code and level: own_zeqs_<letter><function>_<kernel>.
+//
+// Shapes: one_source (src, dst, len), two_sources (a, b, dst, len), with_scalar (src, s, dst, len),
+// two_destinations (src, first, second, len).
+#pragma once
+
+// clang-format off
+#define ZEQ_FAMILIES(F) \
+    F(s, Exp, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Exp, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7LAynn)
+// clang-format on
+
+// The accuracy suffixes of each type code's precision, by slot.
+#define ZEQ_SUFFIX_0_32f _A21
+#define ZEQ_SUFFIX_1_32f _A24
+#define ZEQ_SUFFIX_2_32f _A11
+#define ZEQ_SUFFIX_0_32fc _A21
+#define ZEQ_SUFFIX_1_32fc _A24
+#define ZEQ_SUFFIX_2_32fc _A11
+#define ZEQ_SUFFIX_0_64f _A50
+#define ZEQ_SUFFIX_1_64f _A53
+#define ZEQ_SUFFIX_2_64f _A26
+#define ZEQ_SUFFIX_0_64fc _A50
+#define ZEQ_SUFFIX_1_64fc _A53
+#define ZEQ_SUFFIX_2_64fc _A26
+
+#define ZEQ_CAT_(a, b) a##b
+#define ZEQ_CAT(a, b) ZEQ_CAT_(a, b)
+#define ZEQ_CAT3(a, b, c) ZEQ_CAT(ZEQ_CAT(a, b), c)
+
+// The exported names of a row: N(name, slot, row...) for each.
+#define ZEQ_NAME_(F, code, slot) ZEQ_CAT(zeqs##F##_##code, ZEQ_SUFFIX_##slot##_##code)
+#define ZEQ_NAMES_all(N, F, code, ...)       \
+    N(ZEQ_NAME_(F, code, 0), 0, __VA_ARGS__) \
+    N(ZEQ_NAME_(F, code, 1), 1, __VA_ARGS__) N(ZEQ_NAME_(F, code, 2), 2, __VA_ARGS__)
+#define ZEQ_NAMES_ha(N, F, code, ...) N(ZEQ_NAME_(F, code, 1), 1, __VA_ARGS__)
+#define ZEQ_NAMES_none(N, F, code, ...) N(zeqs##F##_##code, 1, __VA_ARGS__)
+
+// Parameters and arguments of each shape.
+#define ZEQ_PARAMS_one_source(In, Out) const In *src, Out *dst, int len
+#define ZEQ_PARAMS_two_sources(In, Out) const In *a, const In *b, Out *dst, int len
+#define ZEQ_PARAMS_with_scalar(In, Out) const In *src, In s, Out *dst, int len
+#define ZEQ_PARAMS_two_destinations(In, Out) const In *src, Out *first, Out *second, int len
+#define ZEQ_ARGS_one_source src, dst, len
+#define ZEQ_ARGS_two_sources a, b, dst, len
+#define ZEQ_ARGS_with_scalar src, s, dst, len
+#define ZEQ_ARGS_two_destinations src, first, second, len
+
+#define ZEQ_KERNEL(l, F, k) own_zeqs_##l##F##_##k
+#define ZEQ_TABLE(l, F) own_zeqs_##l##F##_J7_ttab
+#define ZEQ_KERNEL_TYPE(l, F) ZEQ_CAT3(zeq_kernel_, l, F)

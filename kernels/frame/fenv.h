@@ -1,0 +1,119 @@
+// The floating-point environment of a call: the SSE control and status register and the x87 control word.
+//
+// Every access is an asm statement with a memory clobber, and the arithmetic of a call runs in a worker
+// that is not inlined into its kernel, so the compiler cannot move it across these accesses.
+#pragma once
+
+#include <cstdint>
+
+namespace zeq {
+
+inline constexpr std::uint32_t sse_exception_masks = 0x1F80;
+inline constexpr std::uint32_t sse_sticky_flags = 0x1F;  // invalid, denormal, divide, overflow, underflow
+
+[[gnu::always_inline]] inline std::uint32_t read_mxcsr() {
+    std::uint32_t v;
+    asm volatile("vstmxcsr %0" : "=m"(v)::"memory");
+    return v;
+}
+[[gnu::always_inline]] inline void write_mxcsr(std::uint32_t v) {
+    asm volatile("vldmxcsr %0" ::"m"(v) : "memory");
+}
+
+[[gnu::always_inline]] inline std::uint16_t read_x87_control() {
+    std::uint16_t w;
+    asm volatile("fnstcw %0" : "=m"(w)::"memory");
+    return w;
+}
+[[gnu::always_inline]] inline void write_x87_control(std::uint16_t w) {
+    asm volatile("fldcw %0" ::"m"(w) : "memory");
+}
+
+// Waits for pending x87 work, then clears its exception flags. Reading the status word first avoids the
+// slow clear when no flag is set.
+[[gnu::always_inline]] inline void clear_x87_flags() {
+    std::uint16_t sw;
+    asm volatile("fwait\n\tfnstsw %0" : "=m"(sw)::"memory");
+    if (sw & 0xFF) asm volatile("fnclex" ::: "memory");
+}
+
+// How a kernel treats the x87 control word for the duration of a call.
+enum class X87 {
+    untouched,
+    masks,        // all six exceptions masked; precision and rounding kept
+    precision53,  // masked, 53-bit precision, round to nearest
+    precision64,  // masked, 64-bit precision, round to nearest
+    extend64,     // 64-bit precision; the caller's masks and rounding kept
+};
+
+// How a kernel treats the SSE register on entry.
+enum class Sse {
+    masked,    // all six exceptions masked for the call; the entry value restored if it was changed
+    unmasked,  // the caller's masks; only the five sticky flags are cleared on exit
+    untouched  // neither read nor written
+};
+
+struct Environment {
+    std::uint32_t mxcsr;
+    std::uint16_t x87;
+    std::uint8_t changed;  // bit 0: x87 control word loaded; bit 1: SSE register loaded
+};
+
+template <X87 rule>
+[[gnu::always_inline]] inline bool x87_needs(std::uint16_t w, std::uint16_t& to) {
+    switch (rule) {
+        case X87::untouched:
+            return false;
+        case X87::masks:
+            to = std::uint16_t(w | 0x3F);
+            return (w & 0x3F) != 0x3F;
+        case X87::precision53:
+            to = std::uint16_t((w & 0xF0C0) | 0x23F);
+            return (w & 0xF3F) != 0x23F;
+        case X87::precision64:
+            to = std::uint16_t((w & 0xF0C0) | 0x33F);
+            return (w & 0xF3F) != 0x33F;
+        case X87::extend64:
+            to = std::uint16_t(w | 0x300);
+            return (w & 0x300) != 0x300;
+    }
+    return false;
+}
+
+template <Sse sse, X87 x87>
+[[gnu::always_inline]] inline Environment enter() {
+    Environment e{0, 0, 0};
+    if constexpr (x87 != X87::untouched) {
+        e.x87 = read_x87_control();
+        std::uint16_t w;
+        if (x87_needs<x87>(e.x87, w)) {
+            write_x87_control(w);
+            e.changed |= 1;
+        }
+    }
+    if constexpr (sse == Sse::masked) {
+        e.mxcsr = read_mxcsr();
+        if ((e.mxcsr & sse_exception_masks) != sse_exception_masks) {
+            write_mxcsr(e.mxcsr | sse_exception_masks);
+            e.changed |= 2;
+        }
+    }
+    return e;
+}
+
+template <Sse sse, X87 x87>
+[[gnu::always_inline]] inline void leave(const Environment& e) {
+    clear_x87_flags();
+    if constexpr (x87 != X87::untouched) {
+        if (e.changed & 1) write_x87_control(e.x87);
+    }
+    if constexpr (sse == Sse::untouched) return;
+    if (sse == Sse::masked && (e.changed & 2)) {
+        write_mxcsr(e.mxcsr);
+    } else {
+        const std::uint32_t v = read_mxcsr();
+        if (v & sse_sticky_flags) write_mxcsr(v & ~sse_sticky_flags);
+    }
+}
+
+}  // namespace zeq

@@ -1,0 +1,374 @@
+// Vector types and the operations that kernels compose formulas from.
+//
+// GCC's vector extensions give `+ - * /` and scalar broadcasts on the floating types, so formulas read as
+// formulas. AVX has no 256-bit integer arithmetic: integer work on 256-bit values goes through explicit
+// 128-bit halves here, and the bitwise operations on floating vectors use the floating-domain instructions.
+// Every raw intrinsic of the library lives in this folder.
+#pragma once
+
+#include <immintrin.h>
+
+#include <bit>
+#include <cstdint>
+#include <type_traits>
+
+namespace zeq {
+
+using f32x4 = float __attribute__((vector_size(16)));
+using f64x2 = double __attribute__((vector_size(16)));
+using i32x4 = std::int32_t __attribute__((vector_size(16)));
+using u32x4 = std::uint32_t __attribute__((vector_size(16)));
+using i64x2 = std::int64_t __attribute__((vector_size(16)));
+using u64x2 = std::uint64_t __attribute__((vector_size(16)));
+using f32x8 = float __attribute__((vector_size(32)));
+using f64x4 = double __attribute__((vector_size(32)));
+// 256-bit integer vectors carry bits between floating operations; their arithmetic goes through halves.
+using i32x8 = std::int32_t __attribute__((vector_size(32)));
+using i64x4 = std::int64_t __attribute__((vector_size(32)));
+
+// ---- constants -------------------------------------------------------------------------------------------
+
+// A double or float from its bit pattern: constants are written as patterns, their meaning beside them.
+constexpr double f64(std::uint64_t bits) {
+    return std::bit_cast<double>(bits);
+}
+constexpr float f32(std::uint32_t bits) {
+    return std::bit_cast<float>(bits);
+}
+constexpr std::uint64_t bits_of(double x) {
+    return std::bit_cast<std::uint64_t>(x);
+}
+constexpr std::uint32_t bits_of(float x) {
+    return std::bit_cast<std::uint32_t>(x);
+}
+
+// ---- element type and lane count of a vector -------------------------------------------------------------
+
+template <class V>
+using element_of = std::remove_cvref_t<decltype(V{}[0])>;
+template <class V>
+inline constexpr int lanes_of = int(sizeof(V) / sizeof(element_of<V>));
+template <class V>
+inline constexpr bool is_wide = sizeof(V) == 32;
+
+// The integer vector of a floating vector's width, as comparisons return it.
+template <class V>
+using mask_of = std::conditional_t<sizeof(element_of<V>) == 4, std::conditional_t<is_wide<V>, i32x8, i32x4>,
+                                   std::conditional_t<is_wide<V>, i64x4, i64x2>>;
+
+template <class V>
+[[gnu::always_inline]] inline V splat(element_of<V> x) {
+    return V{} + x;
+}
+
+// Reinterprets the bits of one vector as another of the same size.
+template <class To, class From>
+[[gnu::always_inline]] inline To as(From v) {
+    static_assert(sizeof(To) == sizeof(From));
+    return (To)v;
+}
+
+// ---- loads and stores (no alignment needed) --------------------------------------------------------------
+
+template <class V>
+[[gnu::always_inline]] inline V load(const element_of<V>* p) {
+    V v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <class V>
+[[gnu::always_inline]] inline void store(element_of<V>* p, V v) {
+    __builtin_memcpy(p, &v, sizeof v);
+}
+
+// Lane-mask rows: row n has its first n lanes all ones. Masked loads and stores touch only those lanes.
+struct LaneMasks {
+    alignas(32) std::int32_t w32[9][8];
+    alignas(32) std::int64_t w64[5][4];
+};
+extern const LaneMasks bm;
+
+// The first n lanes all ones, the others zero: row n of the lane-mask table of the vector's element width.
+template <class V>
+[[gnu::always_inline]] inline V lane_mask(int n) {
+    static_assert(is_wide<V>);
+    if constexpr (sizeof(element_of<V>) == 4) {
+        return (V)_mm256_load_si256((const __m256i*)bm.w32[n]);
+    } else {
+        return (V)_mm256_load_si256((const __m256i*)bm.w64[n]);
+    }
+}
+
+// Reads the lanes that `mask` selects and nothing else; the other lanes are zero.
+template <class V>
+[[gnu::always_inline]] inline V masked_load(const element_of<V>* p, V mask) {
+    if constexpr (sizeof(element_of<V>) == 4) {
+        return (V)_mm256_maskload_ps(p, _mm256_castps_si256((__m256)mask));
+    } else {
+        return (V)_mm256_maskload_pd(p, _mm256_castpd_si256((__m256d)mask));
+    }
+}
+
+template <class V>
+[[gnu::always_inline]] inline void masked_store(element_of<V>* p, V mask, V v) {
+    if constexpr (sizeof(element_of<V>) == 4) {
+        _mm256_maskstore_ps(p, _mm256_castps_si256((__m256)mask), (__m256)v);
+    } else {
+        _mm256_maskstore_pd(p, _mm256_castpd_si256((__m256d)mask), (__m256d)v);
+    }
+}
+
+// ---- halves of 256-bit vectors ---------------------------------------------------------------------------
+
+template <class V>
+using half_of = std::conditional_t<sizeof(element_of<V>) == 4, f32x4, f64x2>;
+
+[[gnu::always_inline]] inline f64x2 lo(f64x4 v) {
+    return (f64x2)_mm256_castpd256_pd128((__m256d)v);
+}
+[[gnu::always_inline]] inline f64x2 hi(f64x4 v) {
+    return (f64x2)_mm256_extractf128_pd((__m256d)v, 1);
+}
+[[gnu::always_inline]] inline f32x4 lo(f32x8 v) {
+    return (f32x4)_mm256_castps256_ps128((__m256)v);
+}
+[[gnu::always_inline]] inline f32x4 hi(f32x8 v) {
+    return (f32x4)_mm256_extractf128_ps((__m256)v, 1);
+}
+[[gnu::always_inline]] inline f64x4 join(f64x2 l, f64x2 h) {
+    return (f64x4)_mm256_insertf128_pd(_mm256_castpd128_pd256((__m128d)l), (__m128d)h, 1);
+}
+[[gnu::always_inline]] inline f32x8 join(f32x4 l, f32x4 h) {
+    return (f32x8)_mm256_insertf128_ps(_mm256_castps128_ps256((__m128)l), (__m128)h, 1);
+}
+// Integer views of the halves of a 256-bit value.
+template <class I, class V>
+[[gnu::always_inline]] inline I lo_as(V v) {
+    return as<I>(lo(v));
+}
+template <class I, class V>
+[[gnu::always_inline]] inline I hi_as(V v) {
+    return as<I>(hi(v));
+}
+template <class V, class I>
+[[gnu::always_inline]] inline V join_as(I l, I h) {
+    return join(as<half_of<V>>(l), as<half_of<V>>(h));
+}
+
+// ---- bitwise operations on floating vectors --------------------------------------------------------------
+
+template <class V>
+[[gnu::always_inline]] inline V band(V a, V b) {
+    return as<V>(as<mask_of<V>>(a) & as<mask_of<V>>(b));
+}
+template <class V>
+[[gnu::always_inline]] inline V bor(V a, V b) {
+    return as<V>(as<mask_of<V>>(a) | as<mask_of<V>>(b));
+}
+template <class V>
+[[gnu::always_inline]] inline V bxor(V a, V b) {
+    return as<V>(as<mask_of<V>>(a) ^ as<mask_of<V>>(b));
+}
+// a AND NOT b
+template <class V>
+[[gnu::always_inline]] inline V bandnot(V a, V b) {
+    return as<V>(as<mask_of<V>>(a) & ~as<mask_of<V>>(b));
+}
+
+template <class V>
+[[gnu::always_inline]] inline V abs(V x) {
+    using M = mask_of<V>;
+    constexpr auto magnitude = sizeof(element_of<V>) == 4 ? 0x7FFFFFFFLL : 0x7FFFFFFFFFFFFFFFLL;
+    return as<V>(as<M>(x) & (M{} + magnitude));
+}
+
+// ---- comparisons: masks with all lanes ones or zeros, in the type of the operands ------------------------
+
+// The predicate is explicit so that the treatment of NaN is visible at the call: O = ordered (false for
+// NaN), U = unordered (true for NaN); all are quiet.
+enum class Cmp : int {
+    eq_oq = _CMP_EQ_OQ,
+    lt_oq = _CMP_LT_OQ,
+    le_oq = _CMP_LE_OQ,
+    gt_oq = _CMP_GT_OQ,
+    ge_oq = _CMP_GE_OQ,
+    neq_uq = _CMP_NEQ_UQ,
+    nlt_uq = _CMP_NLT_UQ,
+    nle_uq = _CMP_NLE_UQ,
+    ngt_uq = _CMP_NGT_UQ,
+    nge_uq = _CMP_NGE_UQ,
+    unord_q = _CMP_UNORD_Q,
+    ord_q = _CMP_ORD_Q,
+};
+
+template <Cmp P, class V>
+[[gnu::always_inline]] inline V compare(V a, V b) {
+    constexpr int p = int(P);
+    if constexpr (std::is_same_v<V, f64x4>) return (V)_mm256_cmp_pd((__m256d)a, (__m256d)b, p);
+    if constexpr (std::is_same_v<V, f32x8>) return (V)_mm256_cmp_ps((__m256)a, (__m256)b, p);
+    if constexpr (std::is_same_v<V, f64x2>) return (V)_mm_cmp_pd((__m128d)a, (__m128d)b, p);
+    if constexpr (std::is_same_v<V, f32x4>) return (V)_mm_cmp_ps((__m128)a, (__m128)b, p);
+}
+
+// One bit per lane from the sign bits, lane 0 in bit 0.
+template <class V>
+[[gnu::always_inline]] inline unsigned lane_bits(V m) {
+    if constexpr (std::is_same_v<V, f64x4>)
+        return unsigned(_mm256_movemask_pd((__m256d)m));
+    else if constexpr (std::is_same_v<V, f32x8>)
+        return unsigned(_mm256_movemask_ps((__m256)m));
+    else if constexpr (std::is_same_v<V, f64x2>)
+        return unsigned(_mm_movemask_pd((__m128d)m));
+    else if constexpr (std::is_same_v<V, f32x4>)
+        return unsigned(_mm_movemask_ps((__m128)m));
+    else if constexpr (sizeof(V) == 16 && sizeof(V{}[0]) == 4)
+        return unsigned(_mm_movemask_ps((__m128)m));
+    else if constexpr (sizeof(V) == 16 && sizeof(V{}[0]) == 8)
+        return unsigned(_mm_movemask_pd((__m128d)m));
+    else if constexpr (sizeof(V{}[0]) == 4)
+        return unsigned(_mm256_movemask_ps((__m256)m));
+    else
+        return unsigned(_mm256_movemask_pd((__m256d)m));
+}
+
+// Lanes of b where the mask is set, of a elsewhere (the mask's sign bits decide).
+template <class V, class M>
+[[gnu::always_inline]] inline V select(M mask, V b, V a) {
+    static_assert(sizeof(M) == sizeof(V));
+    if constexpr (std::is_same_v<V, f64x4>)
+        return (V)_mm256_blendv_pd((__m256d)a, (__m256d)b, (__m256d)mask);
+    else if constexpr (std::is_same_v<V, f32x8>)
+        return (V)_mm256_blendv_ps((__m256)a, (__m256)b, (__m256)mask);
+    else if constexpr (std::is_same_v<V, f64x2>)
+        return (V)_mm_blendv_pd((__m128d)a, (__m128d)b, (__m128d)mask);
+    else if constexpr (std::is_same_v<V, f32x4>)
+        return (V)_mm_blendv_ps((__m128)a, (__m128)b, (__m128)mask);
+    else
+        return (V)_mm_blendv_ps((__m128)a, (__m128)b, (__m128)mask);
+}
+
+// ---- 32-bit words of 64-bit lanes ------------------------------------------------------------------------
+
+// The high 32 bits of each double, lane order kept.
+[[gnu::always_inline]] inline i32x4 high_words(f64x4 x) {
+    const __m256 v = (__m256)x;
+    return (i32x4)_mm_shuffle_ps(_mm256_castps256_ps128(v), _mm256_extractf128_ps(v, 1), 0xDD);
+}
+[[gnu::always_inline]] inline i32x4 low_words(f64x4 x) {
+    const __m256 v = (__m256)x;
+    return (i32x4)_mm_shuffle_ps(_mm256_castps256_ps128(v), _mm256_extractf128_ps(v, 1), 0x88);
+}
+[[gnu::always_inline]] inline i32x4 high_words(f64x2 a, f64x2 b) {
+    return (i32x4)_mm_shuffle_ps((__m128)a, (__m128)b, 0xDD);
+}
+
+// Flags the lanes whose high word, as a signed integer, is above the limit after masking with `mask`.
+template <class V>
+[[gnu::always_inline]] inline unsigned high_word_above(V x, std::int32_t limit, std::int32_t mask = 0x7FFFFFFF) {
+    if constexpr (std::is_same_v<V, f64x4>) {
+        return lane_bits((high_words(x) & mask) > limit);
+    } else if constexpr (std::is_same_v<V, f32x8>) {
+        const i32x4 l = (lo_as<i32x4>(x) & mask) > limit;
+        const i32x4 h = (hi_as<i32x4>(x) & mask) > limit;
+        return lane_bits(l) | lane_bits(h) << 4;
+    } else if constexpr (std::is_same_v<V, f64x2>) {
+        return lane_bits((high_words(x, x) & mask) > limit) & 3u;
+    } else {
+        return lane_bits((as<i32x4>(x) & mask) > limit);
+    }
+}
+
+// ---- integer operations on 256-bit values, by halves -----------------------------------------------------
+
+// Adds 64-bit integers to the bit patterns of doubles (scaling by powers of two through the exponent field).
+[[gnu::always_inline]] inline f64x4 add_bits(f64x4 x, i64x2 l, i64x2 h) {
+    return join_as<f64x4>(lo_as<i64x2>(x) + l, hi_as<i64x2>(x) + h);
+}
+[[gnu::always_inline]] inline f32x8 add_bits(f32x8 x, i32x4 l, i32x4 h) {
+    return join_as<f32x8>(lo_as<i32x4>(x) + l, hi_as<i32x4>(x) + h);
+}
+
+// y 2^floor(n / 2^b), where s = n + 1.5 x 2^52 holds the integer n in its low bits: the bits of s above
+// the low b, moved up to the exponent field, are added to y's bit pattern (wrapping, so a negative quotient
+// lowers the exponent).
+template <int b>
+[[gnu::always_inline]] inline f64x4 add_exponent(f64x4 y, f64x4 s) {
+    constexpr std::int64_t above = ~((std::int64_t{1} << b) - 1);
+    return add_bits(y, (lo_as<i64x2>(s) & above) << (52 - b), (hi_as<i64x2>(s) & above) << (52 - b));
+}
+
+// The float whose bit pattern is each 32-bit lane of (bits of x + add) << shift, masked: powers of two
+// built from integers that a shifter sum holds in its low bits.
+[[gnu::always_inline]] inline f32x8 shifted_bits(f32x8 x, std::int32_t add, int shift, std::int32_t mask = -1) {
+    return join_as<f32x8>(((lo_as<i32x4>(x) + add) << shift) & mask, ((hi_as<i32x4>(x) + add) << shift) & mask);
+}
+
+// The low `n` bits of each lane's bit pattern, as 32-bit indices (of doubles: one index per lane).
+template <int n>
+[[gnu::always_inline]] inline i32x4 low_bits(f64x4 x) {
+    return low_words(x) & ((1 << n) - 1);
+}
+template <int n>
+[[gnu::always_inline]] inline i32x4 low_bits(f64x2 x) {
+    return as<i32x4>(x) & (i32x4{(1 << n) - 1, 0, (1 << n) - 1, 0});
+}
+
+// ---- rounding --------------------------------------------------------------------------------------------
+
+// To the nearest integral value, ties to even, whatever the caller's rounding direction; raises no inexact.
+template <class V>
+[[gnu::always_inline]] inline V round_nearest(V x) {
+    constexpr int mode = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
+    if constexpr (std::is_same_v<V, f64x4>) return (V)_mm256_round_pd((__m256d)x, mode);
+    if constexpr (std::is_same_v<V, f32x8>) return (V)_mm256_round_ps((__m256)x, mode);
+    if constexpr (std::is_same_v<V, f64x2>) return (V)_mm_round_pd((__m128d)x, mode);
+    if constexpr (std::is_same_v<V, f32x4>) return (V)_mm_round_ps((__m128)x, mode);
+}
+
+// ---- table lookups (AVX has no gather) -------------------------------------------------------------------
+
+// Gathers four rows {first, second} of a two-column table into two vectors.
+struct Pairs {
+    f64x4 first, second;
+};
+[[gnu::always_inline]] inline Pairs gather_pairs(const double (*rows)[2], i32x4 index) {
+    const f64x2 r0 = load<f64x2>(rows[index[0]]), r1 = load<f64x2>(rows[index[1]]);
+    const f64x2 r2 = load<f64x2>(rows[index[2]]), r3 = load<f64x2>(rows[index[3]]);
+    const f64x4 a = join(r0, r2), b = join(r1, r3);  // {f0 s0 f2 s2}, {f1 s1 f3 s3}
+    return {(f64x4)_mm256_unpacklo_pd((__m256d)a, (__m256d)b), (f64x4)_mm256_unpackhi_pd((__m256d)a, (__m256d)b)};
+}
+
+[[gnu::always_inline]] inline f64x4 gather(const double* table, i32x4 index) {
+    return f64x4{table[index[0]], table[index[1]], table[index[2]], table[index[3]]};
+}
+
+// Looks up a four-entry table held in a register (the same entries in both halves) by the low two bits of
+// each lane of `index`.
+[[gnu::always_inline]] inline f32x8 permute(f32x8 table, f32x8 index) {
+    return (f32x8)_mm256_permutevar_ps((__m256)table, _mm256_castps_si256((__m256)index));
+}
+
+// ---- keeping the compiler's hands off -------------------------------------------------------------------
+
+// The value unchanged, but opaque to the compiler: an operation on it is neither folded nor removed, so the
+// flags it raises (an overflow made on purpose, say) happen at run time in the caller's rounding mode.
+template <class T>
+[[gnu::always_inline]] inline T opaque(T v) {
+    asm volatile("" : "+x"(v));
+    return v;
+}
+
+// ---- recurring numerics ----------------------------------------------------------------------------------
+
+// c0 + x (c1 + x (c2 + ...)), evaluated from the highest coefficient down: q = cn; q = q x + c(n-1); ...
+template <class V, class C, class... Cs>
+[[gnu::always_inline]] inline V horner(V x, C c0, Cs... cs) {
+    if constexpr (sizeof...(cs) == 0) {
+        return V{} + c0;
+    } else {
+        return horner(x, cs...) * x + c0;
+    }
+}
+
+}  // namespace zeq

@@ -1,0 +1,374 @@
+// The vector frame: a kernel supplies a lane function and a special-case handler; the frame checks the
+// arguments, sets the environment up, runs the loop, hands special lanes to the handler, reports warnings
+// through the hook and restores the environment.
+//
+// A lane function takes one vector per source (and the scalar of Powx) and returns the vector of results
+// (two for two destinations) with one bit per lane that needs the handler. A pass function takes the whole
+// pass, all vectors of every source, and returns the same for the whole pass; kernels whose path depends
+// on every lane of a block use one.
+//
+// Special-lane sequence, for a pass with flagged lanes: the pass's inputs and results go to scratch; each
+// flagged lane, in increasing order, is given to the handler with the addresses of its scratch slots; a
+// nonzero status writes the lane's results to the destinations, calls the hook, becomes the running status
+// and the destinations are read back; then the whole pass is stored. Idle lanes are never flagged.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <type_traits>
+
+#include "kernels/frame/fenv.h"
+#include "kernels/frame/protocol.h"
+#include "kernels/frame/simd.h"
+
+namespace zeq {
+
+template <class V>
+struct Lanes {
+    V value;
+    unsigned special = 0;
+};
+
+template <class V>
+struct Lanes2 {
+    V first, second;
+    unsigned special = 0;
+};
+
+// ---- the arrays of a call --------------------------------------------------------------------------------
+
+// S source arrays (or one array and the scalar of Powx) and D destination arrays, all of elements T.
+template <class T, int S, bool Scalar, int D>
+struct Arrays {
+    using Element = T;
+    static constexpr int sources = S;
+    static constexpr bool scalar = Scalar;
+    static constexpr int destinations = D;
+    const T* src[S];
+    T s;  // the scalar exponent of Powx; unused otherwise
+    T* dst[D];
+
+    ZeqStatus check(int len) const {
+        if constexpr (S == 1 && D == 1) return check_arguments(len, src[0], dst[0]);
+        if constexpr (S == 2 && D == 1) return check_arguments(len, src[0], src[1], dst[0]);
+        if constexpr (S == 1 && D == 2) return check_arguments(len, src[0], dst[0], dst[1]);
+    }
+    Reporter reporter(const void* name) const { return {src[0], src[S - 1], dst[0], dst[D - 1], hook_of<T>(), name}; }
+};
+
+template <class T>
+inline Arrays<T, 1, false, 1> one_source(const T* src, T* dst) {
+    return {{src}, T{}, {dst}};
+}
+template <class T>
+inline Arrays<T, 2, false, 1> two_sources(const T* a, const T* b, T* dst) {
+    return {{a, b}, T{}, {dst}};
+}
+template <class T>
+inline Arrays<T, 1, true, 1> with_scalar(const T* src, T s, T* dst) {
+    return {{src}, s, {dst}};
+}
+template <class T>
+inline Arrays<T, 1, false, 2> two_destinations(const T* src, T* first, T* second) {
+    return {{src}, T{}, {first, second}};
+}
+
+// ---- one pass: K vectors of every source and destination -------------------------------------------------
+
+template <class V, int K, class A>
+struct Pass {
+    static constexpr int lanes = lanes_of<V> * K;
+    V in[A::sources + A::scalar][K];
+    V out[A::destinations][K];
+};
+
+// Whether `fn` is a lane function (one vector per operand) rather than a pass function.
+template <auto fn, class V, class A>
+inline constexpr bool is_lane_function =
+    A::sources + A::scalar == 1 ? std::is_invocable_v<decltype(fn), V> : std::is_invocable_v<decltype(fn), V, V>;
+
+template <auto fn, class V, int K, class A>
+[[gnu::always_inline]] inline unsigned compute(Pass<V, K, A>& p) {
+    constexpr int D = A::destinations;
+    constexpr int ops = A::sources + A::scalar;
+    if constexpr (is_lane_function<fn, V, A>) {
+        unsigned special = 0;
+        for (int k = 0; k < K; ++k) {
+            const auto r = [&] {
+                if constexpr (ops == 1)
+                    return fn(p.in[0][k]);
+                else
+                    return fn(p.in[0][k], p.in[1][k]);
+            }();
+            if constexpr (D == 1) {
+                p.out[0][k] = r.value;
+            } else {
+                p.out[0][k] = r.first;
+                p.out[1][k] = r.second;
+            }
+            special |= r.special << (k * lanes_of<V>);
+        }
+        return special;
+    } else {
+        return fn(p);  // writes p.out itself
+    }
+}
+
+// Calls the handler on lanes of the pass's scratch copies and reports. Kept out of line: it runs only for
+// passes with special lanes.
+template <auto handler, class V, int K, class A>
+[[gnu::noinline]] ZeqStatus handle_special(const A& io, const Reporter& report, int base, unsigned bits,
+                                           Pass<V, K, A>& p) {
+    using T = typename A::Element;
+    constexpr int L = Pass<V, K, A>::lanes;
+    constexpr int D = A::destinations;
+    constexpr int ops = A::sources + A::scalar;
+    T in[ops][L], out[D][L];
+    for (int s = 0; s < ops; ++s)
+        for (int k = 0; k < K; ++k) store(&in[s][k * lanes_of<V>], p.in[s][k]);
+    for (int d = 0; d < D; ++d)
+        for (int k = 0; k < K; ++k) store(&out[d][k * lanes_of<V>], p.out[d][k]);
+    ZeqStatus status = ok;
+    for (; bits; bits &= bits - 1) {
+        const int l = __builtin_ctz(bits);
+        ZeqStatus st = ok;
+        if constexpr (ops == 1 && D == 1) st = handler(&in[0][l], &out[0][l]);
+        if constexpr (ops == 2 && D == 1) st = handler(&in[0][l], &in[1][l], &out[0][l]);
+        if constexpr (ops == 1 && D == 2) st = handler(&in[0][l], &out[0][l], &out[1][l]);
+        if (st != ok) {
+            for (int d = 0; d < D; ++d) io.dst[d][base + l] = out[d][l];
+            report(st, base + l);
+            status = st;
+            for (int d = 0; d < D; ++d) out[d][l] = io.dst[d][base + l];
+        }
+    }
+    for (int d = 0; d < D; ++d)
+        for (int k = 0; k < K; ++k) p.out[d][k] = load<V>(&out[d][k * lanes_of<V>]);
+    return status;
+}
+
+// Loads a whole pass from element i.
+template <class V, int K, class A>
+[[gnu::always_inline]] inline void load_pass(const A& io, int i, Pass<V, K, A>& p) {
+    for (int s = 0; s < A::sources; ++s)
+        for (int k = 0; k < K; ++k) p.in[s][k] = load<V>(io.src[s] + i + k * lanes_of<V>);
+    if constexpr (A::scalar)
+        for (int k = 0; k < K; ++k) p.in[1][k] = splat<V>(io.s);
+}
+template <class V, int K, class A>
+[[gnu::always_inline]] inline void store_pass(const A& io, int i, const Pass<V, K, A>& p) {
+    for (int d = 0; d < A::destinations; ++d)
+        for (int k = 0; k < K; ++k) store(io.dst[d] + i + k * lanes_of<V>, p.out[d][k]);
+}
+
+// A pass over n < lanes elements from i, through scratch: the missing lanes hold `fill` (the idle value, or
+// the first element of the pass), nothing outside the arrays is read or written.
+template <class V, int K, class A>
+[[gnu::always_inline]] inline void load_partial(const A& io, int i, int n, Pass<V, K, A>& p, bool fill_first,
+                                                element_of<V> idle) {
+    using T = typename A::Element;
+    constexpr int L = Pass<V, K, A>::lanes;
+    for (int s = 0; s < A::sources; ++s) {
+        const T fill = fill_first ? io.src[s][i] : T(idle);
+        T buf[L];
+        for (int l = 0; l < L; ++l) buf[l] = l < n ? io.src[s][i + l] : fill;
+        for (int k = 0; k < K; ++k) p.in[s][k] = load<V>(&buf[k * lanes_of<V>]);
+    }
+    if constexpr (A::scalar)
+        for (int k = 0; k < K; ++k) p.in[1][k] = splat<V>(io.s);
+}
+template <class V, int K, class A>
+[[gnu::always_inline]] inline void store_partial(const A& io, int i, int n, const Pass<V, K, A>& p) {
+    using T = typename A::Element;
+    constexpr int L = Pass<V, K, A>::lanes;
+    for (int d = 0; d < A::destinations; ++d) {
+        T buf[L];
+        for (int k = 0; k < K; ++k) store(&buf[k * lanes_of<V>], p.out[d][k]);
+        for (int l = 0; l < n; ++l) io.dst[d][i + l] = buf[l];
+    }
+}
+
+// Computes a loaded pass and runs the special-lane sequence on its flagged live lanes.
+template <auto fn, auto handler, class V, int K, class A>
+[[gnu::always_inline]] inline void run_pass(const A& io, const Reporter& report, int i, unsigned live, Pass<V, K, A>& p,
+                                            ZeqStatus& status) {
+    const unsigned bits = compute<fn>(p) & live;
+    if (bits) [[unlikely]] {
+        if constexpr (!std::is_same_v<decltype(handler), std::nullptr_t>) {
+            const ZeqStatus st = handle_special<handler>(io, report, i, bits, p);
+            if (st != ok) status = st;
+        }
+    }
+}
+
+// ---- function traits: the vector type a lane or pass function works on -----------------------------------
+
+template <class F>
+struct first_parameter;
+template <class R, class P, class... Ps>
+struct first_parameter<R (*)(P, Ps...)> {
+    using type = std::remove_cvref_t<P>;
+};
+template <class P>
+struct vector_of_parameter {
+    using type = P;
+};
+template <class V, int K, class A>
+struct vector_of_parameter<Pass<V, K, A>> {
+    using type = V;
+};
+template <auto fn>
+using vector_of = typename vector_of_parameter<typename first_parameter<decltype(fn)>::type>::type;
+
+template <class V>
+inline constexpr element_of<V> default_idle = element_of<V>(0.75);
+
+// ---- entry and exit around a worker ----------------------------------------------------------------------
+
+template <Sse sse, X87 x87, auto worker, class A>
+[[gnu::always_inline]] inline ZeqStatus run_frame(const A& io, int len) {
+    if (const ZeqStatus st = io.check(len); st != ok) return st;
+    const Environment env = enter<sse, x87>();
+    const ZeqStatus status = worker(io, len);
+    leave<sse, x87>(env);
+    return status;
+}
+
+// ---- masked-edge loop ------------------------------------------------------------------------------------
+
+struct EdgeParams {
+    int per_pass;        // elements per main-loop pass: one or two vectors
+    double idle = 0.75;  // the value of idle lanes in masked passes
+    int boundary = 32;   // the prologue runs up to this boundary of the first source
+    X87 x87 = X87::untouched;
+};
+
+// Prologue of masked vectors up to the first boundary of the first source, main loop of whole passes, tail
+// of masked vectors. 256-bit vectors use masked loads and stores; 128-bit ones move live lanes singly.
+template <auto lane, auto handler, EdgeParams P, class A>
+[[gnu::noinline]] ZeqStatus masked_edge_worker(const A& io, int len) {
+    using V = vector_of<lane>;
+    using T = typename A::Element;
+    static_assert(std::is_same_v<element_of<V>, T>);
+    static_assert(is_lane_function<lane, V, A>, "the masked-edge loop takes a lane function");
+    constexpr int L = lanes_of<V>;
+    constexpr int E = P.per_pass;
+    constexpr int K = E / L;
+    static_assert(K == 1 || K == 2);
+    const Reporter report = io.reporter(&this_func_name<lane>);
+    const T idle = T(P.idle);
+
+    const auto masked = [&](int i, int n, ZeqStatus& status) {
+        Pass<V, 1, A> p;
+        [[maybe_unused]] V keep;
+        if constexpr (is_wide<V>) {
+            keep = lane_mask<V>(n);
+            for (int s = 0; s < A::sources; ++s)
+                p.in[s][0] = select(keep, masked_load(io.src[s] + i, keep), splat<V>(idle));
+            if constexpr (A::scalar) p.in[1][0] = splat<V>(io.s);
+        } else {
+            load_partial(io, i, n, p, false, idle);
+        }
+        run_pass<lane, handler>(io, report, i, (1u << n) - 1, p, status);
+        if constexpr (is_wide<V>) {
+            for (int d = 0; d < A::destinations; ++d) masked_store(io.dst[d] + i, keep, p.out[d][0]);
+        } else {
+            store_partial(io, i, n, p);
+        }
+    };
+
+    ZeqStatus status = ok;
+    const auto address = reinterpret_cast<std::uintptr_t>(io.src[0]);
+    int p = int(((P.boundary - address % P.boundary) % P.boundary) / sizeof(T));
+    if (p > len) p = len;
+    const int m = p + (len - p) / E * E;
+    if (p > 0) masked(0, p, status);
+    for (int i = p; i < m; i += E) {
+        Pass<V, K, A> pass;
+        load_pass(io, i, pass);
+        run_pass<lane, handler>(io, report, i, ~0u, pass, status);
+        store_pass(io, i, pass);
+    }
+    for (int i = m; i < len; i += L) masked(i, len - i < L ? len - i : L, status);
+    return status;
+}
+
+template <auto lane, auto handler, EdgeParams P, class A>
+[[gnu::always_inline]] inline ZeqStatus masked_edge_loop(const A& io, int len) {
+    return run_frame<Sse::masked, P.x87, masked_edge_worker<lane, handler, P, A>>(io, len);
+}
+
+// ---- plain loop ------------------------------------------------------------------------------------------
+
+// What follows the main loop's whole passes.
+enum class Tail {
+    single,   // one element at a time
+    vectors,  // passes of one vector, the last one partial
+    halving,  // by the bits of the remainder: half a pass, a quarter, ..., one element
+    padded,   // one partial pass whose missing lanes repeat its first element
+};
+
+struct PlainParams {
+    int per_pass;
+    Tail tail = Tail::single;
+    double idle = 0.75;
+    Sse sse = Sse::masked;
+    X87 x87 = X87::untouched;
+};
+
+// Whole passes from element 0, then the tail. Partial passes go through scratch (see load_partial).
+template <auto fn, auto handler, PlainParams P, class A>
+[[gnu::noinline]] ZeqStatus plain_worker(const A& io, int len) {
+    using V = vector_of<fn>;
+    using T = typename A::Element;
+    constexpr int L = lanes_of<V>;
+    constexpr int E = P.per_pass;
+    constexpr int K = E / L;
+    static_assert(K * L == E);
+    const Reporter report = io.reporter(&this_func_name<fn>);
+    const T idle = T(P.idle);
+    ZeqStatus status = ok;
+
+    const auto partial = [&](int i, int n) {
+        // A lane function computes only the vectors that hold live lanes; a pass function the whole pass.
+        Pass<V, K, A> p;
+        load_partial(io, i, n, p, P.tail == Tail::padded, idle);
+        run_pass<fn, handler>(io, report, i, (1u << n) - 1, p, status);
+        store_partial(io, i, n, p);
+    };
+
+    const int m = len / E * E;
+    for (int i = 0; i < m; i += E) {
+        Pass<V, K, A> pass;
+        load_pass(io, i, pass);
+        run_pass<fn, handler>(io, report, i, ~0u, pass, status);
+        store_pass(io, i, pass);
+    }
+    const int rest = len - m;
+    if constexpr (P.tail == Tail::single) {
+        for (int i = m; i < len; ++i) partial(i, 1);
+    } else if constexpr (P.tail == Tail::vectors) {
+        for (int i = m; i < len; i += L) partial(i, len - i < L ? len - i : L);
+    } else if constexpr (P.tail == Tail::halving) {
+        int i = m;
+        for (int size = E / 2; size >= 1; size /= 2) {
+            if (rest & size) {
+                partial(i, size);
+                i += size;
+            }
+        }
+    } else {
+        if (rest > 0) partial(m, rest);
+    }
+    return status;
+}
+
+template <auto fn, auto handler, PlainParams P, class A>
+[[gnu::always_inline]] inline ZeqStatus plain_loop(const A& io, int len) {
+    return run_frame<P.sse, P.x87, plain_worker<fn, handler, P, A>>(io, len);
+}
+
+// Marks a kernel without special lanes.
+inline constexpr std::nullptr_t no_handler = nullptr;
+
+}  // namespace zeq
