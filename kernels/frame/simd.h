@@ -282,11 +282,12 @@ template <class V>
 // ---- integer operations on 256-bit values, by halves -----------------------------------------------------
 
 // Adds 64-bit integers to the bit patterns of doubles (scaling by powers of two through the exponent field).
-[[gnu::always_inline]] inline f64x4 add_bits(f64x4 x, i64x2 l, i64x2 h) {
-    return join_as<f64x4>(lo_as<i64x2>(x) + l, hi_as<i64x2>(x) + h);
+// The sums wrap: they are taken on unsigned lanes.
+[[gnu::always_inline]] inline f64x4 add_bits(f64x4 x, u64x2 l, u64x2 h) {
+    return join_as<f64x4>(lo_as<u64x2>(x) + l, hi_as<u64x2>(x) + h);
 }
-[[gnu::always_inline]] inline f32x8 add_bits(f32x8 x, i32x4 l, i32x4 h) {
-    return join_as<f32x8>(lo_as<i32x4>(x) + l, hi_as<i32x4>(x) + h);
+[[gnu::always_inline]] inline f32x8 add_bits(f32x8 x, u32x4 l, u32x4 h) {
+    return join_as<f32x8>(lo_as<u32x4>(x) + l, hi_as<u32x4>(x) + h);
 }
 
 // y 2^floor(n / 2^b), where s = n + 1.5 x 2^52 holds the integer n in its low bits: the bits of s above
@@ -294,14 +295,14 @@ template <class V>
 // lowers the exponent).
 template <int b>
 [[gnu::always_inline]] inline f64x4 add_exponent(f64x4 y, f64x4 s) {
-    constexpr std::int64_t above = ~((std::int64_t{1} << b) - 1);
-    return add_bits(y, (lo_as<i64x2>(s) & above) << (52 - b), (hi_as<i64x2>(s) & above) << (52 - b));
+    constexpr std::uint64_t above = ~((std::uint64_t{1} << b) - 1);
+    return add_bits(y, (lo_as<u64x2>(s) & above) << (52 - b), (hi_as<u64x2>(s) & above) << (52 - b));
 }
 
 // The float whose bit pattern is each 32-bit lane of (bits of x + add) << shift, masked: powers of two
 // built from integers that a shifter sum holds in its low bits.
-[[gnu::always_inline]] inline f32x8 shifted_bits(f32x8 x, std::int32_t add, int shift, std::int32_t mask = -1) {
-    return join_as<f32x8>(((lo_as<i32x4>(x) + add) << shift) & mask, ((hi_as<i32x4>(x) + add) << shift) & mask);
+[[gnu::always_inline]] inline f32x8 shifted_bits(f32x8 x, std::uint32_t add, int shift, std::uint32_t mask = ~0u) {
+    return join_as<f32x8>(((lo_as<u32x4>(x) + add) << shift) & mask, ((hi_as<u32x4>(x) + add) << shift) & mask);
 }
 
 // The low `n` bits of each lane's bit pattern, as 32-bit indices (of doubles: one index per lane).

@@ -93,6 +93,7 @@ template <auto fn, class V, int K, class A>
     constexpr int ops = A::sources + A::scalar;
     if constexpr (is_lane_function<fn, V, A>) {
         unsigned special = 0;
+#pragma GCC unroll 4
         for (int k = 0; k < K; ++k) {
             const auto r = [&] {
                 if constexpr (ops == 1)
@@ -150,14 +151,19 @@ template <auto handler, class V, int K, class A>
 // Loads a whole pass from element i.
 template <class V, int K, class A>
 [[gnu::always_inline]] inline void load_pass(const A& io, int i, Pass<V, K, A>& p) {
+#pragma GCC unroll 2
     for (int s = 0; s < A::sources; ++s)
+#pragma GCC unroll 4
         for (int k = 0; k < K; ++k) p.in[s][k] = load<V>(io.src[s] + i + k * lanes_of<V>);
     if constexpr (A::scalar)
+#pragma GCC unroll 4
         for (int k = 0; k < K; ++k) p.in[1][k] = splat<V>(io.s);
 }
 template <class V, int K, class A>
 [[gnu::always_inline]] inline void store_pass(const A& io, int i, const Pass<V, K, A>& p) {
+#pragma GCC unroll 2
     for (int d = 0; d < A::destinations; ++d)
+#pragma GCC unroll 4
         for (int k = 0; k < K; ++k) store(io.dst[d] + i + k * lanes_of<V>, p.out[d][k]);
 }
 
@@ -195,8 +201,11 @@ template <auto fn, auto handler, class V, int K, class A>
     const unsigned bits = compute<fn>(p) & live;
     if (bits) [[unlikely]] {
         if constexpr (!std::is_same_v<decltype(handler), std::nullptr_t>) {
-            const ZeqStatus st = handle_special<handler>(io, report, i, bits, p);
+            // A copy goes to the handlers, so that the pass itself can stay in registers.
+            Pass<V, K, A> scratch = p;
+            const ZeqStatus st = handle_special<handler>(io, report, i, bits, scratch);
             if (st != ok) status = st;
+            p = scratch;
         }
     }
 }

@@ -101,15 +101,15 @@ TEST(Exp, ReportsInIndexOrderAndReadsBack) {
     x[30] = -800.0;  // underflow, in the tail
     rig::HookRecorder hooks;
     std::vector<double> seen;
-    rig::hook_action = [&](const rig::HookCall& c) {
+    rig::hook_action() = [&](const rig::HookCall& c) {
         seen.push_back(y[std::size_t(c.index)]);     // already written
         y[std::size_t(c.index)] = -double(c.index);  // what the call must leave there
     };
     EXPECT_EQ(rig::call(e, x.data(), nullptr, y.data(), nullptr, 37), 17);
-    ASSERT_EQ(rig::hook_calls.size(), 3u);
+    ASSERT_EQ(rig::hook_calls().size(), 3u);
     const int index[] = {3, 4, 30}, status[] = {12, 17, 17};
     for (int k = 0; k < 3; ++k) {
-        const auto& c = rig::hook_calls[std::size_t(k)];
+        const auto& c = rig::hook_calls()[std::size_t(k)];
         EXPECT_EQ(c.index, index[k]);
         EXPECT_EQ(c.status, status[k]);
         EXPECT_EQ(c.type, 'd');
@@ -118,16 +118,16 @@ TEST(Exp, ReportsInIndexOrderAndReadsBack) {
         EXPECT_EQ(c.dst1, y.data());
         EXPECT_EQ(c.dst2, y.data());
         EXPECT_NE(c.name, nullptr);
-        EXPECT_EQ(c.name, rig::hook_calls[0].name);
+        EXPECT_EQ(c.name, rig::hook_calls()[0].name);
         EXPECT_EQ(y[std::size_t(index[k])], -double(index[k]));
     }
     EXPECT_EQ(seen[0], inf);
     EXPECT_EQ(seen[1], 0.0);
     // In place, the status still comes from the operands as loaded.
-    rig::hook_action = nullptr;
-    rig::hook_calls.clear();
+    rig::hook_action() = nullptr;
+    rig::hook_calls().clear();
     EXPECT_EQ(rig::call(e, x.data(), nullptr, x.data(), nullptr, 37), 17);
-    EXPECT_EQ(rig::hook_calls.size(), 3u);
+    EXPECT_EQ(rig::hook_calls().size(), 3u);
 }
 
 // Outside round-to-nearest the results lose accuracy but keep their statuses.

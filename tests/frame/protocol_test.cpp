@@ -119,7 +119,7 @@ TEST_P(Protocol, ArgumentsAreCheckedBeforeAnythingIsTouched) {
     }
 
     EXPECT_TRUE(untouched());
-    EXPECT_TRUE(rig::hook_calls.empty());
+    EXPECT_TRUE(rig::hook_calls().empty());
     EXPECT_EQ(rig::get_mxcsr(), mxcsr);
     EXPECT_EQ(rig::get_x87_control(), x87);
 }

@@ -20,7 +20,7 @@ struct Row {
     std::string name;  // the exported name
     Level level;
     __float128 (*reference)(__float128);
-    std::vector<Domain> domains;
+    std::vector<Domain> domains;     // the first one, where no element is special, is the benchmark's
     std::vector<double> thresholds;  // checked with their neighbours
     double (*scalar64)(double) = nullptr;
     float (*scalar32)(float) = nullptr;

@@ -1,6 +1,7 @@
 #include "tests/rig/exports.h"
 
 #include <cstring>
+#include <stdexcept>
 
 #include "dispatch/families.h"
 
@@ -53,6 +54,12 @@ const std::vector<Export>& exports() {
         return list;
     }();
     return all;
+}
+
+const Export& find_export(const std::string& name) {
+    for (const auto& e : exports())
+        if (e.name == name) return e;
+    throw std::invalid_argument("no export " + name);
 }
 
 ZeqStatus call(const Export& e, const void* src1, const void* src2, void* dst1, void* dst2, int len,

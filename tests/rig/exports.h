@@ -32,6 +32,8 @@ struct Export {
 };
 
 const std::vector<Export>& exports();
+// The export of that name; throws for an unknown one.
+const Export& find_export(const std::string& name);
 
 // Calls an export; `scalar` points to the scalar of Powx.
 ZeqStatus call(const Export& e, const void* src1, const void* src2, void* dst1, void* dst2, int len,

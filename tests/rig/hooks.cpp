@@ -3,14 +3,20 @@
 
 namespace rig {
 
-thread_local std::vector<HookCall> hook_calls;
-thread_local HookAction hook_action;
+std::vector<HookCall>& hook_calls() {
+    thread_local std::vector<HookCall> calls;
+    return calls;
+}
+HookAction& hook_action() {
+    thread_local HookAction action;
+    return action;
+}
 
 namespace {
 void record(char type, int status, int index, const void* s1, const void* s2, const void* d1, const void* d2,
             const void* name) {
-    hook_calls.push_back({type, status, index, s1, s2, d1, d2, name});
-    if (hook_action) hook_action(hook_calls.back());
+    hook_calls().push_back({type, status, index, s1, s2, d1, d2, name});
+    if (hook_action()) hook_action()(hook_calls().back());
 }
 }  // namespace
 

@@ -24,16 +24,17 @@ struct HookCall {
     const void *src1, *src2, *dst1, *dst2, *name;
 };
 using HookAction = std::function<void(const HookCall&)>;
-extern thread_local std::vector<HookCall> hook_calls;
-extern thread_local HookAction hook_action;  // run inside each hook call, after it is recorded
+// This thread's hook calls, and an action run inside each one after it is recorded.
+std::vector<HookCall>& hook_calls();
+HookAction& hook_action();
 
 // Clears the record for a test and removes any action at the end.
 struct HookRecorder {
     HookRecorder() {
-        hook_calls.clear();
-        hook_action = nullptr;
+        hook_calls().clear();
+        hook_action() = nullptr;
     }
-    ~HookRecorder() { hook_action = nullptr; }
+    ~HookRecorder() { hook_action() = nullptr; }
 };
 
 // ---- bits ------------------------------------------------------------------------------------------------

@@ -20,8 +20,6 @@ struct Special {
     bool exact_nan = false;
 };
 
-const Export& find_export(const std::string& name);
-
 // Runs each case as a one-element call and as element 5 of 11 ordinary elements (`filler`), checks the
 // result, the returned status and the hook call.
 template <class T>
@@ -43,14 +41,14 @@ void check_specials(const std::string& name, const std::vector<Special<T>>& case
             }
             EXPECT_EQ(st, c.status);
             if (c.status == 0) {
-                EXPECT_TRUE(hook_calls.empty());
+                EXPECT_TRUE(hook_calls().empty());
             } else {
-                ASSERT_EQ(hook_calls.size(), 1u);
-                EXPECT_EQ(hook_calls[0].status, c.status);
-                EXPECT_EQ(hook_calls[0].index, at);
-                EXPECT_EQ(hook_calls[0].type, e.hook);
-                EXPECT_EQ(hook_calls[0].src1, x.data());
-                EXPECT_EQ(hook_calls[0].dst1, y.data());
+                ASSERT_EQ(hook_calls().size(), 1u);
+                EXPECT_EQ(hook_calls()[0].status, c.status);
+                EXPECT_EQ(hook_calls()[0].index, at);
+                EXPECT_EQ(hook_calls()[0].type, e.hook);
+                EXPECT_EQ(hook_calls()[0].src1, x.data());
+                EXPECT_EQ(hook_calls()[0].dst1, y.data());
             }
         }
     }

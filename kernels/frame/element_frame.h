@@ -1,0 +1,101 @@
+// The element loop: complex functions computed one element at a time by an extended-precision routine,
+// under an x87 control word of 64-bit precision; the SSE register is left alone. The only warning is an
+// overflow: an infinite result part from operands whose parts are all finite and nonzero.
+#pragma once
+
+#include "kernels/frame/vector_frame.h"
+
+namespace zeq {
+
+namespace element {
+
+[[gnu::always_inline]] inline bool finite_nonzero(float x) {
+    const std::uint32_t b = bits_of(x);
+    return (b & 0x7F800000) != 0x7F800000 && (b & 0x7FFFFFFF) != 0;
+}
+[[gnu::always_inline]] inline bool finite_nonzero(double x) {
+    const std::uint64_t b = bits_of(x);
+    return (b & 0x7FF0000000000000) != 0x7FF0000000000000 && (b & 0x7FFFFFFFFFFFFFFF) != 0;
+}
+[[gnu::always_inline]] inline bool is_infinite(float x) {
+    return (bits_of(x) & 0x7FFFFFFF) == 0x7F800000;
+}
+[[gnu::always_inline]] inline bool is_infinite(double x) {
+    return (bits_of(x) & 0x7FFFFFFFFFFFFFFF) == 0x7FF0000000000000;
+}
+template <class C>
+[[gnu::always_inline]] inline bool finite_nonzero(const C& z) {
+    return finite_nonzero(z.re) && finite_nonzero(z.im);
+}
+
+// Narrows a result part to float in the caller's SSE rounding direction.
+[[gnu::always_inline]] inline float narrow(double x) {
+    return float(x);
+}
+[[gnu::always_inline]] inline bool is_subnormal(float x) {
+    const std::uint32_t b = bits_of(x);
+    return (b & 0x7F800000) == 0 && (b & 0x007FFFFF) != 0;
+}
+
+// Raises the SSE underflow flag: the smallest normal float squared.
+[[gnu::always_inline]] inline void signal_underflow() {
+    float tiny = f32(0x00800000);
+    tiny = opaque(tiny) * tiny;
+    asm volatile("" ::"x"(tiny));
+}
+
+}  // namespace element
+
+// One complex operand, widened to double parts.
+[[gnu::always_inline]] inline Zeq64fc widen(const Zeq32fc& z) {
+    return {z.re, z.im};
+}
+[[gnu::always_inline]] inline Zeq64fc widen(const Zeq64fc& z) {
+    return z;
+}
+
+// `routine` takes each operand's two parts (Zeq64f) and returns a Zeq64fc. Powx passes the scalar as its
+// second operand; Pow the second source.
+template <auto routine, bool reports_overflow, class A>
+[[gnu::noinline]] ZeqStatus element_worker(const A& io, int len) {
+    using C = typename A::Element;
+    constexpr bool binary = A::sources == 2 || A::scalar;
+    const Reporter report = io.reporter(&this_func_name<routine>);
+    ZeqStatus status = ok;
+    for (int i = 0; i < len; ++i) {
+        const C a = io.src[0][i];
+        const C b = A::sources == 2 ? io.src[A::sources - 1][i] : io.s;
+        bool candidate = false;
+        if constexpr (reports_overflow) {
+            candidate = element::finite_nonzero(a) && (!binary || element::finite_nonzero(b));
+        }
+        const Zeq64fc wa = widen(a);
+        Zeq64fc r;
+        if constexpr (binary) {
+            const Zeq64fc wb = widen(b);
+            r = routine(wa.re, wa.im, wb.re, wb.im);
+        } else {
+            r = routine(wa.re, wa.im);
+        }
+        C out;
+        if constexpr (std::is_same_v<C, Zeq32fc>) {
+            out = {element::narrow(r.re), element::narrow(r.im)};
+            if (element::is_subnormal(out.re) || element::is_subnormal(out.im)) element::signal_underflow();
+        } else {
+            out = r;
+        }
+        io.dst[0][i] = out;
+        if (reports_overflow && candidate && (element::is_infinite(out.re) || element::is_infinite(out.im))) {
+            status = overflow;
+            report(overflow, i);
+        }
+    }
+    return status;
+}
+
+template <auto routine, bool reports_overflow, class A>
+[[gnu::always_inline]] inline ZeqStatus element_loop(const A& io, int len) {
+    return run_frame<Sse::untouched, X87::precision64, element_worker<routine, reports_overflow, A>>(io, len);
+}
+
+}  // namespace zeq
