@@ -11,9 +11,58 @@
 #pragma once
 
 // clang-format off
-#define ZEQ_FAMILIES(F) \
+#define ZEQ_FAMILIES(F) ZEQ_EXPLOG(F) ZEQ_POWER(F) ZEQ_TRIG(F) ZEQ_INVTRIG(F) ZEQ_HYPERBOLIC(F) ZEQ_SPECIAL(F) ZEQ_ARITH(F) ZEQ_COMPLEX(F)
+
+// ---- Exponential and logarithmic functions
+
+#define ZEQ_EXPLOG(F) \
     F(s, Exp, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(d, Exp, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7LAynn)
+
+// ---- end of exponential and logarithmic functions
+
+// ---- Powers and roots
+
+#define ZEQ_POWER(F)
+
+// ---- end of powers and roots
+
+// ---- Trigonometric functions
+
+#define ZEQ_TRIG(F)
+
+// ---- end of trigonometric functions
+
+// ---- Inverse trigonometric functions
+
+#define ZEQ_INVTRIG(F)
+
+// ---- end of inverse trigonometric functions
+
+// ---- Hyperbolic functions
+
+#define ZEQ_HYPERBOLIC(F)
+
+// ---- end of hyperbolic functions
+
+// ---- Special functions
+
+#define ZEQ_SPECIAL(F)
+
+// ---- end of special functions
+
+// ---- Arithmetic and rounding
+
+#define ZEQ_ARITH(F)
+
+// ---- end of arithmetic and rounding
+
+// ---- Complex functions
+
+#define ZEQ_COMPLEX(F)
+
+// ---- end of complex functions
+
 // clang-format on
 
 // The accuracy suffixes of each type code's precision, by slot.

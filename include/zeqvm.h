@@ -76,6 +76,8 @@ typedef struct {
 /* The address of the static version record; every call returns the same address. */
 ZEQ_API const ZeqLibraryVersion* zeqvmGetLibVersion(void);
 
+/* ==== Exponential and logarithmic functions ==== */
+
 /* ---- Exponential ------------------------------------------------------------------------------------------
  * e^x. Overflow gives +inf with status 12 (above 88.7228317 in float, 709.782712893384 in double); results
  * that are subnormal or zero through underflow report 17 (below -87.3365402 in float, -708.3964185322641 in
@@ -87,6 +89,36 @@ ZEQ_API ZeqStatus zeqsExp_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsExp_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsExp_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsExp_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ==== end of exponential and logarithmic functions ==== */
+
+/* ==== Powers and roots ==== */
+
+/* ==== end of powers and roots ==== */
+
+/* ==== Trigonometric functions ==== */
+
+/* ==== end of trigonometric functions ==== */
+
+/* ==== Inverse trigonometric functions ==== */
+
+/* ==== end of inverse trigonometric functions ==== */
+
+/* ==== Hyperbolic functions ==== */
+
+/* ==== end of hyperbolic functions ==== */
+
+/* ==== Special functions ==== */
+
+/* ==== end of special functions ==== */
+
+/* ==== Arithmetic and rounding ==== */
+
+/* ==== end of arithmetic and rounding ==== */
+
+/* ==== Complex functions ==== */
+
+/* ==== end of complex functions ==== */
 
 #ifdef __cplusplus
 }

@@ -6,13 +6,22 @@ namespace rig {
 
 namespace {
 // The rows of each area.
+#include "tests/catalogue/arith.inc"
+#include "tests/catalogue/complex.inc"
 #include "tests/catalogue/explog.inc"
+#include "tests/catalogue/hyperbolic.inc"
+#include "tests/catalogue/invtrig.inc"
+#include "tests/catalogue/power.inc"
+#include "tests/catalogue/special.inc"
+#include "tests/catalogue/trig.inc"
 }  // namespace
 
 const std::vector<Row>& catalogue() {
     static const std::vector<Row> all = [] {
         std::vector<Row> rows;
-        for (auto* area : {&explog_rows}) rows.insert(rows.end(), area->begin(), area->end());
+        for (auto* area : {&explog_rows, &power_rows, &trig_rows, &invtrig_rows, &hyperbolic_rows, &special_rows,
+                           &arith_rows, &complex_rows})
+            rows.insert(rows.end(), area->begin(), area->end());
         return rows;
     }();
     return all;
