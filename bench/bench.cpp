@@ -63,12 +63,24 @@ double libm_ns(const Export& e, const rig::Row& row, Buffers& b, int n) {
         for (int rep = 0; rep < 50; ++rep) {
             if (e.in == Elem::r32) {
                 const float* x = reinterpret_cast<const float*>(b.a.data());
+                const float* x2 = reinterpret_cast<const float*>(b.b.data());
                 float* y = reinterpret_cast<float*>(b.d1.data());
-                for (int i = 0; i < n; ++i) y[i] = row.scalar32(x[i]);
+                if (row.scalar32_2) {
+                    for (int i = 0; i < n; ++i)
+                        y[i] = row.scalar32_2(x[i], e.shape == rig::Shape::with_scalar ? 1.5f : x2[i]);
+                } else {
+                    for (int i = 0; i < n; ++i) y[i] = row.scalar32(x[i]);
+                }
             } else {
                 const double* x = reinterpret_cast<const double*>(b.a.data());
+                const double* x2 = reinterpret_cast<const double*>(b.b.data());
                 double* y = reinterpret_cast<double*>(b.d1.data());
-                for (int i = 0; i < n; ++i) y[i] = row.scalar64(x[i]);
+                if (row.scalar64_2) {
+                    for (int i = 0; i < n; ++i)
+                        y[i] = row.scalar64_2(x[i], e.shape == rig::Shape::with_scalar ? 1.5 : x2[i]);
+                } else {
+                    for (int i = 0; i < n; ++i) y[i] = row.scalar64(x[i]);
+                }
             }
             benchmark::ClobberMemory();
         }
@@ -90,7 +102,7 @@ void run_export(benchmark::State& state, const Export* e) {
     state.counters["ns_per_element"] =
         benchmark::Counter(double(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     const rig::Row* row = rig::find_row(e->name);
-    if (n == 1024 && row && (row->scalar32 || row->scalar64)) {
+    if (n == 1024 && row && (row->scalar32 || row->scalar64 || row->scalar32_2 || row->scalar64_2)) {
         // Our own time, measured the same way as the scalar loop's, for the ratio.
         double ours = 1e30;
         for (int run = 0; run < 20; ++run) {

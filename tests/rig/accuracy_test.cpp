@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 
 #include "tests/rig/catalogue.h"
 #include "tests/rig/exports.h"
@@ -22,6 +23,18 @@ std::string row_name(const testing::TestParamInfo<Row>& info) {
 INSTANTIATE_TEST_SUITE_P(Catalogue, Accuracy, testing::ValuesIn(rig::catalogue()), row_name);
 
 template <class T>
+struct Worst {
+    double err = 0;
+    std::size_t at = 0;
+    void take(double e, std::size_t i) {
+        if (e > err || e != e) {
+            err = e;
+            at = i;
+        }
+    }
+};
+
+template <class T>
 void check(const Row& row, const rig::Export& e) {
     const int per_domain = rig::under_emulator() ? 4000 : 30000;
     std::vector<T> x;
@@ -32,20 +45,47 @@ void check(const Row& row, const rig::Export& e) {
     }
     for (const double t : row.thresholds)
         for (const T v : rig::neighbours(T(t), 8)) x.push_back(v);
-    std::vector<T> y(x.size());
-    rig::call(e, x.data(), nullptr, y.data(), nullptr, int(x.size()));
     const double limit = row.limit > 0 ? row.limit : rig::ulp_limit<T>(row.level);
-    double worst = 0;
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        const double err = rig::ulp_error(y[i], row.reference(__float128(x[i])));
-        if (err > worst || err != err) {
-            worst = err;
-            at = i;
+
+    // The second argument: a second array drawn from its domains, or each scalar of Powx in turn.
+    std::vector<std::vector<T>> seconds;
+    if (row.reference2 && !row.scalars.empty()) {
+        for (const double s : row.scalars) seconds.push_back(std::vector<T>(x.size(), T(s)));
+    } else if (row.reference2) {
+        std::vector<T> y;
+        for (const auto& d : row.second_domains) {
+            const auto v = rig::spread(T(d.lo), T(d.hi), per_domain, seed++);
+            y.insert(y.end(), v.begin(), v.end());
         }
+        std::mt19937_64 rng(99);
+        std::vector<T> paired(x.size());
+        for (auto& v : paired) v = y[rng() % y.size()];
+        seconds.push_back(paired);
+    } else {
+        seconds.push_back({});
     }
-    std::printf("%-24s max %.3g ulp at %s (%.17g)\n", row.name.c_str(), worst, rig::hex(x[at]).c_str(), double(x[at]));
-    EXPECT_LE(worst, limit) << "at x = " << rig::hex(x[at]) << " (" << double(x[at]) << "), result " << rig::hex(y[at]);
+
+    for (const auto& b : seconds) {
+        std::vector<T> r1(x.size()), r2(x.size());
+        const bool scalar = e.shape == rig::Shape::with_scalar;
+        rig::call(e, x.data(), b.empty() ? nullptr : b.data(), r1.data(), r2.data(), int(x.size()),
+                  scalar ? &b[0] : nullptr);
+        Worst<T> w1, w2;
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            const __float128 q = __float128(x[i]);
+            w1.take(rig::ulp_error(r1[i], row.reference2 ? row.reference2(q, __float128(b[i])) : row.reference(q)), i);
+            if (row.second_reference) w2.take(rig::ulp_error(r2[i], row.second_reference(q)), i);
+        }
+        const auto show = [&](const char* what, const Worst<T>& w, const std::vector<T>& r) {
+            const std::string second = b.empty() ? "" : ", " + rig::hex(b[w.at]);
+            std::printf("%-24s %smax %.3g ulp at %s%s (%.17g)\n", row.name.c_str(), what, w.err,
+                        rig::hex(x[w.at]).c_str(), second.c_str(), double(x[w.at]));
+            EXPECT_LE(w.err, limit) << what << "at x = " << rig::hex(x[w.at]) << second << " (" << double(x[w.at])
+                                    << "), result " << rig::hex(r[w.at]);
+        };
+        show("", w1, r1);
+        if (row.second_reference) show("second: ", w2, r2);
+    }
 }
 
 TEST_P(Accuracy, WithinTheLevelsLimit) {
