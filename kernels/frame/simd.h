@@ -399,6 +399,26 @@ struct Pairs {
     return {(f64x4)_mm256_unpacklo_pd((__m256d)a, (__m256d)b), (f64x4)_mm256_unpackhi_pd((__m256d)a, (__m256d)b)};
 }
 
+// Gathers eight rows {first, second} of a two-column float table, one 8-byte load a row; `low` indexes
+// lanes 0 to 3, `high` lanes 4 to 7.
+struct PairsF {
+    f32x8 first, second;
+};
+[[gnu::always_inline]] inline PairsF gather_pairs(const float (*rows)[2], i32x4 low, i32x4 high) {
+    const auto two = [&](int a, int b) {  // {first a, second a, first b, second b}
+        return _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), (const __m64*)rows[a]), (const __m64*)rows[b]);
+    };
+    const __m128 a = two(low[0], low[1]), b = two(low[2], low[3]);
+    const __m128 c = two(high[0], high[1]), d = two(high[2], high[3]);
+    return {join((f32x4)_mm_shuffle_ps(a, b, 0x88), (f32x4)_mm_shuffle_ps(c, d, 0x88)),
+            join((f32x4)_mm_shuffle_ps(a, b, 0xDD), (f32x4)_mm_shuffle_ps(c, d, 0xDD))};
+}
+
+[[gnu::always_inline]] inline f32x8 gather(const float* table, i32x4 low, i32x4 high) {
+    return f32x8{table[low[0]],  table[low[1]],  table[low[2]],  table[low[3]],
+                 table[high[0]], table[high[1]], table[high[2]], table[high[3]]};
+}
+
 [[gnu::always_inline]] inline f64x4 gather(const double* table, i32x4 index) {
     return f64x4{table[index[0]], table[index[1]], table[index[2]], table[index[3]]};
 }
