@@ -90,6 +90,31 @@ ZEQ_API ZeqStatus zeqsExp_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsExp_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsExp_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
+/* ---- Natural logarithm -------------------------------------------------------------------------------------
+ * ln x. +0 and -0 give -inf with status 18; negative numbers and -inf give the default NaN with status 19.
+ * NaN gives the same NaN, quieted, and +inf gives +inf, without a warning; positive subnormals give their
+ * logarithm. The double functions take a table row from the processor's reciprocal estimate, so their
+ * results may differ in the last bit between processors. */
+ZEQ_API ZeqStatus zeqsLn_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsLn_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsLn_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsLn_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsLn_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsLn_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Base-10 logarithm -------------------------------------------------------------------------------------
+ * log10 x. +0 and -0 give -inf with status 18; negative numbers and -inf give the default NaN with status 19.
+ * NaN gives the same NaN, quieted, and +inf gives +inf, without a warning; positive subnormals give their
+ * logarithm. A53, A24 and A21 give exactly k for the value nearest 10^k. A50 and A26 run the same
+ * computation. Log10_32f_A11 of 10 is 0.9999947. All but A21 and A11 take a table row from the processor's
+ * reciprocal estimate, so their results may differ in the last bit between processors. */
+ZEQ_API ZeqStatus zeqsLog10_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsLog10_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsLog10_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsLog10_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsLog10_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsLog10_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ==== end of exponential and logarithmic functions ==== */
 
 /* ==== Powers and roots ==== */

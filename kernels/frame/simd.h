@@ -327,6 +327,65 @@ template <class V>
     if constexpr (std::is_same_v<V, f32x4>) return (V)_mm_round_ps((__m128)x, mode);
 }
 
+// ---- estimates and conversions ---------------------------------------------------------------------------
+
+// The processor's reciprocal estimate (relative error at most 1.5 x 2^-12; it differs between processors).
+[[gnu::always_inline]] inline f32x4 approx_reciprocal(f32x4 x) {
+    return (f32x4)_mm_rcp_ps((__m128)x);
+}
+[[gnu::always_inline]] inline f32x8 approx_reciprocal(f32x8 x) {
+    return (f32x8)_mm256_rcp_ps((__m256)x);
+}
+
+// Doubles rounded to floats in the caller's rounding mode (of two doubles: the low two lanes, the others
+// zero), and floats widened exactly (of four floats to two doubles: the low two).
+[[gnu::always_inline]] inline f32x4 narrow(f64x4 x) {
+    return (f32x4)_mm256_cvtpd_ps((__m256d)x);
+}
+[[gnu::always_inline]] inline f32x4 narrow(f64x2 x) {
+    return (f32x4)_mm_cvtpd_ps((__m128d)x);
+}
+[[gnu::always_inline]] inline f64x4 widen(f32x4 x) {
+    return (f64x4)_mm256_cvtps_pd((__m128)x);
+}
+[[gnu::always_inline]] inline f64x2 widen_low(f32x4 x) {
+    return (f64x2)_mm_cvtps_pd((__m128)x);
+}
+
+// 32-bit integers as floating values: four to doubles, two (the low lanes) to doubles, eight or four to
+// floats (rounded in the caller's mode beyond 2^24).
+[[gnu::always_inline]] inline f64x4 to_f64x4(i32x4 i) {
+    return (f64x4)_mm256_cvtepi32_pd((__m128i)i);
+}
+[[gnu::always_inline]] inline f64x2 to_f64x2(i32x4 i) {
+    return (f64x2)_mm_cvtepi32_pd((__m128i)i);
+}
+[[gnu::always_inline]] inline f32x8 to_f32x8(i32x8 i) {
+    return (f32x8)_mm256_cvtepi32_ps((__m256i)i);
+}
+[[gnu::always_inline]] inline f32x4 to_f32x4(i32x4 i) {
+    return (f32x4)_mm_cvtepi32_ps((__m128i)i);
+}
+
+// ---- minimum and maximum ---------------------------------------------------------------------------------
+
+// The instructions' rule, not std::min's: where either operand is a NaN, or both are zeros, the result is
+// the second operand.
+template <class V>
+[[gnu::always_inline]] inline V minimum(V a, V b) {
+    if constexpr (std::is_same_v<V, f64x4>) return (V)_mm256_min_pd((__m256d)a, (__m256d)b);
+    if constexpr (std::is_same_v<V, f32x8>) return (V)_mm256_min_ps((__m256)a, (__m256)b);
+    if constexpr (std::is_same_v<V, f64x2>) return (V)_mm_min_pd((__m128d)a, (__m128d)b);
+    if constexpr (std::is_same_v<V, f32x4>) return (V)_mm_min_ps((__m128)a, (__m128)b);
+}
+template <class V>
+[[gnu::always_inline]] inline V maximum(V a, V b) {
+    if constexpr (std::is_same_v<V, f64x4>) return (V)_mm256_max_pd((__m256d)a, (__m256d)b);
+    if constexpr (std::is_same_v<V, f32x8>) return (V)_mm256_max_ps((__m256)a, (__m256)b);
+    if constexpr (std::is_same_v<V, f64x2>) return (V)_mm_max_pd((__m128d)a, (__m128d)b);
+    if constexpr (std::is_same_v<V, f32x4>) return (V)_mm_max_ps((__m128)a, (__m128)b);
+}
+
 // ---- table lookups (AVX has no gather) -------------------------------------------------------------------
 
 // Gathers four rows {first, second} of a two-column table into two vectors.
@@ -338,6 +397,26 @@ struct Pairs {
     const f64x2 r2 = load<f64x2>(rows[index[2]]), r3 = load<f64x2>(rows[index[3]]);
     const f64x4 a = join(r0, r2), b = join(r1, r3);  // {f0 s0 f2 s2}, {f1 s1 f3 s3}
     return {(f64x4)_mm256_unpacklo_pd((__m256d)a, (__m256d)b), (f64x4)_mm256_unpackhi_pd((__m256d)a, (__m256d)b)};
+}
+
+// Gathers eight rows {first, second} of a two-column float table, one 8-byte load a row; `low` indexes
+// lanes 0 to 3, `high` lanes 4 to 7.
+struct PairsF {
+    f32x8 first, second;
+};
+[[gnu::always_inline]] inline PairsF gather_pairs(const float (*rows)[2], i32x4 low, i32x4 high) {
+    const auto two = [&](int a, int b) {  // {first a, second a, first b, second b}
+        return _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), (const __m64*)rows[a]), (const __m64*)rows[b]);
+    };
+    const __m128 a = two(low[0], low[1]), b = two(low[2], low[3]);
+    const __m128 c = two(high[0], high[1]), d = two(high[2], high[3]);
+    return {join((f32x4)_mm_shuffle_ps(a, b, 0x88), (f32x4)_mm_shuffle_ps(c, d, 0x88)),
+            join((f32x4)_mm_shuffle_ps(a, b, 0xDD), (f32x4)_mm_shuffle_ps(c, d, 0xDD))};
+}
+
+[[gnu::always_inline]] inline f32x8 gather(const float* table, i32x4 low, i32x4 high) {
+    return f32x8{table[low[0]],  table[low[1]],  table[low[2]],  table[low[3]],
+                 table[high[0]], table[high[1]], table[high[2]], table[high[3]]};
 }
 
 [[gnu::always_inline]] inline f64x4 gather(const double* table, i32x4 index) {
