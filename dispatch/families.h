@@ -23,7 +23,11 @@
 
 // ---- Powers and roots
 
-#define ZEQ_POWER(F)
+#define ZEQ_POWER(F) \
+    F(s, Sqrt, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Sqrt, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, InvSqrt, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, InvSqrt, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
 
 // ---- end of powers and roots
 
