@@ -118,6 +118,20 @@ ZEQ_API ZeqStatus zeqsInvSqrt_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsInvSqrt_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsInvSqrt_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
+/* ---- Hypot --------------------------------------------------------------------------------------------
+ * sqrt(a^2 + b^2), without overflow or underflow in between: +inf only when the result overflows. An
+ * infinity in either argument gives +inf, even beside a NaN; otherwise a NaN argument gives a quiet NaN,
+ * a's when both are NaNs. Zeros of any sign give +0. No status is ever reported.
+ * zeqsHypot_32f_A11 does not treat special sums: where a^2 + b^2 overflows or an argument is infinite it
+ * gives the default NaN, and where the sum is subnormal it gives +inf. Results may follow the processor's
+ * reciprocal-square-root estimate in their last bits. */
+ZEQ_API ZeqStatus zeqsHypot_32f_A24(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsHypot_32f_A21(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsHypot_32f_A11(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsHypot_64f_A53(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsHypot_64f_A50(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsHypot_64f_A26(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
+
 /* ==== end of powers and roots ==== */
 
 /* ==== Trigonometric functions ==== */
