@@ -119,6 +119,44 @@ ZEQ_API ZeqStatus zeqsLog10_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ==== Powers and roots ==== */
 
+/* ---- Square root ------------------------------------------------------------------------------------------
+ * sqrt(x). Negative arguments and -inf give the default NaN (sign bit set) with status 19; -0 gives -0 and
+ * +0 gives +0, +inf gives +inf and a NaN comes back quiet, without a warning. Under denormals-are-zero a
+ * subnormal argument comes back unchanged. A11 and A26 follow the processor's reciprocal-square-root
+ * estimate in their last bits, and so may A21 and A50. */
+ZEQ_API ZeqStatus zeqsSqrt_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Reciprocal square root -------------------------------------------------------------------------------
+ * 1/sqrt(x). +0 gives +inf and -0 gives -inf with status 18; negative arguments and -inf give the default
+ * NaN with status 19; +inf gives +0 and a NaN comes back quiet, without a warning. Under denormals-are-zero
+ * a subnormal argument counts as a zero (status 18). A11 returns the processor's reciprocal-square-root
+ * estimate itself; the other levels may follow it in their last bit. */
+ZEQ_API ZeqStatus zeqsInvSqrt_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsInvSqrt_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsInvSqrt_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsInvSqrt_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsInvSqrt_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsInvSqrt_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Hypot --------------------------------------------------------------------------------------------
+ * sqrt(a^2 + b^2), without overflow or underflow in between: +inf only when the result overflows. An
+ * infinity in either argument gives +inf, even beside a NaN; otherwise a NaN argument gives a quiet NaN,
+ * a's when both are NaNs. Zeros of any sign give +0. No status is ever reported.
+ * zeqsHypot_32f_A11 does not treat special sums: where a^2 + b^2 overflows or an argument is infinite it
+ * gives the default NaN, and where the sum is subnormal it gives +inf. Results may follow the processor's
+ * reciprocal-square-root estimate in their last bits. */
+ZEQ_API ZeqStatus zeqsHypot_32f_A24(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsHypot_32f_A21(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsHypot_32f_A11(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsHypot_64f_A53(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsHypot_64f_A50(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsHypot_64f_A26(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
+
 /* ==== end of powers and roots ==== */
 
 /* ==== Trigonometric functions ==== */

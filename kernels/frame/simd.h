@@ -281,6 +281,16 @@ template <class V>
 
 // ---- integer operations on 256-bit values, by halves -----------------------------------------------------
 
+// A 64-bit integer operation on the bit patterns of one or two double vectors, applied half by half.
+template <class F>
+[[gnu::always_inline]] inline f64x4 on_halves(f64x4 x, F f) {
+    return join_as<f64x4>(f(lo_as<u64x2>(x)), f(hi_as<u64x2>(x)));
+}
+template <class F>
+[[gnu::always_inline]] inline f64x4 on_halves(f64x4 x, f64x4 y, F f) {
+    return join_as<f64x4>(f(lo_as<u64x2>(x), lo_as<u64x2>(y)), f(hi_as<u64x2>(x), hi_as<u64x2>(y)));
+}
+
 // Adds 64-bit integers to the bit patterns of doubles (scaling by powers of two through the exponent field).
 // The sums wrap: they are taken on unsigned lanes.
 [[gnu::always_inline]] inline f64x4 add_bits(f64x4 x, u64x2 l, u64x2 h) {
@@ -427,6 +437,63 @@ struct PairsF {
 // each lane of `index`.
 [[gnu::always_inline]] inline f32x8 permute(f32x8 table, f32x8 index) {
     return (f32x8)_mm256_permutevar_ps((__m256)table, _mm256_castps_si256((__m256)index));
+}
+
+// ---- range tests that wrap -------------------------------------------------------------------------------
+
+// Flags the lanes whose high word b (all 32 bits of a float) has (b - offset) mod 2^32, taken as a signed
+// integer, above `limit`: with offset = lo + 2^31 and limit = hi - lo - 2^31, the lanes whose b lies outside
+// [lo, hi] as unsigned numbers. Subtract unsigned, compare signed.
+template <class V>
+[[gnu::always_inline]] inline unsigned wrapped_above(V x, std::uint32_t offset, std::int32_t limit) {
+    const auto test = [&](u32x4 b) { return as<i32x4>(b - offset) > limit; };
+    if constexpr (std::is_same_v<V, f64x4>) {
+        return lane_bits(test(as<u32x4>(high_words(x))));
+    } else if constexpr (std::is_same_v<V, f32x8>) {
+        return lane_bits(test(lo_as<u32x4>(x))) | lane_bits(test(hi_as<u32x4>(x))) << 4;
+    } else if constexpr (std::is_same_v<V, f64x2>) {
+        return lane_bits(test(as<u32x4>(high_words(x, x)))) & 3u;
+    } else {
+        return lane_bits(test(as<u32x4>(x)));
+    }
+}
+
+// Flags the lanes whose high word (all 32 bits of a float), as a signed integer, is below `lo` or above
+// `hi`: two signed comparisons.
+template <class V>
+[[gnu::always_inline]] inline unsigned high_word_outside(V x, std::int32_t lo, std::int32_t hi) {
+    const auto test = [&](i32x4 b) { return (b < lo) | (b > hi); };
+    if constexpr (std::is_same_v<V, f64x4>) {
+        return lane_bits(test(high_words(x)));
+    } else {
+        static_assert(std::is_same_v<V, f32x8>);
+        return lane_bits(test(lo_as<i32x4>(x))) | lane_bits(test(hi_as<i32x4>(x))) << 4;
+    }
+}
+
+// ---- the processor's estimates and conversions between widths -------------------------------------------
+
+// 1/sqrt(x) and 1/x of float lanes to a relative error of at most 1.5 x 2^-12. The bits differ between
+// processors (and under emulators): results that pass through them are tested by tolerance.
+[[gnu::always_inline]] inline f32x8 rsqrt_estimate(f32x8 x) {
+    return (f32x8)_mm256_rsqrt_ps((__m256)x);
+}
+[[gnu::always_inline]] inline f32x4 rsqrt_estimate(f32x4 x) {
+    return (f32x4)_mm_rsqrt_ps((__m128)x);
+}
+[[gnu::always_inline]] inline f32x8 reciprocal_estimate(f32x8 x) {
+    return (f32x8)_mm256_rcp_ps((__m256)x);
+}
+[[gnu::always_inline]] inline f32x4 reciprocal_estimate(f32x4 x) {
+    return (f32x4)_mm_rcp_ps((__m128)x);
+}
+
+// Doubles rounded to floats in the caller's rounding mode, and floats widened exactly.
+[[gnu::always_inline]] inline f32x4 narrow(f64x4 x) {
+    return (f32x4)_mm256_cvtpd_ps((__m256d)x);
+}
+[[gnu::always_inline]] inline f64x4 widen(f32x4 x) {
+    return (f64x4)_mm256_cvtps_pd((__m128)x);
 }
 
 // ---- keeping the compiler's hands off -------------------------------------------------------------------
