@@ -29,7 +29,9 @@
 
 // ---- Trigonometric functions
 
-#define ZEQ_TRIG(F)
+#define ZEQ_TRIG(F) \
+    F(s, Sin, 32f, one_source, Zeq32f, Zeq32f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Sin, 64f, one_source, Zeq64f, Zeq64f, ha, J7HAynn, J7HAynn, J7HAynn)
 
 // ---- end of trigonometric functions
 

@@ -98,6 +98,15 @@ ZEQ_API ZeqStatus zeqsExp_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ==== Trigonometric functions ==== */
 
+/* ---- Sine -------------------------------------------------------------------------------------------------
+ * sin x, for arguments of any size. +-inf gives the default NaN (sign bit set) with status 19 (domain);
+ * NaN gives a quiet NaN without a warning. Elements are computed in blocks (16 floats or 8 doubles at high
+ * accuracy): when one element of a block lies beyond the main path's range (|x| > 10000 in float, 65536 in
+ * double), the whole block takes the exact large-argument reduction, so an element's last bit can depend on
+ * its neighbours, and -0 gives +0 there in float. */
+ZEQ_API ZeqStatus zeqsSin_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSin_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ==== end of trigonometric functions ==== */
 
 /* ==== Inverse trigonometric functions ==== */
