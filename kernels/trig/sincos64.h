@@ -79,6 +79,78 @@ template <Order order>
     }
 }
 
+// The four parts of pi of the low-accuracy main paths: the first three cut to 23, 21 and 22 bits, so that
+// their products with the multiples that occur (below 2^23) are exact; the last the rest, to nearest.
+constexpr struct {
+    double inverse_pi, shifter, P1, P2, P3, P4;
+} pi_parts = {
+    .inverse_pi = f64(0x3FD45F306DC9C883),  // 1/pi
+    .shifter = f64(0x4338000000000000),     // 1.5 x 2^52
+    .P1 = f64(0x400921FB40000000),
+    .P2 = f64(0x3E84442D00000000),
+    .P3 = f64(0x3D08469880000000),
+    .P4 = f64(0x3B88CC51701B839A),
+};
+
+// Coefficients C1..C7 of an odd polynomial r + C1 r^3 + ... + C7 r^15 close to sin r on |r| <= pi/2.
+struct OddSine {
+    double C1, C2, C3, C4, C5, C6, C7;
+};
+// The set the low-accuracy cosines (and the sine-and-cosine) were fitted with.
+constexpr OddSine cosine_set = {
+    .C1 = f64(0xBFC55555555554A7),  // -0.16666666666666183
+    .C2 = f64(0x3F8111111110A4A8),  // 0.00833333333328519
+    .C3 = f64(0xBF2A01A019A5B86D),  // -0.00019841269824944237
+    .C4 = f64(0x3EC71DE38030FEA0),  // 2.755731658449074e-06
+    .C5 = f64(0xBE5AE63546002231),  // -2.505187912674299e-08
+    .C6 = f64(0x3DE60E6857A2F220),  // 1.6048055576979365e-10
+    .C7 = f64(0xBD69F0D60811AAC8),  // -7.37280909726507e-13
+};
+
+// C1 + C2 z + ... + C7 z^6.
+[[gnu::always_inline]] inline f64x4 odd_part(const OddSine& c, f64x4 z) {
+    return horner(z, c.C1, c.C2, c.C3, c.C4, c.C5, c.C6, c.C7);
+}
+
+// The lowest bit of a shifter sum, moved to the sign bit: the parity of an integer as a sign flip.
+[[gnu::always_inline]] inline f64x4 parity_sign(f64x4 k) {
+    return join_as<f64x4>(lo_as<u64x2>(k) << 63, hi_as<u64x2>(k) << 63);
+}
+
+// An odd polynomial of degree 9 close to sin r on |r| <= pi/2, good to about 2^-27:
+// ((((s4 z + s3) z + s2) z + s1) z) r + r with z = r^2. The float sine's main path evaluates it too.
+constexpr struct {
+    double s1, s2, s3, s4;
+} sine9 = {
+    .s1 = f64(0xBFC55554BC836587),  // -0.1666665955042783
+    .s2 = f64(0x3F8110ED3804CA96),  // 0.00833306624608569
+    .s3 = f64(0xBF29F6FFEEA73463),  // -0.00019809602902257352
+    .s4 = f64(0x3EC5DBDF0E4C7DEE),  // 2.605780638722852e-06
+};
+
+template <class V>
+[[gnu::always_inline]] inline V sine9_of(V r) {
+    constexpr auto& c = sine9;
+    const V z = r * r;
+    return ((((c.s4 * z + c.s3) * z + c.s2) * z + c.s1) * z) * r + r;
+}
+
+// pi in three parts for the enhanced-performance main paths: N PI_1 and N PI_2 exact below 2^23.
+constexpr struct {
+    double PI_1, PI_2, PI_3;
+} pi_three = {
+    .PI_1 = f64(0x400921FB40000000),
+    .PI_2 = f64(0x3E84442D00000000),
+    .PI_3 = f64(0x3D08469898CC5170),
+};
+
+// Every sign bit set, nothing else (not -0.0 through splat, which adds it to +0).
+template <class V>
+[[gnu::always_inline]] inline V sign_bits() {
+    using M = mask_of<V>;
+    return as<V>(M{} + (sizeof(element_of<V>) == 4 ? std::int32_t(0x80000000) : std::int64_t(0x8000000000000000)));
+}
+
 template <class V>
 [[gnu::always_inline]] inline V sign_of(V x) {
     return bandnot(x, abs(x));

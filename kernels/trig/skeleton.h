@@ -14,7 +14,8 @@
 namespace zeq {
 
 // A kernel's paths: `V` and `E` the vector and the elements per block; `threshold`; `test(x)` the value
-// compared with it; `main(x)` and `large(x)` each returning Lanes or Lanes2 (special bits unused).
+// compared with it; `main(x)` and `large(x)` each returning Lanes or Lanes2 (special bits unused); and
+// optionally `special(x)`, the special lanes of a block that took the large path (else those of x).
 template <class Paths, class A>
 [[gnu::always_inline]] inline unsigned trig_block(
     Pass<typename Paths::V, Paths::E / lanes_of<typename Paths::V>, A>& p) {
@@ -41,7 +42,10 @@ template <class Paths, class A>
 #pragma GCC unroll 4
     for (int k = 0; k < K; ++k) {
         put(k, Paths::large(p.in[0][k]));
-        special |= inf_or_nan(p.in[0][k]) << (k * L);
+        if constexpr (requires { Paths::special(p.in[0][k]); })
+            special |= Paths::special(p.in[0][k]) << (k * L);
+        else
+            special |= inf_or_nan(p.in[0][k]) << (k * L);
     }
     return special;
 }

@@ -1,5 +1,6 @@
 // The tables of the trigonometric functions, generated (tools/tablegen/trig.cpp); every kernel reads these.
 #include "kernels/trig/reduction.h"
+#include "kernels/trig/scalar.h"
 
 namespace zeq {
 
@@ -14,6 +15,13 @@ constinit const float sincos_256[256][4] = {
 };
 constinit const double sincos_512[512][4] = {
 #include "kernels/trig/tables/sincos_512.inc"
+};
+
+constinit const double sincos_64[64][4] = {
+#include "kernels/trig/tables/sincos_64.inc"
+};
+constinit const double four_over_pi_chunks[50] = {
+#include "kernels/trig/tables/four_over_pi_chunks.inc"
 };
 
 }  // namespace zeq

@@ -213,9 +213,91 @@ void double_rows(Output& out) {
              s.str());
 }
 
+// The scalar routines' rows j = 0..63 of the angle pi j/32: {F0, F1, F2, F3}; F3 the power of two nearest
+// cos in absolute difference with its sign (-0 where cos is 0), F0 = cos - F3 to nearest, F1 = sin to
+// nearest, F2 = sin - F1 to nearest at 24 bits. The zero rows are set by hand, with their signed zeros.
+void scalar_rows(Output& out) {
+    std::ostringstream s;
+    std::vector<std::array<double, 4>> rows;
+    for (int j = 0; j < 64; ++j) {
+        const Real a = pi() * Real(j) / Real(32);
+        const Real S = sin_of(a), C = cos_of(a);
+        std::array<double, 4> r{};
+        if (j == 0) {
+            r = {0.0, 0.0, 0.0, 1.0};
+        } else if (j == 16) {
+            r = {0.0, 1.0, 0.0, -0.0};
+        } else if (j == 32) {
+            r = {0.0, 0.0, 0.0, -1.0};
+        } else if (j == 48) {
+            r = {-0.0, -1.0, 0.0, -0.0};
+        } else {
+            int k;
+            std::frexp(to_double(abs(C)), &k);
+            const double low = std::ldexp(1.0, k - 1);
+            const double c = (C < Real(0) ? -1.0 : 1.0) * (Real(1.5 * low) < abs(C) ? 2 * low : low);
+            const double sin_hi = to_double(S);
+            const Real rest = S - Real(sin_hi);
+            mpfr_t t;
+            mpfr_init2(t, 24);
+            mpfr_set(t, rest.get(), MPFR_RNDN);
+            r = {to_double(C - Real(c)), sin_hi, mpfr_get_d(t, MPFR_RNDN), c};
+            mpfr_clear(t);
+        }
+        rows.push_back(r);
+        s << "{f64(" << hex(r[0]) << "), f64(" << hex(r[1]) << "), f64(" << hex(r[2]) << "), f64(" << hex(r[3])
+          << ")},\n";
+    }
+    const double lows[15] = {-1.6345824060817233e-18, -7.991079223603255e-18,  -1.8927978564718132e-17,
+                             -1.0050773010930708e-17, 6.516678171793318e-18,   4.709410873377549e-17,
+                             1.042090159346246e-17,   -4.833646783938113e-17,  -3.256590550158814e-17,
+                             1.4073856703154585e-18,  -1.9843248949424382e-17, 1.7645047904427988e-17,
+                             4.055386956300452e-17,   1.8546939469906805e-17,  -4.248691455392459e-17};
+    for (int j = 1; j < 16; ++j)
+        out.expect(rows[std::size_t(j)][2] == lows[j - 1], "scalar row low part " + std::to_string(j));
+    out.expect(rows[1][0] == -0.004815273327803114 && rows[1][1] == 0.0980171403295606 && rows[1][3] == 1.0,
+               "scalar row 1");
+    out.expect(rows[8][0] == 0.20710678118654752 && rows[8][1] == 0.7071067811865476 && rows[8][3] == 0.5,
+               "scalar row 8");
+    out.expect(rows[15][0] == -0.026982859670439396 && rows[15][1] == 0.9951847266721969 && rows[15][3] == 0.125,
+               "scalar row 15");
+    out.expect(rows[17][3] == -0.125 && rows[25][3] == -1.0 && rows[49][3] == 0.125 && rows[45][3] == -0.25,
+               "scalar rows' powers of two");
+    out.emit("kernels/trig/tables/sincos_64.inc",
+             "Row j, angle pi j/32: {cos - F3, sin to nearest, sin - F1 to nearest at 24 bits, F3 = the power of two "
+             "nearest cos with its sign}; rows 0, 16, 32, 48 set by hand.",
+             s.str());
+}
+
+// Chunks k = 1..49 of 4/pi: (floor(2^(25k-1) 4/pi) mod 2^25) 2^(201-25k); chunk 0 is zero.
+void four_over_pi_chunks(Output& out) {
+    std::ostringstream s;
+    std::vector<double> chunks{0.0};
+    s << "f64(" << hex(0.0) << "),\n";
+    mpz_t w;
+    mpz_init(w);
+    for (int k = 1; k < 50; ++k) {
+        // floor(2^(25k-1) 4/pi) = floor(2^(25k+1) / pi)
+        window(w, 25 * k + 1, 1, 25);
+        const double c = std::ldexp(double(mpz_get_ui(w)), 201 - 25 * k);
+        chunks.push_back(c);
+        s << "f64(" << hex(c) << "),\n";
+    }
+    mpz_clear(w);
+    out.expect(double_bits(chunks[1]) == 0x4C745F3060000000 && double_bits(chunks[2]) == 0x4AEB939100000000 &&
+                   double_bits(chunks[3]) == 0x494529FC20000000 && double_bits(chunks[49]) == 0x016AEAFC20000000,
+               "chunks of 4/pi");
+    out.emit("kernels/trig/tables/four_over_pi_chunks.inc",
+             "T_k = (floor(2^(25k-1) 4/pi) mod 2^25) 2^(201-25k) for k = 0..49: 25 bits of 4/pi each, summing to "
+             "2^200 4/pi.",
+             s.str());
+}
+
 }  // namespace
 
 void generate_trig(Output& out) {
+    scalar_rows(out);
+    four_over_pi_chunks(out);
     float_windows(out);
     double_windows(out);
     float_rows(out);
