@@ -39,7 +39,11 @@
 
 // ---- Trigonometric functions
 
-#define ZEQ_TRIG(F)
+#define ZEQ_TRIG(F) \
+    F(s, Sin, 32f, one_source, Zeq32f, Zeq32f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Sin, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Cos, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, SinCos, 64f, two_destinations, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
 
 // ---- end of trigonometric functions
 

@@ -156,6 +156,14 @@ template <class V, class I>
     return join(as<half_of<V>>(l), as<half_of<V>>(h));
 }
 
+// Four floats to four doubles (exact), and back (one rounding each, in the caller's mode).
+[[gnu::always_inline]] inline f64x4 widen(f32x4 v) {
+    return (f64x4)_mm256_cvtps_pd((__m128)v);
+}
+[[gnu::always_inline]] inline f32x4 narrow(f64x4 v) {
+    return (f32x4)_mm256_cvtpd_ps((__m256d)v);
+}
+
 // ---- bitwise operations on floating vectors --------------------------------------------------------------
 
 template <class V>
@@ -431,6 +439,42 @@ struct PairsF {
 
 [[gnu::always_inline]] inline f64x4 gather(const double* table, i32x4 index) {
     return f64x4{table[index[0]], table[index[1]], table[index[2]], table[index[3]]};
+}
+
+// Gathers four rows of a four-column table into four vectors, one a column: two 128-bit loads a row, then
+// a 4 x 4 transpose.
+struct Columns4 {
+    f64x4 c0, c1, c2, c3;
+};
+[[gnu::always_inline]] inline Columns4 gather_rows4(const double (*rows)[4], i32x4 index) {
+    const __m256d a = _mm256_loadu_pd(rows[index[0]]), b = _mm256_loadu_pd(rows[index[1]]);
+    const __m256d c = _mm256_loadu_pd(rows[index[2]]), d = _mm256_loadu_pd(rows[index[3]]);
+    const __m256d ab0 = _mm256_unpacklo_pd(a, b), ab1 = _mm256_unpackhi_pd(a, b);  // {a0 b0 a2 b2}, {a1 b1 a3 b3}
+    const __m256d cd0 = _mm256_unpacklo_pd(c, d), cd1 = _mm256_unpackhi_pd(c, d);
+    return {(f64x4)_mm256_permute2f128_pd(ab0, cd0, 0x20), (f64x4)_mm256_permute2f128_pd(ab1, cd1, 0x20),
+            (f64x4)_mm256_permute2f128_pd(ab0, cd0, 0x31), (f64x4)_mm256_permute2f128_pd(ab1, cd1, 0x31)};
+}
+// The same for eight rows of four floats, lanes 0-3 indexed by `low` and 4-7 by `high`.
+struct Columns4f {
+    f32x8 c0, c1, c2, c3;
+};
+[[gnu::always_inline]] inline Columns4f gather_rows4(const float (*rows)[4], i32x4 low, i32x4 high) {
+    const auto quarter = [&](i32x4 index, __m128* out) {
+        __m128 a = _mm_loadu_ps(rows[index[0]]), b = _mm_loadu_ps(rows[index[1]]);
+        __m128 c = _mm_loadu_ps(rows[index[2]]), d = _mm_loadu_ps(rows[index[3]]);
+        _MM_TRANSPOSE4_PS(a, b, c, d);
+        out[0] = a, out[1] = b, out[2] = c, out[3] = d;
+    };
+    __m128 l[4], h[4];
+    quarter(low, l);
+    quarter(high, h);
+    return {join((f32x4)l[0], (f32x4)h[0]), join((f32x4)l[1], (f32x4)h[1]), join((f32x4)l[2], (f32x4)h[2]),
+            join((f32x4)l[3], (f32x4)h[3])};
+}
+
+// The full 64-bit products of the low 32 bits of each 64-bit lane.
+[[gnu::always_inline]] inline u64x2 multiply_low_words(u64x2 a, u64x2 b) {
+    return (u64x2)_mm_mul_epu32((__m128i)a, (__m128i)b);
 }
 
 // Looks up a four-entry table held in a register (the same entries in both halves) by the low two bits of
