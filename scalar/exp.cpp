@@ -106,7 +106,7 @@ ld own_zeqs_expl_scalar(ld x) {
             return hidden(v) * v;
         }
         const Reduced t = reduce(x);
-        const ld scale = power_of_two(t.m + _SC2_BIAS[s]);
+        const ld scale = power_of_two_ext(t.m + _SC2_BIAS[s]);
         ld y;
         if (t.n >= -4196735 && t.n <= -4193665 && x < _expbut) {
             const ld V = t.H + t.Lo;

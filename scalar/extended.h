@@ -69,7 +69,7 @@ constexpr ld ext(std::uint16_t se, std::uint64_t m) {
     return r;
 }
 // 2^(field - 16383) with the given sign, built from its pattern; the field wraps to 15 bits.
-[[gnu::always_inline]] inline ld power_of_two(int field, int sign = 0) {
+[[gnu::always_inline]] inline ld power_of_two_ext(int field, int sign = 0) {
     return with_se(1.0L, (field & 0x7FFF) | (sign << 15));
 }
 // 2^m as a single-precision number (m within -126 ... 127).

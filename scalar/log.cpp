@@ -182,7 +182,7 @@ ld own_zeqs_log1pl_scalar(ld x) {
         const ld A = small ? xh + 1 : xh, B = small ? xl : xl + 1;
         const ld y = A + B;
         const int ey = exponent_field(y);
-        const ld c = wob_jol_core_rcp_table_256[index_of(y)] * power_of_two(0x7FFE - ey);
+        const ld c = wob_jol_core_rcp_table_256[index_of(y)] * power_of_two_ext(0x7FFE - ey);
         return table_log(ey - 16383, index_of(y), A * c - 1, B * c);
     }
     const ld y = s ? x + 1 : x + 0;

@@ -1,4 +1,6 @@
 // Tables of the exponential and logarithmic functions.
+#include <array>
+#include <cmath>
 #include <sstream>
 
 #include "tools/tablegen/tablegen.h"
@@ -52,10 +54,128 @@ void exp_tables(Output& out) {
              "T[j] = 2^(j/1024) * T[0] rounded to nearest, T[0] = 0x3FC5555556E68764.", s.str());
 }
 
+// x rounded to the nearest multiple of 2^-bits.
+Real nearest_multiple(const Real& x, int bits) {
+    Real r;
+    mpfr_mul_2si(r.get(), x.get(), bits, MPFR_RNDN);
+    mpfr_rint(r.get(), r.get(), MPFR_RNDN);
+    mpfr_mul_2si(r.get(), r.get(), -bits, MPFR_RNDN);
+    return r;
+}
+
+// The e with 2^(e-1) <= |x| < 2^e.
+int binade(const Real& x) {
+    return int(mpfr_get_exp(x.get()));
+}
+
+std::string double_list(const std::vector<double>& v, int per_line) {
+    std::ostringstream s;
+    for (std::size_t i = 0; i < v.size(); ++i)
+        s << "f64(" << hex(v[i]) << ")," << ((int(i) % per_line == per_line - 1 || i + 1 == v.size()) ? "\n" : " ");
+    return s.str();
+}
+
+std::string float_pair_rows(const std::vector<std::pair<float, float>>& rows) {
+    std::ostringstream s;
+    for (const auto& [a, b] : rows) s << "{f32(" << hex(a) << "), f32(" << hex(b) << ")},\n";
+    return s.str();
+}
+
+template <class T>
+std::string triple_rows(const std::vector<std::array<T, 3>>& rows) {
+    const char* f = sizeof(T) == 8 ? "f64(" : "f32(";
+    std::ostringstream s;
+    for (const auto& r : rows)
+        s << "{" << f << hex(r[0]) << "), " << f << hex(r[1]) << "), " << f << hex(r[2]) << ")},\n";
+    return s.str();
+}
+
+// The natural-logarithm tables, indexed by a rounded reciprocal rcp = 512 + j of the fraction scaled into
+// [512, 1024), and the 65 rows of the scalar procedure.
+void ln_tables(Output& out) {
+    const double L_hi = bits_to_double(0x3FE62E42FEFA0000), L_lo = bits_to_double(0x3D7CF79ABC9E0000);
+    // Table A: {hi, lo} with hi + lo close to ln(1024/rcp) - 1023 (L_hi + L_lo); hi is a multiple of 2^-40.
+    std::vector<std::pair<double, double>> a;
+    for (int j = 0; j <= 512; ++j) {
+        const Real v = log(Real(1024) / Real(512 + j));
+        const Real H = nearest_multiple(v, 40);
+        const double hi = to_double(H - Real(1023) * Real(L_hi));
+        a.emplace_back(hi, to_double(v - H - Real(1023) * Real(L_lo)));
+    }
+    a[0] = {-1022 * L_hi, -1022 * L_lo};  // rcp 512: the factor 2 goes into the exponent, exactly
+    out.expect(hex(a[1].first) == "0xC086232FDC7AD828" && hex(a[1].second) == "0xBE1CEFCFFDA73B6A",
+               "log table A row 1");
+    out.expect(a[0].first == -708.3964185305813 && a[0].second == -1.6828200473689525e-09, "log table A row 0");
+    out.expect(a[512].first == -1023 * L_hi && a[512].second == -1023 * L_lo && a[512].first == -709.0895657111396 &&
+                   a[512].second == -1.6844666423272392e-09,
+               "log table A row 512");
+    out.emit("kernels/explog/tables/ln_table_a.inc",
+             "Row j, rcp = 512 + j: {hi, lo}, hi = H - 1023 L_hi with H = ln(1024/rcp) rounded to a multiple of "
+             "2^-40, lo = ln(1024/rcp) - H - 1023 L_lo rounded to nearest; row 0 = -1022 {L_hi, L_lo}.",
+             pair_rows(a));
+
+    // Table B: ln(512/rcp) up to rcp 724, ln(1024/rcp) from 725, rounded to nearest; entry 0 is -0.
+    std::vector<double> b;
+    for (int j = 0; j <= 512; ++j) {
+        const int rcp = 512 + j;
+        b.push_back(to_double(log(Real(rcp <= 724 ? 512 : 1024) / Real(rcp))));
+    }
+    b[0] = -0.0;
+    out.expect(b[212] == -0.34646676734620857 && b[213] == 0.3453001507447783 && double_bits(b[512]) == 0,
+               "log table B entries 212, 213 and 512");
+    out.emit("kernels/explog/tables/ln_table_b.inc",
+             "Entry j, rcp = 512 + j: ln(512/rcp) for rcp <= 724, ln(1024/rcp) above, rounded to nearest; entry 0 "
+             "is -0.",
+             double_list(b, 4));
+
+    // The scalar procedure's rows: rcp_j = round(2^17/(64 + j))/2^11, -ln(rcp_j) = hi_j + lo_j with hi_j a
+    // multiple of 2^-(42 + e), 2^(e-1) <= -ln(rcp_j) < 2^e.
+    std::vector<std::array<double, 3>> h;
+    for (int j = 0; j <= 64; ++j) {
+        const double rcp = std::nearbyint(131072.0 / (64 + j)) / 2048.0;
+        if (j == 0) {
+            h.push_back({1.0, 0.0, 0.0});
+            continue;
+        }
+        const Real v = -log(Real(rcp));
+        const Real hi = nearest_multiple(v, 42 + binade(v));
+        h.push_back({rcp, to_double(hi), to_double(v - hi)});
+    }
+    out.expect(h[1][0] == 0.984375 && h[1][1] == 0.01574835697101662 && h[1][2] == -2.877450746936954e-12,
+               "ln handler row 1");
+    out.expect(h[64][0] == 0.5 && hex(h[64][1]) == "0x3FE62E42FEFA3800" && hex(h[64][2]) == "0x3D2EF35793C76730",
+               "ln handler row 64 (LH, LL)");
+    out.emit("kernels/explog/tables/ln_rare_rows.inc",
+             "Row j: {rcp_j, hi_j, lo_j}, rcp_j = round(2^17/(64 + j))/2^11, hi_j = -ln(rcp_j) rounded to a "
+             "multiple of 2^-(42 + e) where 2^(e-1) <= -ln(rcp_j) < 2^e, lo_j the rest rounded to nearest.",
+             triple_rows(h));
+
+    // Float rows by rcp = 128 + j: -127 ln2 + ln(256/rcp) as hi + lo, ln2 = ln2_hi + ln2_lo (the float
+    // pair 0x3F317200, 0x35BFBE00); hi = -127 ln2_hi + a multiple of 2^-14.
+    const float ln2_hi = bits_to_float(0x3F317200), ln2_lo = bits_to_float(0x35BFBE00);
+    std::vector<std::pair<float, float>> f;
+    for (int j = 0; j <= 128; ++j) {
+        const Real v = log(Real(256) / Real(128 + j));
+        const float hi = to_float(Real(-127) * Real(ln2_hi) + nearest_multiple(v, 14));
+        f.emplace_back(hi, to_float(Real(-127) * (Real(ln2_hi) + Real(ln2_lo)) + v - Real(hi)));
+    }
+    f[0] = {-126 * ln2_hi, -126 * ln2_lo};
+    f[128] = {-127 * ln2_hi, -127 * ln2_lo};
+    out.expect(hex(f[0].first) == "0xC2AEAC38" && hex(f[0].second) == "0xB93CBF08", "float log row 0");
+    out.expect(hex(f[64].first) == "0xC2AF7BD4" && hex(f[64].second) == "0xB925BA37", "float log row 64");
+    out.expect(hex(f[128].first) == "0xC2B00F1C" && hex(f[128].second) == "0xB93E3E84", "float log row 128");
+    out.emit("kernels/explog/tables/ln_table_f.inc",
+             "Row j, rcp = 128 + j: {hi, lo}, hi = -127 ln2_hi + ln(256/rcp) rounded to a multiple of 2^-14, lo = "
+             "-127 (ln2_hi + ln2_lo) + ln(256/rcp) - hi rounded to nearest; rows 0 and 128 are -126 and -127 "
+             "{ln2_hi, ln2_lo}.",
+             float_pair_rows(f));
+}
+
 }  // namespace
 
 void generate_explog(Output& out) {
     exp_tables(out);
+    ln_tables(out);
 }
 
 }  // namespace tablegen

@@ -253,5 +253,6 @@ int main(int argc, char** argv) {
     tablegen::Output out(root, check);
     tablegen::generate_explog(out);
     tablegen::generate_scalar(out);
+    tablegen::generate_power(out);
     return out.failures() == 0 ? 0 : 1;
 }

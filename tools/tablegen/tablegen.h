@@ -89,5 +89,6 @@ class Output {
 // The generators, one an area.
 void generate_explog(Output& out);
 void generate_scalar(Output& out);
+void generate_power(Output& out);
 
 }  // namespace tablegen
