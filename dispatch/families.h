@@ -73,7 +73,13 @@
 
 // ---- Complex functions
 
-#define ZEQ_COMPLEX(F)
+#define ZEQ_COMPLEX(F) \
+    F(z, Log10, 64fc, one_source, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(c, Log10, 32fc, one_source, Zeq32fc, Zeq32fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(z, Pow, 64fc, two_sources, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(c, Pow, 32fc, two_sources, Zeq32fc, Zeq32fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(z, Powx, 64fc, with_scalar, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(c, Powx, 32fc, with_scalar, Zeq32fc, Zeq32fc, all, J0HAynn, J0HAynn, J0HAynn)
 
 // ---- end of complex functions
 

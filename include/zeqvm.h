@@ -209,6 +209,46 @@ ZEQ_API ZeqStatus zeqsSinCos_64f_A26(const Zeq64f* src, Zeq64f* sin, Zeq64f* cos
 
 /* ==== Complex functions ==== */
 
+/* The complex functions below compute each element in x87 extended precision and round each part once,
+ * to double (and then, for 32fc, to float in the caller's rounding direction); all three accuracy suffixes
+ * of a function run the same computation. They leave the SSE control register alone: the SSE flags that the
+ * computation raises (invalid, divide-by-zero, underflow for a subnormal part, ...) stay set for the caller,
+ * while the x87 flags are cleared. */
+
+/* ---- Base-10 logarithm ----------------------------------------------------------------------------------
+ * log10 z = (ln|z| + i arg z) / ln 10, the imaginary part in [-pi/ln 10, pi/ln 10], its sign that of Im z
+ * (so -1 + i0 and -1 - i0 lie on either side of the cut). log10(+-0 + i0) = -inf + i(0 or pi/ln 10) with
+ * no status; an infinite part gives +inf and the angle of the point at infinity over ln 10; a NaN part gives
+ * NaN, except that an infinite other part still gives a real part of +inf. Never reports a status. */
+ZEQ_API ZeqStatus zeqsLog10_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsLog10_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsLog10_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsLog10_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsLog10_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsLog10_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
+/* ---- Power -----------------------------------------------------------------------------------------------
+ * a^b = e^(b ln a), with ln a (as for Log10, in base e) and the product b ln a rounded to double before the
+ * exponential: the error grows with |b ln a|, about a few 2^-53 (1 + |b ln a|) relative, so that 2^3 gives
+ * 7.9999999999999982. There are no special cases of its own: 0^b is e^(b (-inf + i arg a)), so 0^2 = +0 + i0
+ * but 0^0 is NaN + iNaN. Status 12 when a part of the result overflows to infinity from operands whose four
+ * parts are all finite and nonzero (in the 32-bit functions: beyond the float range); otherwise 0. */
+ZEQ_API ZeqStatus zeqsPow_64fc_A53(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsPow_64fc_A50(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsPow_64fc_A26(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsPow_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsPow_32fc_A21(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsPow_32fc_A11(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+
+/* ---- Power with a scalar exponent ------------------------------------------------------------------------
+ * src[i]^s, as Pow with every b[i] = s. */
+ZEQ_API ZeqStatus zeqsPowx_64fc_A53(const Zeq64fc* src, Zeq64fc s, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsPowx_64fc_A50(const Zeq64fc* src, Zeq64fc s, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsPowx_64fc_A26(const Zeq64fc* src, Zeq64fc s, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsPowx_32fc_A24(const Zeq32fc* src, Zeq32fc s, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsPowx_32fc_A21(const Zeq32fc* src, Zeq32fc s, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsPowx_32fc_A11(const Zeq32fc* src, Zeq32fc s, Zeq32fc* dst, int len);
+
 /* ==== end of complex functions ==== */
 
 #ifdef __cplusplus
