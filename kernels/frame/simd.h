@@ -156,14 +156,6 @@ template <class V, class I>
     return join(as<half_of<V>>(l), as<half_of<V>>(h));
 }
 
-// Four floats to four doubles (exact), and back (one rounding each, in the caller's mode).
-[[gnu::always_inline]] inline f64x4 widen(f32x4 v) {
-    return (f64x4)_mm256_cvtps_pd((__m128)v);
-}
-[[gnu::always_inline]] inline f32x4 narrow(f64x4 v) {
-    return (f32x4)_mm256_cvtpd_ps((__m256d)v);
-}
-
 // ---- bitwise operations on floating vectors --------------------------------------------------------------
 
 template <class V>
@@ -519,25 +511,11 @@ template <class V>
 
 // 1/sqrt(x) and 1/x of float lanes to a relative error of at most 1.5 x 2^-12. The bits differ between
 // processors (and under emulators): results that pass through them are tested by tolerance.
-[[gnu::always_inline]] inline f32x8 rsqrt_estimate(f32x8 x) {
+[[gnu::always_inline]] inline f32x8 approx_rsqrt(f32x8 x) {
     return (f32x8)_mm256_rsqrt_ps((__m256)x);
 }
-[[gnu::always_inline]] inline f32x4 rsqrt_estimate(f32x4 x) {
+[[gnu::always_inline]] inline f32x4 approx_rsqrt(f32x4 x) {
     return (f32x4)_mm_rsqrt_ps((__m128)x);
-}
-[[gnu::always_inline]] inline f32x8 reciprocal_estimate(f32x8 x) {
-    return (f32x8)_mm256_rcp_ps((__m256)x);
-}
-[[gnu::always_inline]] inline f32x4 reciprocal_estimate(f32x4 x) {
-    return (f32x4)_mm_rcp_ps((__m128)x);
-}
-
-// Doubles rounded to floats in the caller's rounding mode, and floats widened exactly.
-[[gnu::always_inline]] inline f32x4 narrow(f64x4 x) {
-    return (f32x4)_mm256_cvtpd_ps((__m256d)x);
-}
-[[gnu::always_inline]] inline f64x4 widen(f32x4 x) {
-    return (f64x4)_mm256_cvtps_pd((__m128)x);
 }
 
 // ---- keeping the compiler's hands off -------------------------------------------------------------------
