@@ -102,6 +102,18 @@ ZEQ_API ZeqStatus zeqsExp_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ==== Inverse trigonometric functions ==== */
 
+/* ---- Arctangent -------------------------------------------------------------------------------------------
+ * atan(x), in [-pi/2, pi/2]. No element gives a warning. +-0 give +-0 and subnormals themselves; +-inf give
+ * +-pi/2 rounded (0x3FC90FDB, 0x3FF921FB54442D18), and so does every magnitude from 2^54 (double) or 2^123
+ * (float) up. A NaN gives a quiet NaN; A21 and A50 clear its sign bit, the others keep it.
+ * A11 gives about 0.99978 x for small x; its atan(1) is about 0.785316. */
+ZEQ_API ZeqStatus zeqsAtan_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ==== end of inverse trigonometric functions ==== */
 
 /* ==== Hyperbolic functions ==== */

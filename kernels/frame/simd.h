@@ -350,6 +350,46 @@ struct Pairs {
     return (f32x8)_mm256_permutevar_ps((__m256)table, _mm256_castps_si256((__m256)index));
 }
 
+// ---- estimates, conversions and minima -------------------------------------------------------------------
+
+// The processor's reciprocal and reciprocal-square-root estimates of floats (relative error at most
+// 1.5 x 2^-12). Their exact bits differ between processors and under emulators.
+[[gnu::always_inline]] inline f32x8 reciprocal_estimate(f32x8 x) {
+    return (f32x8)_mm256_rcp_ps((__m256)x);
+}
+[[gnu::always_inline]] inline f32x4 reciprocal_estimate(f32x4 x) {
+    return (f32x4)_mm_rcp_ps((__m128)x);
+}
+[[gnu::always_inline]] inline f32x8 rsqrt_estimate(f32x8 x) {
+    return (f32x8)_mm256_rsqrt_ps((__m256)x);
+}
+[[gnu::always_inline]] inline f32x4 rsqrt_estimate(f32x4 x) {
+    return (f32x4)_mm_rsqrt_ps((__m128)x);
+}
+
+// Four doubles rounded to floats in the caller's rounding mode, and four floats widened exactly.
+[[gnu::always_inline]] inline f32x4 narrow(f64x4 x) {
+    return (f32x4)_mm256_cvtpd_ps((__m256d)x);
+}
+[[gnu::always_inline]] inline f64x4 widen(f32x4 x) {
+    return (f64x4)_mm256_cvtps_pd((__m128)x);
+}
+
+// The doubles whose high 32 bits are the lanes of `high` and whose low 32 bits are zero.
+[[gnu::always_inline]] inline f64x4 from_high_words(i32x4 high) {
+    const __m128i zero = _mm_setzero_si128();
+    return join((f64x2)_mm_unpacklo_epi32(zero, (__m128i)high), (f64x2)_mm_unpackhi_epi32(zero, (__m128i)high));
+}
+
+// a < b ? a : b, lane by lane, as the instruction does: the second operand where either is a NaN.
+template <class V>
+[[gnu::always_inline]] inline V minimum(V a, V b) {
+    if constexpr (std::is_same_v<V, f64x4>) return (V)_mm256_min_pd((__m256d)a, (__m256d)b);
+    if constexpr (std::is_same_v<V, f32x8>) return (V)_mm256_min_ps((__m256)a, (__m256)b);
+    if constexpr (std::is_same_v<V, f64x2>) return (V)_mm_min_pd((__m128d)a, (__m128d)b);
+    if constexpr (std::is_same_v<V, f32x4>) return (V)_mm_min_ps((__m128)a, (__m128)b);
+}
+
 // ---- keeping the compiler's hands off -------------------------------------------------------------------
 
 // The value unchanged, but opaque to the compiler: an operation on it is neither folded nor removed, so the
