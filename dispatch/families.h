@@ -49,7 +49,11 @@
 
 // ---- Inverse trigonometric functions
 
-#define ZEQ_INVTRIG(F)
+#define ZEQ_INVTRIG(F) \
+    F(s, Atan, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Atan, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Atan2, 32f, two_sources, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Atan2, 64f, two_sources, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
 
 // ---- end of inverse trigonometric functions
 

@@ -193,6 +193,33 @@ ZEQ_API ZeqStatus zeqsSinCos_64f_A26(const Zeq64f* src, Zeq64f* sin, Zeq64f* cos
 
 /* ==== Inverse trigonometric functions ==== */
 
+/* ---- Arctangent -------------------------------------------------------------------------------------------
+ * atan(x), in [-pi/2, pi/2]. No element gives a warning. +-0 give +-0 and subnormals themselves; +-inf give
+ * +-pi/2 rounded (0x3FC90FDB, 0x3FF921FB54442D18), and so does every magnitude from 2^54 (double) or 2^123
+ * (float) up. A NaN gives a quiet NaN; A21 and A50 clear its sign bit, the others keep it.
+ * A11 gives about 0.99978 x for small x; its atan(1) is about 0.785316. */
+ZEQ_API ZeqStatus zeqsAtan_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Two-argument arctangent ------------------------------------------------------------------------------
+ * atan2(y, x) with y from src1 and x from src2: the angle of the point (x, y), in [-pi, pi], with the sign
+ * of y. No element gives a warning. atan2(+-0, x) is +-0 for x = +0 or x > 0 and +-pi for x = -0 or x < 0;
+ * atan2(y, +-0) is +-pi/2 for y != 0; atan2(+-inf, finite) is +-pi/2, atan2(+-inf, +inf) +-pi/4 and
+ * atan2(+-inf, -inf) +-3pi/4; atan2(finite, +inf) is +-0 and atan2(finite, -inf) +-pi. A NaN in either
+ * argument gives a NaN (the sum y + x). The angles are rounded to the element type.
+ * A21 gives 0.785398245 for atan2(1, 1), one ulp above pi/4; A11 and A26 give q P(q) there, close to pi/4
+ * (A11 about 0.785316). */
+ZEQ_API ZeqStatus zeqsAtan2_32f_A24(const Zeq32f* src1, const Zeq32f* src2, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan2_32f_A21(const Zeq32f* src1, const Zeq32f* src2, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan2_32f_A11(const Zeq32f* src1, const Zeq32f* src2, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan2_64f_A53(const Zeq64f* src1, const Zeq64f* src2, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan2_64f_A50(const Zeq64f* src1, const Zeq64f* src2, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan2_64f_A26(const Zeq64f* src1, const Zeq64f* src2, Zeq64f* dst, int len);
+
 /* ==== end of inverse trigonometric functions ==== */
 
 /* ==== Hyperbolic functions ==== */

@@ -518,6 +518,12 @@ template <class V>
     return (f32x4)_mm_rsqrt_ps((__m128)x);
 }
 
+// The doubles whose high 32 bits are the lanes of `high` and whose low 32 bits are zero.
+[[gnu::always_inline]] inline f64x4 from_high_words(i32x4 high) {
+    const __m128i zero = _mm_setzero_si128();
+    return join((f64x2)_mm_unpacklo_epi32(zero, (__m128i)high), (f64x2)_mm_unpackhi_epi32(zero, (__m128i)high));
+}
+
 // ---- keeping the compiler's hands off -------------------------------------------------------------------
 
 // The value unchanged, but opaque to the compiler: an operation on it is neither folded nor removed, so the

@@ -255,5 +255,6 @@ int main(int argc, char** argv) {
     tablegen::generate_scalar(out);
     tablegen::generate_power(out);
     tablegen::generate_trig(out);
+    tablegen::generate_invtrig(out);
     return out.failures() == 0 ? 0 : 1;
 }

@@ -91,5 +91,6 @@ void generate_explog(Output& out);
 void generate_scalar(Output& out);
 void generate_power(Output& out);
 void generate_trig(Output& out);
+void generate_invtrig(Output& out);
 
 }  // namespace tablegen
