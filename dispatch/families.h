@@ -47,7 +47,9 @@
 
 // ---- Special functions
 
-#define ZEQ_SPECIAL(F)
+#define ZEQ_SPECIAL(F) \
+    F(s, Erf, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Erf, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
 
 // ---- end of special functions
 

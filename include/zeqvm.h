@@ -110,6 +110,19 @@ ZEQ_API ZeqStatus zeqsExp_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ==== Special functions ==== */
 
+/* ---- Error function ---------------------------------------------------------------------------------------
+ * erf(x) = (2/sqrt(pi)) times the integral of e^(-t^2) over [0, x]. No element reports a status: +-inf and
+ * every |x| from 5.9921875 (double) or 3.9296875 (float) on give +-1 exactly; a NaN gives a quiet NaN with its
+ * payload (the sign bit cleared by zeqsErf_64f_A53 and zeqsErf_32f_A24, kept by the others); +-0 gives +-0,
+ * except that zeqsErf_64f_A26 gives +0 for -0. Tiny arguments give 2/sqrt(pi) x rounded (once, or twice at
+ * high accuracy). */
+ZEQ_API ZeqStatus zeqsErf_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErf_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErf_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErf_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsErf_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsErf_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ==== end of special functions ==== */
 
 /* ==== Arithmetic and rounding ==== */

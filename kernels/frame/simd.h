@@ -315,6 +315,26 @@ template <int n>
     return as<i32x4>(x) & (i32x4{(1 << n) - 1, 0, (1 << n) - 1, 0});
 }
 
+// ---- minimum and maximum -------------------------------------------------------------------------------
+
+// a < b ? a : b, lane by lane, as the SSE minimum computes it: b whenever either operand is a NaN (and when
+// both are zeros). Unlike std::min, a NaN in a lands on b, which keeps clamped table indices in range.
+template <class V>
+[[gnu::always_inline]] inline V vmin(V a, V b) {
+    if constexpr (std::is_same_v<V, f64x4>) return (V)_mm256_min_pd((__m256d)a, (__m256d)b);
+    if constexpr (std::is_same_v<V, f32x8>) return (V)_mm256_min_ps((__m256)a, (__m256)b);
+    if constexpr (std::is_same_v<V, f64x2>) return (V)_mm_min_pd((__m128d)a, (__m128d)b);
+    if constexpr (std::is_same_v<V, f32x4>) return (V)_mm_min_ps((__m128)a, (__m128)b);
+}
+// a > b ? a : b, lane by lane, as the SSE maximum computes it: b whenever either operand is a NaN.
+template <class V>
+[[gnu::always_inline]] inline V vmax(V a, V b) {
+    if constexpr (std::is_same_v<V, f64x4>) return (V)_mm256_max_pd((__m256d)a, (__m256d)b);
+    if constexpr (std::is_same_v<V, f32x8>) return (V)_mm256_max_ps((__m256)a, (__m256)b);
+    if constexpr (std::is_same_v<V, f64x2>) return (V)_mm_max_pd((__m128d)a, (__m128d)b);
+    if constexpr (std::is_same_v<V, f32x4>) return (V)_mm_max_ps((__m128)a, (__m128)b);
+}
+
 // ---- rounding --------------------------------------------------------------------------------------------
 
 // To the nearest integral value, ties to even, whatever the caller's rounding direction; raises no inexact.
@@ -338,6 +358,24 @@ struct Pairs {
     const f64x2 r2 = load<f64x2>(rows[index[2]]), r3 = load<f64x2>(rows[index[3]]);
     const f64x4 a = join(r0, r2), b = join(r1, r3);  // {f0 s0 f2 s2}, {f1 s1 f3 s3}
     return {(f64x4)_mm256_unpacklo_pd((__m256d)a, (__m256d)b), (f64x4)_mm256_unpackhi_pd((__m256d)a, (__m256d)b)};
+}
+
+// Gathers eight rows {first, second} of a two-column float table into two vectors.
+struct PairsF {
+    f32x8 first, second;
+};
+[[gnu::always_inline]] inline PairsF gather_pairs(const float (*rows)[2], i32x8 index) {
+    const auto row = [&](int k) {
+        double both;
+        __builtin_memcpy(&both, rows[index[k]], sizeof both);
+        return _mm_castpd_ps(_mm_set_sd(both));
+    };
+    // {f0 s0 f1 s1 | f4 s4 f5 s5} and {f2 s2 f3 s3 | f6 s6 f7 s7}: one shuffle then takes each column in order.
+    const __m256 a =
+        _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_movelh_ps(row(0), row(1))), _mm_movelh_ps(row(4), row(5)), 1);
+    const __m256 b =
+        _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_movelh_ps(row(2), row(3))), _mm_movelh_ps(row(6), row(7)), 1);
+    return {(f32x8)_mm256_shuffle_ps(a, b, 0x88), (f32x8)_mm256_shuffle_ps(a, b, 0xDD)};
 }
 
 [[gnu::always_inline]] inline f64x4 gather(const double* table, i32x4 index) {
