@@ -315,6 +315,16 @@ template <int n>
     return as<i32x4>(x) & (i32x4{(1 << n) - 1, 0, (1 << n) - 1, 0});
 }
 
+// ---- conversions between widths -------------------------------------------------------------------------
+
+// Four floats widened to doubles (exactly), and four doubles rounded to floats in the current mode.
+[[gnu::always_inline]] inline f64x4 widen(f32x4 x) {
+    return (f64x4)_mm256_cvtps_pd((__m128)x);
+}
+[[gnu::always_inline]] inline f32x4 narrow(f64x4 x) {
+    return (f32x4)_mm256_cvtpd_ps((__m256d)x);
+}
+
 // ---- minimum and maximum -------------------------------------------------------------------------------
 
 // a < b ? a : b, lane by lane, as the SSE minimum computes it: b whenever either operand is a NaN (and when
