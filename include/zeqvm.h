@@ -228,6 +228,36 @@ ZEQ_API ZeqStatus zeqsAtan2_64f_A26(const Zeq64f* src1, const Zeq64f* src2, Zeq6
 
 /* ==== Special functions ==== */
 
+/* ---- Error function ---------------------------------------------------------------------------------------
+ * erf(x) = (2/sqrt(pi)) times the integral of e^(-t^2) over [0, x]. No element reports a status: +-inf and
+ * every |x| from 5.9921875 (double) or 3.9296875 (float) on give +-1 exactly; a NaN gives a quiet NaN with its
+ * payload (the sign bit cleared by zeqsErf_64f_A53 and zeqsErf_32f_A24, kept by the others); +-0 gives +-0,
+ * except that zeqsErf_64f_A26 gives +0 for -0. Tiny arguments give 2/sqrt(pi) x rounded (once, or twice at
+ * high accuracy). */
+ZEQ_API ZeqStatus zeqsErf_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErf_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErf_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErf_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsErf_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsErf_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Complementary error function -----------------------------------------------------------------------
+ * erfc(x) = 1 - erf(x), from 2 down to 0. Float: finite x >= 9.19454956, whose erfc is below the least
+ * normal float, reports 17 (the result, subnormal or 0, is written all the same); x >= 10.0541954 and +inf
+ * give +0, x <= -3.83250666 and -inf give 2, tiny arguments give 1. A NaN gives a quiet NaN with its
+ * payload, except in zeqsErfc_32f_A11, which returns it as it came (a signalling NaN stays signalling).
+ * The high-accuracy and low-accuracy float results at x = -3.83250666 itself are 2 - 2^-23 in groups of four
+ * elements without a special argument, and 2 elsewhere.
+ * Double: all three names run the same computation, within about 0.6 ulp for x >= 0. Finite x at or above
+ * 27.226017111108366 gives +0 with status 17; the subnormal results below that bound report nothing.
+ * +inf gives +0 and -inf 2, without a warning. */
+ZEQ_API ZeqStatus zeqsErfc_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfc_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfc_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfc_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfc_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfc_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ==== end of special functions ==== */
 
 /* ==== Arithmetic and rounding ==== */

@@ -424,6 +424,10 @@ struct PairsF {
             join((f32x4)_mm_shuffle_ps(a, b, 0xDD), (f32x4)_mm_shuffle_ps(c, d, 0xDD))};
 }
 
+[[gnu::always_inline]] inline PairsF gather_pairs(const float (*rows)[2], i32x8 index) {
+    return gather_pairs(rows, lo_as<i32x4>(as<f32x8>(index)), hi_as<i32x4>(as<f32x8>(index)));
+}
+
 [[gnu::always_inline]] inline f32x8 gather(const float* table, i32x4 low, i32x4 high) {
     return f32x8{table[low[0]],  table[low[1]],  table[low[2]],  table[low[3]],
                  table[high[0]], table[high[1]], table[high[2]], table[high[3]]};

@@ -256,5 +256,6 @@ int main(int argc, char** argv) {
     tablegen::generate_power(out);
     tablegen::generate_trig(out);
     tablegen::generate_invtrig(out);
+    tablegen::generate_special(out);
     return out.failures() == 0 ? 0 : 1;
 }
