@@ -75,7 +75,35 @@
 
 // ---- Arithmetic and rounding
 
-#define ZEQ_ARITH(F)
+#define ZEQ_ARITH(F) \
+    F(s, Add, 32f, two_sources, Zeq32f, Zeq32f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, Sub, 32f, two_sources, Zeq32f, Zeq32f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, Mul, 32f, two_sources, Zeq32f, Zeq32f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, Sqr, 32f, one_source, Zeq32f, Zeq32f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Add, 64f, two_sources, Zeq64f, Zeq64f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Sub, 64f, two_sources, Zeq64f, Zeq64f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Mul, 64f, two_sources, Zeq64f, Zeq64f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Sqr, 64f, one_source, Zeq64f, Zeq64f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, Abs, 32f, one_source, Zeq32f, Zeq32f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Abs, 64f, one_source, Zeq64f, Zeq64f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, Div, 32f, two_sources, Zeq32f, Zeq32f, all, J7LAynn, J4HAynn, J7EPnnn) \
+    F(d, Div, 64f, two_sources, Zeq64f, Zeq64f, all, J7LAynn, J2HAynn, J7LAynn) \
+    F(s, Inv, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Inv, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7LAynn) \
+    F(s, Floor, 32f, one_source, Zeq32f, Zeq32f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Floor, 64f, one_source, Zeq64f, Zeq64f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, Ceil, 32f, one_source, Zeq32f, Zeq32f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Ceil, 64f, one_source, Zeq64f, Zeq64f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, Trunc, 32f, one_source, Zeq32f, Zeq32f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Trunc, 64f, one_source, Zeq64f, Zeq64f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, Round, 32f, one_source, Zeq32f, Zeq32f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Round, 64f, one_source, Zeq64f, Zeq64f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, Rint, 32f, one_source, Zeq32f, Zeq32f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Rint, 64f, one_source, Zeq64f, Zeq64f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, NearbyInt, 32f, one_source, Zeq32f, Zeq32f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, NearbyInt, 64f, one_source, Zeq64f, Zeq64f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, Modf, 32f, two_destinations, Zeq32f, Zeq32f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Modf, 64f, two_destinations, Zeq64f, Zeq64f, none, J7HAynn, J7HAynn, J7HAynn)
 
 // ---- end of arithmetic and rounding
 

@@ -262,6 +262,77 @@ ZEQ_API ZeqStatus zeqsErfc_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ==== Arithmetic and rounding ==== */
 
+/* ---- Sum, difference, product, square ------------------------------------------------------------------
+ * a + b, a - b, a x b, x x x: one IEEE operation an element, in the caller's rounding direction and flush
+ * modes, with no warning (overflow gives +-inf, invalid operations the default NaN, whose sign bit is set).
+ * Of two NaNs the first operand's survives, made quiet. The destination may be a source. The double
+ * functions and both squares also accept a destination that partly overlaps a source: they then give what
+ * computing and storing the elements one by one in index order gives. For the float sum, difference and
+ * product such a destination is not allowed. */
+ZEQ_API ZeqStatus zeqsAdd_32f_A24(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSub_32f_A24(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsMul_32f_A24(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSqr_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAdd_64f_A53(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsSub_64f_A53(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsMul_64f_A53(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsSqr_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Absolute value ---------------------------------------------------------------------------------------
+ * |x| as x times +-1, so it follows the caller's flush modes (a subnormal may become +0) and quiets a
+ * signalling NaN; a NaN keeps its sign bit. These two run under the caller's exception masks: an unmasked
+ * invalid or denormal exception traps; the sticky flags but inexact are cleared on return. */
+ZEQ_API ZeqStatus zeqsAbs_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAbs_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Quotient and reciprocal ------------------------------------------------------------------------------
+ * a / b and 1 / x. A zero divisor gives the IEEE quotient and reports 18, whatever the dividend, except in
+ * Div_64f_A53, which reports it only for a finite dividend (inf / 0 and NaN / 0 return 0 there); the
+ * name argument of its hook call is "vdDiv". Overflowing and underflowing quotients give no warning.
+ * A21: the processor's reciprocal estimate and one Newton step (results differ slightly between
+ * processors); A11: the estimate alone, without any warning: a zero or subnormal divisor gives +-inf, one
+ * above about 8.5e37 a signed zero.
+ * A50 and A26 run the same computation, which shares one division among four elements: an element's last
+ * bit may depend on its neighbours in the array and on the length of the call. */
+ZEQ_API ZeqStatus zeqsDiv_32f_A24(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsDiv_32f_A21(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsDiv_32f_A11(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsDiv_64f_A53(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsDiv_64f_A50(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsDiv_64f_A26(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsInv_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsInv_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsInv_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsInv_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsInv_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsInv_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Rounding to integral values --------------------------------------------------------------------------
+ * Floor (toward -inf), Ceil (toward +inf), Trunc (toward zero), Round (to nearest, halfway cases away from
+ * zero), Rint (the caller's rounding direction), NearbyInt (the same, without raising inexact). Zeros keep
+ * their sign (Round(-0.4) is -0), infinities and integral values come out unchanged, a NaN comes out quiet
+ * (Round keeps its sign). No warning. All but NearbyInt may leave the inexact flag set, even for integral
+ * input. */
+ZEQ_API ZeqStatus zeqsFloor_32f(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsFloor_64f(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsCeil_32f(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCeil_64f(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsTrunc_32f(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsTrunc_64f(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsRound_32f(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsRound_64f(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsRint_32f(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsRint_64f(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsNearbyInt_32f(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsNearbyInt_64f(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Integral and fractional parts ------------------------------------------------------------------------
+ * Trunc(x) to `integral`, x - Trunc(x) to `fraction`; the fraction always has the sign of x (that of -3 is
+ * -0). +-inf gives (+-inf, +-0); a NaN its quiet form in both. No warning. When both destinations are the
+ * same array it receives the fractions. */
+ZEQ_API ZeqStatus zeqsModf_32f(const Zeq32f* src, Zeq32f* integral, Zeq32f* fraction, int len);
+ZEQ_API ZeqStatus zeqsModf_64f(const Zeq64f* src, Zeq64f* integral, Zeq64f* fraction, int len);
+
 /* ==== end of arithmetic and rounding ==== */
 
 /* ==== Complex functions ==== */

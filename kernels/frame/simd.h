@@ -56,9 +56,13 @@ template <class V>
 using mask_of = std::conditional_t<sizeof(element_of<V>) == 4, std::conditional_t<is_wide<V>, i32x8, i32x4>,
                                    std::conditional_t<is_wide<V>, i64x4, i64x2>>;
 
+// Every lane x. (Not V{} + x: under -frounding-math that adds at run time, and 0 + -0 is +0.)
 template <class V>
 [[gnu::always_inline]] inline V splat(element_of<V> x) {
-    return V{} + x;
+    V v;
+#pragma GCC unroll 8
+    for (int i = 0; i < lanes_of<V>; ++i) v[i] = x;
+    return v;
 }
 
 // Reinterprets the bits of one vector as another of the same size.
@@ -394,6 +398,55 @@ template <class V>
     if constexpr (std::is_same_v<V, f32x8>) return (V)_mm256_max_ps((__m256)a, (__m256)b);
     if constexpr (std::is_same_v<V, f64x2>) return (V)_mm_max_pd((__m128d)a, (__m128d)b);
     if constexpr (std::is_same_v<V, f32x4>) return (V)_mm_max_ps((__m128)a, (__m128)b);
+}
+
+// Rounding to an integral value with an immediate: bits 1-0 the direction (0 nearest even, 1 down, 2 up,
+// 3 toward zero) unless bit 2 selects the caller's direction; bit 3 suppresses the inexact signal.
+template <int mode, class V>
+[[gnu::always_inline]] inline V round_to(V x) {
+    if constexpr (std::is_same_v<V, f64x4>) return (V)_mm256_round_pd((__m256d)x, mode);
+    if constexpr (std::is_same_v<V, f32x8>) return (V)_mm256_round_ps((__m256)x, mode);
+    if constexpr (std::is_same_v<V, f64x2>) return (V)_mm_round_pd((__m128d)x, mode);
+    if constexpr (std::is_same_v<V, f32x4>) return (V)_mm_round_ps((__m128)x, mode);
+}
+
+// ---- approximations of the processor -------------------------------------------------------------------
+
+// The reciprocal estimate of one float. Zeros and subnormals give infinities, infinities zeros; results below
+// the normal range flush.
+[[gnu::always_inline]] inline float approx_reciprocal(float x) {
+    return _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(x)));
+}
+
+// ---- operations with a pinned operand order ---------------------------------------------------------------
+
+// a + b and a x b with a as the instruction's first operand, so that of two NaNs a's survives; the
+// compiler would otherwise be free to commute them.
+template <class V>
+[[gnu::always_inline]] inline V pinned_add(V a, V b) {
+    V r;
+    if constexpr (std::is_same_v<V, float>)
+        asm("vaddss %2, %1, %0" : "=x"(r) : "x"(a), "xm"(b));
+    else if constexpr (std::is_same_v<V, double>)
+        asm("vaddsd %2, %1, %0" : "=x"(r) : "x"(a), "xm"(b));
+    else if constexpr (std::is_same_v<element_of<V>, float>)
+        asm("vaddps %2, %1, %0" : "=x"(r) : "x"(a), "xm"(b));
+    else
+        asm("vaddpd %2, %1, %0" : "=x"(r) : "x"(a), "xm"(b));
+    return r;
+}
+template <class V>
+[[gnu::always_inline]] inline V pinned_mul(V a, V b) {
+    V r;
+    if constexpr (std::is_same_v<V, float>)
+        asm("vmulss %2, %1, %0" : "=x"(r) : "x"(a), "xm"(b));
+    else if constexpr (std::is_same_v<V, double>)
+        asm("vmulsd %2, %1, %0" : "=x"(r) : "x"(a), "xm"(b));
+    else if constexpr (std::is_same_v<element_of<V>, float>)
+        asm("vmulps %2, %1, %0" : "=x"(r) : "x"(a), "xm"(b));
+    else
+        asm("vmulpd %2, %1, %0" : "=x"(r) : "x"(a), "xm"(b));
+    return r;
 }
 
 // ---- table lookups (AVX has no gather) -------------------------------------------------------------------
