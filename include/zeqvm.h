@@ -132,6 +132,20 @@ ZEQ_API ZeqStatus zeqsHypot_64f_A53(const Zeq64f* a, const Zeq64f* b, Zeq64f* ds
 ZEQ_API ZeqStatus zeqsHypot_64f_A50(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsHypot_64f_A26(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
 
+/* ---- Cube root ----------------------------------------------------------------------------------------
+ * The real cube root, odd in x: zeros keep their sign, infinities stay infinite, a NaN comes back quiet and
+ * subnormals are computed, all without a warning. */
+ZEQ_API ZeqStatus zeqsCbrt_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsCbrt_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsCbrt_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Reciprocal cube root -----------------------------------------------------------------------------
+ * 1/cbrt(x), odd in x. +0 gives +inf and -0 gives -inf with status 18; +inf gives +0, -inf gives -0 and a
+ * NaN comes back quiet, without a warning. */
+ZEQ_API ZeqStatus zeqsInvCbrt_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsInvCbrt_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsInvCbrt_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ==== end of powers and roots ==== */
 
 /* ==== Trigonometric functions ==== */

@@ -259,6 +259,11 @@ template <class V, class M>
     const __m256 v = (__m256)x;
     return (i32x4)_mm_shuffle_ps(_mm256_castps256_ps128(v), _mm256_extractf128_ps(v, 1), 0x88);
 }
+// Doubles whose high words are the four lanes of h and whose low words are zero.
+[[gnu::always_inline]] inline f64x4 from_high_words(i32x4 h) {
+    const __m128i zero = _mm_setzero_si128();
+    return join_as<f64x4>(_mm_unpacklo_epi32(zero, (__m128i)h), _mm_unpackhi_epi32(zero, (__m128i)h));
+}
 [[gnu::always_inline]] inline i32x4 high_words(f64x2 a, f64x2 b) {
     return (i32x4)_mm_shuffle_ps((__m128)a, (__m128)b, 0xDD);
 }

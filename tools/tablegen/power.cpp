@@ -62,10 +62,103 @@ void rsqrt_seeds(Output& out) {
              double_rows(short_seeds, 4));
 }
 
+Real cbrt(const Real& x) {
+    Real r;
+    mpfr_cbrt(r.get(), x.get(), MPFR_RNDN);
+    return r;
+}
+
+double toward_zero(const Real& x) {
+    return mpfr_get_d(x.get(), MPFR_RNDZ);
+}
+
+std::string pair_rows(const std::vector<std::pair<double, double>>& rows) {
+    std::ostringstream s;
+    for (const auto& [a, b] : rows) s << "{f64(" << hex(a) << "), f64(" << hex(b) << ")},\n";
+    return s.str();
+}
+
+// The integer nearest v, or its floor: checked to be decided, v neither near a tie nor, for the floor, just
+// below an integer (exact integers pass).
+std::int64_t nearest_integer(const Real& v, bool floor, Output& out, const char* what) {
+    Real f;
+    mpfr_floor(f.get(), v.get());
+    const Real frac = v - f, tiny = exp2(Real(-100));
+    const bool decided =
+        floor ? mpfr_zero_p(frac.get()) || (tiny < frac && frac < Real(1) - tiny) : !(abs(frac - Real(0.5)) < tiny);
+    out.expect(decided, what);
+    return std::int64_t(to_double(f)) + (!floor && !(frac < Real(0.5)) ? 1 : 0);
+}
+
+void cbrt_tables(Output& out) {
+    // Interval j of the significand [1, 2): [1 + j/32, 1 + (j+1)/32), midpoint c_j = (65 + 2j)/64.
+    const auto midpoint = [](int j) { return Real(65 + 2 * j) / Real(64); };
+    std::vector<double> reciprocals;
+    for (int j = 0; j < 32; ++j) reciprocals.push_back(to_double(-Real(1) / midpoint(j)));
+    out.expect(hex(reciprocals[0]) == "0xBFEF81F81F81F820" && hex(reciprocals[16]) == "0xBFE51D07EAE2F815" &&
+                   hex(reciprocals[31]) == "0xBFE0204081020408",
+               "cube-root reciprocal rows");
+    out.emit("kernels/power/tables/cbrt_reciprocals.inc", "T[j] = -1/c_j rounded to nearest, c_j = 1 + (2j + 1)/64.",
+             double_rows(reciprocals, 4));
+
+    // Rows 32t + j of v = (2^t c_j)^(1/3) and of its reciprocal: hi toward zero, lo = v - hi to nearest.
+    std::vector<std::pair<double, double>> roots, inverse_roots;
+    for (int t = 0; t < 3; ++t)
+        for (int j = 0; j < 32; ++j) {
+            const Real v = cbrt(midpoint(j) * Real(1 << t));
+            const Real w = Real(1) / v;
+            const double hi = toward_zero(v), ihi = toward_zero(w);
+            roots.emplace_back(hi, to_double(v - Real(hi)));
+            inverse_roots.emplace_back(ihi, to_double(w - Real(ihi)));
+        }
+    out.expect(hex(roots[0].first) == "0x3FF01539221D4C97" && hex(roots[0].second) == "0x3C76EA1C3189CBD5" &&
+                   hex(roots[16].first) == "0x3FF260F9454BB99B" && hex(roots[16].second) == "0x3C9FAB0C13F469E1" &&
+                   hex(roots[32].first) == "0x3FF443604B34D9B2" && hex(roots[32].second) == "0x3C89F0C106CB298F" &&
+                   hex(roots[95].first) == "0x3FFFEA9C61E47CD3" && hex(roots[95].second) == "0x3C9F1C28650186E4",
+               "cube-root rows");
+    out.expect(hex(inverse_roots[0].first) == "0x3FEFD5C5BF0441DA" &&
+                   hex(inverse_roots[0].second) == "0x3C5333601309B626" &&
+                   hex(inverse_roots[16].first) == "0x3FEBDBB19ECA748C" &&
+                   hex(inverse_roots[16].second) == "0x3C7421569D22157C" &&
+                   hex(inverse_roots[32].first) == "0x3FE9447A8A9335E0" &&
+                   hex(inverse_roots[32].second) == "0x3C9CE17FB3AF26C2" &&
+                   hex(inverse_roots[95].first) == "0x3FE00AB8F9D2F374" &&
+                   hex(inverse_roots[95].second) == "0x3C77DDD2BE3FA879",
+               "reciprocal cube-root rows");
+    out.emit("kernels/power/tables/cbrt_roots.inc",
+             "Row 32t + j: v = (2^t c_j)^(1/3); {v toward zero (hi), v - hi to nearest}.", pair_rows(roots));
+    out.emit("kernels/power/tables/inv_cbrt_roots.inc",
+             "Row 32t + j: v = (2^t c_j)^(-1/3); {v toward zero (hi), v - hi to nearest}.", pair_rows(inverse_roots));
+
+    // Seeds of the scalar procedures, 8 significant bits: floor(256 (1 + j/32)^(-1/3)) / 256, and
+    // (2^t (1 + j/32))^(-1/3) to the nearest multiple of 1/256 for 32t + j = 0..96.
+    std::vector<double> seeds, inverse_seeds;
+    for (int j = 0; j < 32; ++j) {
+        const Real v = Real(256) / cbrt(Real(32 + j) / Real(32));
+        seeds.push_back(double(nearest_integer(v, true, out, "cube-root seed")) / 256.0);
+    }
+    for (int i = 0; i <= 96; ++i) {
+        const int t = i / 32, j = i % 32;
+        const Real v = Real(256) / cbrt(Real(32 + j) / Real(32) * Real(1 << t));
+        inverse_seeds.push_back(double(nearest_integer(v, false, out, "reciprocal cube-root seed")) / 256.0);
+    }
+    out.expect(seeds[0] == 1.0 && seeds[1] == 0.98828125 && seeds[16] == 0.87109375 && seeds[31] == 0.796875,
+               "cube-root seeds");
+    out.expect(inverse_seeds[0] == 1.0 && inverse_seeds[1] == 0.98828125 && inverse_seeds[32] == 0.79296875 &&
+                   inverse_seeds[64] == 0.62890625 && inverse_seeds[96] == 0.5,
+               "reciprocal cube-root seeds");
+    out.emit("kernels/power/tables/cbrt_seeds.inc", "tau[j] = floor(256 (1 + j/32)^(-1/3)) / 256.",
+             double_rows(seeds, 4));
+    out.emit("kernels/power/tables/inv_cbrt_seeds.inc",
+             "tau[32t + j] = (2^t (1 + j/32))^(-1/3) rounded to the nearest multiple of 1/256, 32t + j = 0..96.",
+             double_rows(inverse_seeds, 4));
+}
+
 }  // namespace
 
 void generate_power(Output& out) {
     rsqrt_seeds(out);
+    cbrt_tables(out);
 }
 
 }  // namespace tablegen

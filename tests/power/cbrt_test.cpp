@@ -1,0 +1,122 @@
+// Cube roots and their reciprocals: special values and statuses, results pinned to the bit at each level
+// (no estimate is involved), oddness, and the handler's subnormal results.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+#include "tests/rig/special.h"
+
+namespace {
+
+using rig::from_bits;
+using rig::Special;
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+const char* const cbrt64[] = {"zeqsCbrt_64f_A53", "zeqsCbrt_64f_A50", "zeqsCbrt_64f_A26"};
+const char* const inv_cbrt64[] = {"zeqsInvCbrt_64f_A53", "zeqsInvCbrt_64f_A50", "zeqsInvCbrt_64f_A26"};
+
+TEST(Cbrt, DoubleSpecialValuesAndSubnormals) {
+    const std::vector<Special<double>> cases = {
+        {0.0, 0.0, 0},
+        {-0.0, -0.0, 0},
+        {inf, inf, 0},
+        {-inf, -inf, 0},
+        {from_bits<double>(0x7FF0000000000001), from_bits<double>(0x7FF8000000000001), 0, true},
+        {from_bits<double>(0xFFF8000000000042), from_bits<double>(0xFFF8000000000042), 0, true},
+        {from_bits<double>(0x0000000000000001), from_bits<double>(0x2990000000000000), 0},  // 2^-358
+        {from_bits<double>(0x8000000000000001), from_bits<double>(0xA990000000000000), 0},
+        {from_bits<double>(0x000FFFFFFFFFFFFF), from_bits<double>(0x2AA428A2F98D728A), 0},
+    };
+    for (const char* name : cbrt64) rig::check_specials(name, cases);
+}
+
+TEST(Cbrt, DoubleValuesAtEachLevel) {
+    rig::check_specials<double>("zeqsCbrt_64f_A53", {
+                                                        {8.0, 2.0, 0},
+                                                        {27.0, 3.0, 0},
+                                                        {64.0, 4.0, 0},
+                                                        {0.125, 0.5, 0},
+                                                        {1000.0, 10.0, 0},
+                                                        {0.001, from_bits<double>(0x3FB999999999999A), 0},
+                                                        {2.0, from_bits<double>(0x3FF428A2F98D728B), 0},
+                                                        {3.0, from_bits<double>(0x3FF7137449123EF6), 0},
+                                                        {-8.0, -2.0, 0},
+                                                    });
+    rig::check_specials<double>("zeqsCbrt_64f_A50",
+                                {{8.0, 2.0, 0}, {1000.0, 10.0, 0}, {27.0, from_bits<double>(0x4007FFFFFFFFFFFF), 0}});
+    rig::check_specials<double>("zeqsCbrt_64f_A26", {{1.0, from_bits<double>(0x3FF0000000A1101C), 0},
+                                                     {8.0, from_bits<double>(0x4000000000A1101C), 0},
+                                                     {1000.0, 10.0, 0}});
+    for (const char* name : {"zeqsCbrt_64f_A53", "zeqsCbrt_64f_A50"})
+        rig::check_specials<double>(name, {{DBL_MAX, from_bits<double>(0x554428A2F98D728B), 0},
+                                           {DBL_MIN, from_bits<double>(0x2AA428A2F98D728B), 0}});
+}
+
+TEST(InvCbrt, DoubleSpecialValuesAndSubnormals) {
+    const std::vector<Special<double>> cases = {
+        {0.0, inf, 18},
+        {-0.0, -inf, 18},
+        {inf, 0.0, 0},
+        {-inf, -0.0, 0},
+        {from_bits<double>(0x7FF0000000000001), from_bits<double>(0x7FF8000000000001), 0, true},
+        {from_bits<double>(0x0000000000000001), from_bits<double>(0x5650000000000000), 0},  // 2^358
+        {from_bits<double>(0x000FFFFFFFFFFFFF), from_bits<double>(0x553965FEA53D6E3D), 0},
+        {from_bits<double>(0x800FFFFFFFFFFFFF), from_bits<double>(0xD53965FEA53D6E3D), 0},
+    };
+    for (const char* name : inv_cbrt64) rig::check_specials(name, cases);
+}
+
+TEST(InvCbrt, DoubleValuesAtEachLevel) {
+    rig::check_specials<double>("zeqsInvCbrt_64f_A53", {
+                                                           {1.0, 1.0, 0},
+                                                           {8.0, 0.5, 0},
+                                                           {0.125, 2.0, 0},
+                                                           {64.0, 0.25, 0},
+                                                           {0.001, 10.0, 0},
+                                                           {1000.0, from_bits<double>(0x3FB999999999999A), 0},
+                                                           {27.0, from_bits<double>(0x3FD5555555555555), 0},
+                                                           {2.0, from_bits<double>(0x3FE965FEA53D6E3C), 0},
+                                                           {-8.0, -0.5, 0},
+                                                           {DBL_MIN, from_bits<double>(0x553965FEA53D6E3C), 0},
+                                                       });
+    rig::check_specials<double>("zeqsInvCbrt_64f_A50", {{1.0, from_bits<double>(0x3FEFFFFFFFFFFFFD), 0},
+                                                        {8.0, from_bits<double>(0x3FDFFFFFFFFFFFFD), 0},
+                                                        {1000.0, from_bits<double>(0x3FB9999999999999), 0}});
+    rig::check_specials<double>("zeqsInvCbrt_64f_A26", {{1.0, from_bits<double>(0x3FEFFFFFFFF11604), 0},
+                                                        {8.0, from_bits<double>(0x3FDFFFFFFFF11604), 0}});
+    for (const char* name : {"zeqsInvCbrt_64f_A53", "zeqsInvCbrt_64f_A50"})
+        rig::check_specials<double>(name, {{DBL_MAX, from_bits<double>(0x2A9965FEA53D6E3D), 0}});
+}
+
+// The sign travels in the scale alone: f(-x) is exactly -f(x).
+TEST(Cbrt, OddToTheBit) {
+    std::vector<double> x(64), minus(64), y(64), z(64);
+    for (int i = 0; i < 64; ++i) {
+        x[std::size_t(i)] = std::ldexp(1.0 + i / 64.0, 7 * i - 200);
+        minus[std::size_t(i)] = -x[std::size_t(i)];
+    }
+    for (const char* name : {"zeqsCbrt_64f_A53", "zeqsCbrt_64f_A50", "zeqsCbrt_64f_A26", "zeqsInvCbrt_64f_A53",
+                             "zeqsInvCbrt_64f_A50", "zeqsInvCbrt_64f_A26"}) {
+        const rig::Export& e = rig::find_export(name);
+        ASSERT_EQ(rig::call(e, x.data(), nullptr, y.data(), nullptr, 64), 0);
+        ASSERT_EQ(rig::call(e, minus.data(), nullptr, z.data(), nullptr, 64), 0);
+        for (int i = 0; i < 64; ++i) EXPECT_EQ(rig::bits(z[std::size_t(i)]), rig::bits(-y[std::size_t(i)])) << name;
+    }
+}
+
+// Zeros report in index order, once each.
+TEST(InvCbrt, ReportsEachZero) {
+    std::vector<double> x(19, 3.0), y(19);
+    x[1] = 0.0;
+    x[17] = -0.0;
+    rig::HookRecorder hooks;
+    EXPECT_EQ(rig::call(rig::find_export("zeqsInvCbrt_64f_A50"), x.data(), nullptr, y.data(), nullptr, 19), 18);
+    ASSERT_EQ(rig::hook_calls().size(), 2u);
+    EXPECT_EQ(rig::hook_calls()[0].index, 1);
+    EXPECT_EQ(rig::hook_calls()[1].index, 17);
+    EXPECT_EQ(y[17], -inf);
+}
+
+}  // namespace
