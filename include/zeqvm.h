@@ -134,7 +134,13 @@ ZEQ_API ZeqStatus zeqsHypot_64f_A26(const Zeq64f* a, const Zeq64f* b, Zeq64f* ds
 
 /* ---- Cube root ----------------------------------------------------------------------------------------
  * The real cube root, odd in x: zeros keep their sign, infinities stay infinite, a NaN comes back quiet and
- * subnormals are computed, all without a warning. */
+ * subnormals are computed, all without a warning. Under denormals-are-zero zeqsCbrt_32f_A24 gives a
+ * subnormal argument's zero of the same sign. zeqsCbrt_32f_A21 and zeqsCbrt_32f_A11 compute eight elements at
+ * a time: where one of the eight is a zero, subnormal, infinity or NaN, all eight take a double-precision
+ * path, so an element's last bits can depend on its neighbours (1.0, 8.0 and -27.0 come out exact there). */
+ZEQ_API ZeqStatus zeqsCbrt_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCbrt_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCbrt_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsCbrt_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsCbrt_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsCbrt_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);

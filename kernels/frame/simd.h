@@ -61,6 +61,14 @@ template <class V>
     return V{} + x;
 }
 
+// x in every lane, bit for bit: unlike splat, which adds x to zero, it keeps -0 and signalling NaNs.
+template <class V>
+[[gnu::always_inline]] inline V broadcast(element_of<V> x) {
+    V v;
+    for (int i = 0; i < lanes_of<V>; ++i) v[i] = x;
+    return v;
+}
+
 // Reinterprets the bits of one vector as another of the same size.
 template <class To, class From>
 [[gnu::always_inline]] inline To as(From v) {
@@ -357,6 +365,11 @@ struct Pairs {
 
 [[gnu::always_inline]] inline f64x4 gather(const double* table, i32x4 index) {
     return f64x4{table[index[0]], table[index[1]], table[index[2]], table[index[3]]};
+}
+
+[[gnu::always_inline]] inline f32x8 gather(const float* table, i32x4 lo, i32x4 hi) {
+    return f32x8{table[lo[0]], table[lo[1]], table[lo[2]], table[lo[3]],
+                 table[hi[0]], table[hi[1]], table[hi[2]], table[hi[3]]};
 }
 
 // Looks up a four-entry table held in a register (the same entries in both halves) by the low two bits of

@@ -4,7 +4,15 @@
 // (1 + r)^(1/3) to degree 8 with the row's low part (high accuracy), degree 7 or degree 3.
 //
 // Zeros, subnormals, infinities and NaNs go to the handler, which takes cbrt(m) = A (1 - d)^(-2/3) from an
-// 8-bit seed tau with A = m tau^2 and d = 1 - m tau^3, in double-double arithmetic. Nothing is reported.
+// 8-bit seed tau with A = m tau^2 and d = 1 - m tau^3, in double-double arithmetic.
+//
+// Float, high accuracy: the same reduction in single precision with a degree-4 series and the row's low
+// part; the handler scales subnormals by 2^126 first. Low accuracy and enhanced performance, eight elements
+// a block: cbrt(x) = 2^((E - 127)/3) m^(1/3) with the exponent divided by 3 by a 16-bit multiply-high, the
+// factor 2^(k/3) from a register, and m^(1/3) from a polynomial in single precision; a block holding a
+// zero, subnormal, infinity or NaN takes a double-precision polynomial for all of its elements, which treats
+// the special ones through its factors. Nothing is reported.
+#include "kernels/frame/sse2_frame.h"
 #include "kernels/frame/vector_frame.h"
 #include "kernels/power/cube_root.h"
 #include "kernels/power/rsqrt_seeds.h"
@@ -135,6 +143,205 @@ ZeqStatus vdcbrt_cout_rare(const double* px, double* result) {
     return ok;
 }
 
+// ---- float, high accuracy ------------------------------------------------------------------------------
+
+constinit const float cbrt_reciprocals_f[32] = {
+#include "kernels/power/tables/cbrt_reciprocals_f.inc"
+};
+constinit const float cbrt_roots_f[96][2] = {
+#include "kernels/power/tables/cbrt_roots_f.inc"
+};
+
+// C(1/3, n), n = 1..4, rounded to float.
+constexpr struct {
+    float c4, c3, c2, c1;
+    std::int32_t fraction_mask, interval_mask, minus_one, minus_first_midpoint, third_multiplier, scale_bias;
+    std::uint32_t special_offset;
+    std::int32_t special_limit;
+    float subnormal_scale, subnormal_unscale;
+} vscbrt_data = {
+    .c4 = f32(0xBD288F47),  // -10/243
+    .c3 = f32(0x3D7CD6EA),  // 5/81
+    .c2 = f32(0xBDE38E39),  // -1/9
+    .c1 = f32(0x3EAAAAAB),  // 1/3
+    .fraction_mask = 0x007FFFFF,
+    .interval_mask = 0x007E0000,                       // the six leading fraction bits
+    .minus_one = std::int32_t(0xBF800000),             // with the fraction: -m
+    .minus_first_midpoint = std::int32_t(0xBF820000),  // with the interval bits: -c_j
+    .third_multiplier = 1365,                          // (E 1365) >> 12 = floor((E - 1)/3) for 1 <= E <= 255
+    .scale_bias = 85,                                  // with q: the exponent of 2^(q - 42)
+    .special_offset = 0x80800000,
+    .special_limit = std::int32_t(0xFEFFFFFF),
+    .subnormal_scale = f32(0x7E800000),    // 2^126
+    .subnormal_unscale = f32(0x2A800000),  // 2^-42, the cube root of 2^-126
+};
+
+[[gnu::always_inline]] inline Lanes<f32x8> scbrt_high(f32x8 x) {
+    constexpr auto& c = vscbrt_data;
+    const unsigned special = wrapped_above(abs(x), c.special_offset, c.special_limit);
+    struct Half {
+        i32x4 j, row, S;
+    };
+    const auto half = [](i32x4 X, i32x4 special_lanes) {
+        const i32x4 E = (X >> 23) & 0xFF;
+        const i32x4 j = (X >> 18) & 31;
+        const i32x4 q = (E * c.third_multiplier) >> 12;
+        const i32x4 k = (E - 1) - q * 3;
+        const i32x4 S = ((q + c.scale_bias) | (as<i32x4>(as<u32x4>(X) >> 31) << 8)) << 23;  // +-2^(q - 42)
+        return Half{j, (k * 32 + j) & ~special_lanes, S};  // a special lane reads row 0
+    };
+    const auto lanes = [&](unsigned bits) {
+        return i32x4{-int(bits & 1), -int((bits >> 1) & 1), -int((bits >> 2) & 1), -int((bits >> 3) & 1)};
+    };
+    const Half l = half(lo_as<i32x4>(x), lanes(special)), h = half(hi_as<i32x4>(x), lanes(special >> 4));
+    const f32x8 minus_m = as<f32x8>((as<i32x8>(x) & c.fraction_mask) | c.minus_one);
+    const f32x8 minus_c = as<f32x8>((as<i32x8>(x) & c.interval_mask) | c.minus_first_midpoint);
+    const f32x8 r = (minus_m - minus_c) * gather(cbrt_reciprocals_f, l.j, h.j);
+    const f32x8 H = gather(&cbrt_roots_f[0][0], l.row * 2, h.row * 2);
+    const f32x8 L = gather(&cbrt_roots_f[0][0], l.row * 2 + 1, h.row * 2 + 1);
+    const f32x8 S = join_as<f32x8>(l.S, h.S);
+    const f32x8 Sh = H * S, Sl = L * S;
+    const f32x8 p = ((c.c4 * r + c.c3) * r + c.c2) * r + c.c1;
+    return {.value = (p * (Sh * r) + Sl) + Sh, .special = special};
+}
+
+ZeqStatus vscbrt_cout_rare(const float* px, float* result) {
+    constexpr auto& c = vscbrt_data;
+    const float x = *px;
+    const float x1 = x * 1.0f;
+    if ((bits_of(x1) & 0x7F800000) == 0x7F800000) {
+        *result = x + x;
+        return ok;
+    }
+    if (x1 == 0.0f) {
+        *result = x1;
+        return ok;
+    }
+    *result = scbrt_high(broadcast<f32x8>(x1 * c.subnormal_scale)).value[0] * c.subnormal_unscale;
+    return ok;
+}
+
+// ---- float, low accuracy and enhanced performance --------------------------------------------------------
+
+constexpr struct {
+    std::int32_t smallest_normal, largest_finite, exponent_mask, fraction_mask, one_bits;
+    std::int32_t third_multiplier, scale_bias;
+    float one;
+    float e3, e2, e1, e0;                   // m^(1/3) on [1, 2), relative error 8.0e-5
+    float t7, t6, t5, t4, t3, t2, t1, t0;   // (1 + t)^(1/3) on [0, 1), relative error 3.3e-8
+    double P7, P6, P5, P4, P3, P2, P1, P0;  // m^(1/3) on [1, 2) in double, relative error 2.5e-8
+    f32x8 factors;                          // F[k] by the remainder digit k, twice
+    double factors64[4];
+    float subnormal_scale, subnormal_unscale;
+} vscbrt_sse2_data = {
+    .smallest_normal = 0x00800000,
+    .largest_finite = 0x7F7FFFFF,
+    .exponent_mask = 0x7F800000,
+    .fraction_mask = 0x007FFFFF,
+    .one_bits = 0x3F800000,
+    .third_multiplier = 0xAAAB,  // (W 0xAAAB) >> 16 = 256q + 85k for W = 128 E'
+    .scale_bias = 0x2A600000,    // with (h << 15): the exponent q + 84, or q + 85 for k > 0
+    .one = f32(0x3F800000),
+    .e3 = f32(0x3CBE124C),
+    .e2 = f32(0xBE276FE8),
+    .e1 = f32(0x3F168BB1),
+    .e0 = f32(0x3F0D6308),
+    .t7 = f32(0x3AD27EA7),
+    .t6 = f32(0xBC0990E4),
+    .t5 = f32(0x3CADDCF2),
+    .t4 = f32(0xBD1AF70E),
+    .t3 = f32(0x3D79FAB0),
+    .t2 = f32(0xBDE368D2),
+    .t1 = f32(0x3EAAAA59),
+    .t0 = f32(0x3F800000),
+    .P7 = f64(0x3F5A10607D4457D4),
+    .P6 = f64(0xBF93ED90F77A7B1E),
+    .P5 = f64(0x3FBABD8E9D19E871),
+    .P4 = f64(0xBFD4B881FC1AEEB2),
+    .P3 = f64(0x3FE4A3F9820694DC),
+    .P2 = f64(0xBFEC7734539D8F25),
+    .P1 = f64(0x3FF0E47E0EAE9FA1),
+    .P0 = f64(0x3FDB42648692AF71),
+    // F[0] = 2^(2/3), F[1] = 1, F[2] = 2^(1/3): the scale of the remainder k is 2^(q - 43) for k = 0.
+    .factors = {f32(0x3FCB2FF5), f32(0x3F800000), f32(0x3FA14518), 0.0f, f32(0x3FCB2FF5), f32(0x3F800000),
+                f32(0x3FA14518), 0.0f},
+    .factors64 = {f64(0x3FF965FEA53D6E3D), f64(0x3FF0000000000000), f64(0x3FF428A2F98D728B), 0.0},
+    .subnormal_scale = f32(0x7E800000),    // 2^126
+    .subnormal_unscale = f32(0x2A800000),  // 2^-42
+};
+
+// The power of two and the remainder digit of E' = 128 W: 2^(q - 43) for k = 0, 2^(q - 42) otherwise, with
+// 2^((E' - 127)/3) = scale F[k].
+struct CubeScale {
+    f32x8 scale, digit;  // digit: k in the low bits of each lane, for `permute`
+};
+[[gnu::always_inline]] inline CubeScale cube_scale(f32x8 W) {
+    constexpr auto& c = vscbrt_sse2_data;
+    const auto half = [](i32x4 w, i32x4& k) {
+        const i32x4 h = ((w & 0xFFFF) * c.third_multiplier) >> 16;
+        k = (h >> 4) & 3;
+        return ((h << 15) + c.scale_bias) & c.exponent_mask;
+    };
+    i32x4 kl, kh;
+    const i32x4 sl = half(lo_as<i32x4>(W), kl), sh = half(hi_as<i32x4>(W), kh);
+    return {join_as<f32x8>(sl, sh), join_as<f32x8>(kl, kh)};
+}
+
+[[gnu::always_inline]] inline f32x8 upper_exponent(f32x8 a) {
+    return as<f32x8>(as<i32x8>(a) >> 16 & (vscbrt_sse2_data.exponent_mask >> 16));
+}
+
+template <bool low_accuracy>
+[[gnu::always_inline]] inline f32x8 scbrt_sse2(f32x8 x) {
+    constexpr auto& c = vscbrt_sse2_data;
+    const f32x8 ax = abs(x);
+    const f32x8 sign = bandnot(x, ax);
+    if (!high_word_outside(ax, c.smallest_normal, c.largest_finite)) {
+        const f32x8 m = as<f32x8>((as<i32x8>(x) & c.fraction_mask) | c.one_bits);
+        const CubeScale s = cube_scale(upper_exponent(ax));
+        f32x8 p;
+        if constexpr (low_accuracy) {
+            p = horner(m - c.one, c.t0, c.t1, c.t2, c.t3, c.t4, c.t5, c.t6, c.t7);
+        } else {
+            p = horner(m, c.e0, c.e1, c.e2, c.e3);
+        }
+        return (p * permute(c.factors, s.digit)) * bor(s.scale, sign);
+    }
+    // The double path, for every element of the block: the special ones through their factors.
+    const f32x8 big =
+        as<f32x8>(join_as<f32x8>(lo_as<i32x4>(ax) > c.largest_finite, hi_as<i32x4>(ax) > c.largest_finite));
+    const f32x8 small =
+        as<f32x8>(join_as<f32x8>(lo_as<i32x4>(ax) < c.smallest_normal, hi_as<i32x4>(ax) < c.smallest_normal));
+    const f32x8 nonzero = compare<Cmp::neq_uq>(f32x8{}, ax);
+    const f32x8 one = splat<f32x8>(c.one);
+    const f32x8 w = select(
+        big, x, select(small, bor(select(nonzero, splat<f32x8>(c.subnormal_unscale), f32x8{}), sign), bor(one, sign)));
+    f32x8 a = select(big, one, ax);
+    a = select(band(small, nonzero), a * c.subnormal_scale, a);
+    const f32x8 m = as<f32x8>((as<i32x8>(a) & c.fraction_mask) | c.one_bits);
+    const CubeScale s = cube_scale(upper_exponent(a));
+    const auto poly = [&](f32x4 m4, i32x4 k) {
+        const f64x4 md = widen(m4);
+        const f64x4 P = horner(md, c.P0, c.P1, c.P2, c.P3, c.P4, c.P5, c.P6, c.P7);
+        return narrow(P * gather(c.factors64, k));
+    };
+    const f32x8 root = join(poly(lo(m), lo_as<i32x4>(s.digit)), poly(hi(m), hi_as<i32x4>(s.digit)));
+    return root * (s.scale * w);
+}
+
+using FloatOne = Arrays<Zeq32f, 1, false, 1>;
+
+template <bool low_accuracy>
+void scbrt_block(Sse2Call<FloatOne>& call, int i) {
+    store(call.io.dst[0] + i, scbrt_sse2<low_accuracy>(load<f32x8>(call.io.src[0] + i)));
+}
+template <bool low_accuracy>
+void scbrt_element(Sse2Call<FloatOne>& call, int i) {
+    call.io.dst[0][i] = scbrt_sse2<low_accuracy>(broadcast<f32x8>(call.io.src[0][i]))[0];
+}
+
+constexpr char vsCbrt_name[] = "vsCbrt";
+
 }  // namespace
 
 extern "C" {
@@ -147,6 +354,16 @@ ZeqStatus own_zeqs_dCbrt_J7LAynn(const Zeq64f* src, Zeq64f* dst, int len) {
 }
 ZeqStatus own_zeqs_dCbrt_J7EPnnn(const Zeq64f* src, Zeq64f* dst, int len) {
     return masked_edge_loop<dcbrt<false, 3>, vdcbrt_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
+}
+ZeqStatus own_zeqs_sCbrt_J7HAynn(const Zeq32f* src, Zeq32f* dst, int len) {
+    return masked_edge_loop<scbrt_high, vscbrt_cout_rare, {.per_pass = 16}>(one_source(src, dst), len);
+}
+ZeqStatus own_zeqs_sCbrt_J2LAynn(const Zeq32f* src, Zeq32f* dst, int len) {
+    return sse2_loop<scbrt_block<true>, scbrt_element<true>, {.per_block = 8}, vsCbrt_name>(one_source(src, dst), len);
+}
+ZeqStatus own_zeqs_sCbrt_J2EPnnn(const Zeq32f* src, Zeq32f* dst, int len) {
+    return sse2_loop<scbrt_block<false>, scbrt_element<false>, {.per_block = 8}, vsCbrt_name>(one_source(src, dst),
+                                                                                              len);
 }
 }
 

@@ -90,6 +90,56 @@ TEST(InvCbrt, DoubleValuesAtEachLevel) {
         rig::check_specials<double>(name, {{DBL_MAX, from_bits<double>(0x2A9965FEA53D6E3D), 0}});
 }
 
+TEST(Cbrt, FloatSpecialValuesAndExactCubes) {
+    constexpr float inff = std::numeric_limits<float>::infinity();
+    const std::vector<Special<float>> cases = {
+        {0.0f, 0.0f, 0},
+        {-0.0f, -0.0f, 0},
+        {inff, inff, 0},
+        {-inff, -inff, 0},
+        {from_bits<float>(0x7F800001), from_bits<float>(0x7FC00001), 0, true},
+        {from_bits<float>(0xFFC00042), from_bits<float>(0xFFC00042), 0, true},
+    };
+    for (const char* name : {"zeqsCbrt_32f_A24", "zeqsCbrt_32f_A21", "zeqsCbrt_32f_A11"})
+        rig::check_specials(name, cases);
+    std::vector<Special<float>> cubes;
+    for (const float v : {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 10.0f, 0.5f, 1024.0f}) {
+        cubes.push_back({v * v * v, v, 0});
+        cubes.push_back({-v * v * v, -v, 0});
+    }
+    rig::check_specials("zeqsCbrt_32f_A24", cubes);
+    // Subnormals, through the handler (high accuracy) or the double path: 2^-149 gives 2^(-149/3).
+    for (const char* name : {"zeqsCbrt_32f_A21", "zeqsCbrt_32f_A11"})
+        rig::check_specials<float>(name, {{from_bits<float>(1), from_bits<float>(0x26A14518), 0},
+                                          {from_bits<float>(0x80000001), from_bits<float>(0xA6A14518), 0}});
+    const rig::Export& e = rig::find_export("zeqsCbrt_32f_A24");
+    for (const std::uint32_t b : {0x00000001u, 0x007FFFFFu, 0x00800000u, 0x80400000u}) {
+        float x = from_bits<float>(b), y;
+        ASSERT_EQ(rig::call(e, &x, nullptr, &y, nullptr, 1), 0);
+        EXPECT_LE(rig::ulp_error(y, cbrtq(__float128(x))), 1.0) << rig::hex(x);
+    }
+}
+
+// Low accuracy and enhanced performance decide per block of eight: a block with a special element takes
+// the double path for all its elements; a tail element alone takes it only when it is special itself.
+TEST(Cbrt, FloatResultsDependOnTheBlock) {
+    const rig::Export& ep = rig::find_export("zeqsCbrt_32f_A11");
+    float x[9] = {1.0f, 8.0f, -27.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 1.0f}, y[9];
+    ASSERT_EQ(rig::call(ep, x, nullptr, y, nullptr, 9), 0);
+    EXPECT_EQ(rig::bits(y[0]), 0x3F8001A9u);
+    EXPECT_EQ(rig::bits(y[1]), 0x400001A9u);
+    EXPECT_EQ(rig::bits(y[2]), 0xC03FFEFDu);
+    EXPECT_EQ(rig::bits(y[8]), 0x3F8001A9u);  // an ordinary tail element: the fast value
+    for (const float special : {0.0f, std::numeric_limits<float>::infinity(), std::nanf(""), from_bits<float>(5)}) {
+        x[7] = special;
+        ASSERT_EQ(rig::call(ep, x, nullptr, y, nullptr, 9), 0);
+        EXPECT_EQ(y[0], 1.0f);
+        EXPECT_EQ(y[1], 2.0f);
+        EXPECT_EQ(y[2], -3.0f);
+    }
+    rig::check_specials<float>("zeqsCbrt_32f_A21", {{8.0f, 2.0f, 0}, {-27.0f, -3.0f, 0}, {1.0f, 1.0f, 0}});
+}
+
 // The sign travels in the scale alone: f(-x) is exactly -f(x).
 TEST(Cbrt, OddToTheBit) {
     std::vector<double> x(64), minus(64), y(64), z(64);

@@ -130,6 +130,43 @@ void cbrt_tables(Output& out) {
     out.emit("kernels/power/tables/inv_cbrt_roots.inc",
              "Row 32t + j: v = (2^t c_j)^(-1/3); {v toward zero (hi), v - hi to nearest}.", pair_rows(inverse_roots));
 
+    // The same in single precision: -1/c_j to nearest, rows of hi toward zero and lo to nearest.
+    std::vector<float> reciprocals_f;
+    std::vector<std::pair<float, float>> roots_f, inverse_roots_f;
+    for (int j = 0; j < 32; ++j) reciprocals_f.push_back(to_float(-Real(1) / midpoint(j)));
+    for (int t = 0; t < 3; ++t)
+        for (int j = 0; j < 32; ++j) {
+            const Real v = cbrt(midpoint(j) * Real(1 << t));
+            const Real w = Real(1) / v;
+            const float hi = mpfr_get_flt(v.get(), MPFR_RNDZ), ihi = mpfr_get_flt(w.get(), MPFR_RNDZ);
+            roots_f.emplace_back(hi, to_float(v - Real(double(hi))));
+            inverse_roots_f.emplace_back(ihi, to_float(w - Real(double(ihi))));
+        }
+    out.expect(hex(reciprocals_f[0]) == "0xBF7C0FC1" && hex(reciprocals_f[16]) == "0xBF28E83F" &&
+                   hex(reciprocals_f[31]) == "0xBF010204",
+               "float cube-root reciprocal rows");
+    out.expect(hex(roots_f[0].first) == "0x3F80A9C9" && hex(roots_f[0].second) == "0x32075326" &&
+                   roots_f[30].first == 1.25f && roots_f[30].second == 0.0f && hex(roots_f[32].first) == "0x3FA21B02" &&
+                   hex(roots_f[32].second) == "0x33334D9B" && hex(roots_f[64].first) == "0x3FCC3D79" &&
+                   hex(roots_f[64].second) == "0x33A7C5D9",
+               "float cube-root rows");
+    out.expect(hex(inverse_roots_f[0].first) == "0x3F7EAE2D" && hex(inverse_roots_f[0].second) == "0x3378220F" &&
+                   hex(inverse_roots_f[32].first) == "0x3F4A23D4" && hex(inverse_roots_f[32].second) == "0x32A9335E" &&
+                   hex(inverse_roots_f[95].first) == "0x3F0055C7" && hex(inverse_roots_f[95].second) == "0x334E979C",
+               "float reciprocal cube-root rows");
+    std::ostringstream rf, rootsf, inverse_rootsf;
+    for (int j = 0; j < 32; ++j) rf << "f32(" << hex(reciprocals_f[j]) << ")," << (j % 4 == 3 ? "\n" : " ");
+    for (const auto& [a, b] : roots_f) rootsf << "{f32(" << hex(a) << "), f32(" << hex(b) << ")},\n";
+    for (const auto& [a, b] : inverse_roots_f) inverse_rootsf << "{f32(" << hex(a) << "), f32(" << hex(b) << ")},\n";
+    out.emit("kernels/power/tables/cbrt_reciprocals_f.inc",
+             "T[j] = -1/c_j rounded to the nearest float, c_j = 1 + (2j + 1)/64.", rf.str());
+    out.emit("kernels/power/tables/cbrt_roots_f.inc",
+             "Row 32t + j: v = (2^t c_j)^(1/3); {v toward zero to float (hi), v - hi to the nearest float}.",
+             rootsf.str());
+    out.emit("kernels/power/tables/inv_cbrt_roots_f.inc",
+             "Row 32t + j: v = (2^t c_j)^(-1/3); {v toward zero to float (hi), v - hi to the nearest float}.",
+             inverse_rootsf.str());
+
     // Seeds of the scalar procedures, 8 significant bits: floor(256 (1 + j/32)^(-1/3)) / 256, and
     // (2^t (1 + j/32))^(-1/3) to the nearest multiple of 1/256 for 32t + j = 0..96.
     std::vector<double> seeds, inverse_seeds;
