@@ -147,7 +147,12 @@ ZEQ_API ZeqStatus zeqsCbrt_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ---- Reciprocal cube root -----------------------------------------------------------------------------
  * 1/cbrt(x), odd in x. +0 gives +inf and -0 gives -inf with status 18; +inf gives +0, -inf gives -0 and a
- * NaN comes back quiet, without a warning. */
+ * NaN comes back quiet, without a warning. Under denormals-are-zero the float functions take a subnormal
+ * argument as a zero of its sign (status 18). zeqsInvCbrt_32f_A21 and zeqsInvCbrt_32f_A11 return a
+ * signalling NaN unquieted. */
+ZEQ_API ZeqStatus zeqsInvCbrt_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsInvCbrt_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsInvCbrt_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsInvCbrt_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsInvCbrt_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsInvCbrt_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);

@@ -140,6 +140,77 @@ TEST(Cbrt, FloatResultsDependOnTheBlock) {
     rig::check_specials<float>("zeqsCbrt_32f_A21", {{8.0f, 2.0f, 0}, {-27.0f, -3.0f, 0}, {1.0f, 1.0f, 0}});
 }
 
+TEST(InvCbrt, FloatSpecialValuesAndStatuses) {
+    constexpr float inff = std::numeric_limits<float>::infinity();
+    const std::vector<Special<float>> cases = {
+        {0.0f, inff, 18},
+        {-0.0f, -inff, 18},
+        {inff, 0.0f, 0},
+        {-inff, -0.0f, 0},
+        {from_bits<float>(0xFFC00042), from_bits<float>(0xFFC00042), 0, true},
+    };
+    for (const char* name : {"zeqsInvCbrt_32f_A24", "zeqsInvCbrt_32f_A21", "zeqsInvCbrt_32f_A11"})
+        rig::check_specials(name, cases);
+    // A signalling NaN comes back quiet at high accuracy and as it was at the other levels.
+    const float snan = from_bits<float>(0x7F800001);
+    rig::check_specials<float>("zeqsInvCbrt_32f_A24", {{snan, from_bits<float>(0x7FC00001), 0, true}});
+    for (const char* name : {"zeqsInvCbrt_32f_A21", "zeqsInvCbrt_32f_A11"})
+        rig::check_specials<float>(name, {{snan, snan, 0, true}});
+
+    rig::check_specials<float>("zeqsInvCbrt_32f_A24", {
+                                                          {1.0f, 1.0f, 0},
+                                                          {8.0f, 0.5f, 0},
+                                                          {0.125f, 2.0f, 0},
+                                                          {64.0f, 0.25f, 0},
+                                                          {1000.0f, 0.1f, 0},
+                                                          {-8.0f, -0.5f, 0},
+                                                          {FLT_MAX, 1.43236443e-13f, 0},
+                                                          {0x1p-126f, 0x1p42f, 0},
+                                                          {from_bits<float>(0x007FFFFF), 0x1p42f, 0},
+                                                          {from_bits<float>(1), float(std::cbrt(0x1p149)), 0},
+                                                      });
+    rig::check_specials<float>(
+        "zeqsInvCbrt_32f_A21",
+        {{8.0f, 0.5f, 0}, {1.0f, 1.0f, 0}, {-27.0f, from_bits<float>(0xBEAAAAAB), 0}, {0.001f, 10.0f, 0}});
+    rig::check_specials<float>("zeqsInvCbrt_32f_A11",
+                               {{8.0f, from_bits<float>(0x3EFFFE9A), 0}, {1.0f, from_bits<float>(0x3F7FFE9A), 0}});
+}
+
+// Under denormals-are-zero a subnormal is a zero of its sign at every level.
+TEST(InvCbrt, FloatSubnormalsUnderDenormalsAreZero) {
+    constexpr float inff = std::numeric_limits<float>::infinity();
+    rig::ScopedMxcsr env(rig::mxcsr_default | rig::denormals_are_zero);
+    for (const char* name : {"zeqsInvCbrt_32f_A24", "zeqsInvCbrt_32f_A21", "zeqsInvCbrt_32f_A11"})
+        rig::check_specials<float>(name, {{from_bits<float>(5), inff, 18}, {from_bits<float>(0x80000005), -inff, 18}});
+}
+
+// Blocks of eight: zeros report after the whole block is stored, in index order; other specials report
+// nothing.
+TEST(InvCbrt, FloatBlocksReportTheirZerosAfterStoring) {
+    for (const char* name : {"zeqsInvCbrt_32f_A21", "zeqsInvCbrt_32f_A11"}) {
+        const rig::Export& e = rig::find_export(name);
+        std::vector<float> x(10, 8.0f), y(10);
+        x[1] = 0.0f;
+        x[4] = -0.0f;
+        rig::HookRecorder hooks;
+        std::vector<float> seen;
+        rig::hook_action() = [&](const rig::HookCall&) { seen.push_back(y[7]); };
+        EXPECT_EQ(rig::call(e, x.data(), nullptr, y.data(), nullptr, 10), 18) << name;
+        ASSERT_EQ(rig::hook_calls().size(), 2u);
+        EXPECT_EQ(rig::hook_calls()[0].index, 1);
+        EXPECT_EQ(rig::hook_calls()[1].index, 4);
+        EXPECT_STREQ(static_cast<const char*>(rig::hook_calls()[0].name), "vsInvCbrt");
+        EXPECT_NEAR(seen[0], 0.5f, 1e-4f);  // element 7 was already stored
+        x[1] = from_bits<float>(3);
+        x[4] = std::numeric_limits<float>::infinity();
+        x[9] = std::nanf("");
+        rig::hook_calls().clear();
+        EXPECT_EQ(rig::call(e, x.data(), nullptr, y.data(), nullptr, 10), 0) << name;
+        EXPECT_TRUE(rig::hook_calls().empty());
+        EXPECT_NEAR(y[1] / std::cbrt(0x1p149 / 3), 1.0, 1e-4) << name;
+    }
+}
+
 // The sign travels in the scale alone: f(-x) is exactly -f(x).
 TEST(Cbrt, OddToTheBit) {
     std::vector<double> x(64), minus(64), y(64), z(64);
