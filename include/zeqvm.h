@@ -157,6 +157,14 @@ ZEQ_API ZeqStatus zeqsInvCbrt_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsInvCbrt_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsInvCbrt_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
+/* ---- Power 3/2 ----------------------------------------------------------------------------------------
+ * x^(3/2). Negative arguments, -inf and negative subnormals give the default NaN with status 19; -0 and +0
+ * give +0, +inf gives +inf; overflow and underflow are not reported. The double functions return a NaN as
+ * it is, a signalling one unquieted. */
+ZEQ_API ZeqStatus zeqsPow3o2_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow3o2_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow3o2_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ==== end of powers and roots ==== */
 
 /* ==== Trigonometric functions ==== */

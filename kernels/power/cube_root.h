@@ -1,6 +1,10 @@
-// The 32-interval reduction of the double cube-root kernels and their reciprocals.
+// The 32-interval reduction of the double cube-root and fixed-power kernels.
 //
-// x = 2^(E - 1023) m with m in [1, 2) lying in interval j = [1 + j/32, 1 + (j+1)/32) of midpoint c_j, and
+// m in [1, 2), the significand of x, lies in interval j = [1 + j/32, 1 + (j+1)/32) of midpoint
+// c_j = (65 + 2j)/64; r = m/c_j - 1 = (c_j - m) (-1/c_j), |r| <= 1/65, with the subtraction exact. The
+// callers split the exponent by 3 or by 2 and take (2^t c_j)^a from a table, (1 + r)^a from a series.
+//
+// Cube roots: x = 2^(E - 1023) m with m in [1, 2) lying in interval j = [1 + j/32, 1 + (j+1)/32) of midpoint c_j, and
 // E - 1023 = 3 (q - 341) + t with t in {0, 1, 2}: then x^(+-1/3) = 2^(+-(q - 341)) (2^t c_j)^(+-1/3)
 // (1 + r)^(+-1/3) with r = m/c_j - 1, |r| <= 1/65. The middle factor comes from a table of rows 32t + j, the
 // last from a series in r; the sign of x travels in the power of two alone, so the result is odd exactly.
@@ -39,18 +43,26 @@ constexpr struct {
     .special_limit = std::int32_t(0xFFDFFFFF),
 };
 
-[[gnu::always_inline]] inline CubeReduction cube_reduce(f64x4 x) {
+// r for the interval j of each lane (the five leading fraction bits of its high word h).
+[[gnu::always_inline]] inline f64x4 interval_reduce(f64x4 x, i32x4 j) {
     constexpr auto& c = cube_reduction_data;
-    const i32x4 h = high_words(x);
-    const i32x4 j = (h & c.index_mask) >> 15;
-    const i32x4 E = (h >> 20) & 0x7FF;
-    const i32x4 q = (E * c.third_multiplier) >> 14;
-    const i32x4 t = (E - q) - q * 2;
     const f64x4 minus_m = bor(band(x, as<f64x4>(i64x4{} + c.significand_mask)), as<f64x4>(i64x4{} + c.minus_one));
     const f64x4 minus_c =
         bor(band(x, as<f64x4>(i64x4{} + c.interval_mask)), as<f64x4>(i64x4{} + c.minus_first_midpoint));
-    const f64x4 r = (minus_m - minus_c) * gather(cbrt_reciprocals, j);
-    return {r, t * 32 + j, q, (h >> 20) & 0x800};
+    return (minus_m - minus_c) * gather(cbrt_reciprocals, j);
+}
+[[gnu::always_inline]] inline i32x4 interval_index(i32x4 h) {
+    return (h & cube_reduction_data.index_mask) >> 15;
+}
+
+[[gnu::always_inline]] inline CubeReduction cube_reduce(f64x4 x) {
+    constexpr auto& c = cube_reduction_data;
+    const i32x4 h = high_words(x);
+    const i32x4 j = interval_index(h);
+    const i32x4 E = (h >> 20) & 0x7FF;
+    const i32x4 q = (E * c.third_multiplier) >> 14;
+    const i32x4 t = (E - q) - q * 2;
+    return {interval_reduce(x, j), t * 32 + j, q, (h >> 20) & 0x800};
 }
 
 // Zeros, subnormals, infinities and NaNs.

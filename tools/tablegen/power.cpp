@@ -191,11 +191,37 @@ void cbrt_tables(Output& out) {
              double_rows(inverse_seeds, 4));
 }
 
+void pow3o2_tables(Output& out) {
+    // Rows 32g + j of v = (2^g c_j)^(3/2) = w sqrt(w), w = 2^g c_j: hi to nearest, lo = v - hi to nearest;
+    // exact rows such as 729/512 come out exact.
+    std::vector<std::pair<double, double>> rows;
+    for (int g = 0; g < 2; ++g)
+        for (int j = 0; j < 32; ++j) {
+            const Real w = Real(65 + 2 * j) / Real(64) * Real(1 << g);
+            const Real v = w * sqrt(w);
+            const double hi = to_double(v);
+            rows.emplace_back(hi, to_double(v - Real(hi)));
+        }
+    // Hand-set: the low part of row 56 is one unit in its last place larger in magnitude than the rule's.
+    out.expect(hex(rows[56].second) == "0xBCBB570206A812D5", "row 56 of the 3/2 powers before its override");
+    rows[56].second = bits_to_double(0xBCBB570206A812D6);
+    out.expect(hex(rows[0].first) == "0x3FF0605FC05F41BC" && hex(rows[0].second) == "0xBC9CF0D581DCD522" &&
+                   rows[8].first == 1.423828125 && rows[8].second == 0.0 &&
+                   hex(rows[32].first) == "0x400728E986A0DB37" && hex(rows[32].second) == "0x3C65B3F98F1A5162" &&
+                   hex(rows[63].first) == "0x401FA030100C0C0E",
+               "3/2 power rows");
+    out.emit("kernels/power/tables/pow3o2_powers.inc",
+             "Row 32g + j: v = (2^g c_j)^(3/2); {v to nearest (hi), v - hi to nearest}; row 56's low part hand-set "
+             "one unit larger in magnitude.",
+             pair_rows(rows));
+}
+
 }  // namespace
 
 void generate_power(Output& out) {
     rsqrt_seeds(out);
     cbrt_tables(out);
+    pow3o2_tables(out);
 }
 
 }  // namespace tablegen
