@@ -6,6 +6,12 @@
 // degree 6, or degree 3. The vector path takes 2^-680 <= x < 2^682, where every scale is a normal number.
 // The handler reports negative arguments (19) and computes the rest with a degree-8 series, scaling tiny
 // and huge arguments by 2^60 and 2^-60.
+//
+// Float, in blocks of 16 (enhanced performance) or 8: the processor's estimate r of 1/sqrt(x), refined by
+// a Newton step and cubed (enhanced performance), or shortened to 8 or 9 bits and corrected by the series of
+// (1 + e)^(-1/2) in e = x r^2 - 1, then x^2 / sqrt(x) from the split significand (high accuracy) or
+// sqrt(x) x (low accuracy). A block holding a special element is computed element by element; negative
+// elements report 19.
 #include "kernels/frame/sse2_frame.h"
 #include "kernels/frame/vector_frame.h"
 #include "kernels/power/cube_root.h"
@@ -167,6 +173,163 @@ ZeqStatus vdpow3o2_cout_rare(const double* px, double* result) {
     return ok;
 }
 
+// ---- float --------------------------------------------------------------------------------------------
+
+constexpr struct {
+    float one, subnormal_scale, root_unscale, minus_half, three;
+    std::int32_t largest_finite;
+} vspow3o2_ep_data = {
+    .one = f32(0x3F800000),
+    .subnormal_scale = f32(0x4C800000),  // 2^26
+    .root_unscale = f32(0x39000000),     // 2^-13, the square root of 2^-26
+    .minus_half = f32(0xBF000000),
+    .three = f32(0x40400000),
+    .largest_finite = 0x7F7FFFFF,
+};
+
+// -1/2, 3/8, -5/16: (1 + e)^(-1/2) = 1 + e (c1 + e (c2 + e c3)) + ...
+struct FloatPow3o2Data {
+    std::int32_t split_mask;
+    float c3, one, c2, c1;
+    std::int32_t fraction_mask, exponent_mask, largest_finite;
+};
+constexpr FloatPow3o2Data vspow3o2_data = {
+    .split_mask = std::int32_t(0xFFFF0000),  // 7 fraction bits
+    .c3 = f32(0xBEA00000),
+    .one = f32(0x3F800000),
+    .c2 = f32(0x3EC00000),
+    .c1 = f32(0xBF000000),
+    .fraction_mask = 0x007FFFFF,
+    .exponent_mask = 0x7F800000,
+    .largest_finite = 0x7F7FFFFF,
+};
+constexpr FloatPow3o2Data vspow3o2_la_data = [] {
+    FloatPow3o2Data d = vspow3o2_data;
+    d.split_mask = std::int32_t(0xFFFF8000);  // 8 fraction bits
+    return d;
+}();
+
+[[gnu::always_inline]] inline f32x8 mask_bits(f32x8 v, std::int32_t mask) {
+    return as<f32x8>(as<i32x8>(v) & mask);
+}
+// Lanes whose value, sign cleared, is infinite or NaN.
+[[gnu::always_inline]] inline unsigned not_finite(f32x8 v) {
+    return high_word_outside(abs(v), 0, vspow3o2_data.largest_finite);
+}
+
+// One Newton step s = (x r^2 - 3)(x r (-1/2)) for sqrt(x), times S, cubed. The special bits: x r not finite.
+[[gnu::always_inline]] inline Lanes<f32x8> spow3o2_fast(f32x8 x, f32x8 r, float S) {
+    constexpr auto& c = vspow3o2_ep_data;
+    const f32x8 x1 = x * r;
+    const f32x8 t = r * x1;
+    const f32x8 s = ((t - c.three) * (x1 * c.minus_half)) * S;
+    return {.value = (s * s) * s, .special = not_finite(x1)};
+}
+
+// The estimate shortened by `mask`, zero where x is zero, and the series' correction p of 1/sqrt(x) with
+// e = x r_hi^2 - 1 from the split x.
+struct ShortRoot {
+    f32x8 r_hi, x_hi, x_lo, p, B;
+};
+[[gnu::always_inline]] inline ShortRoot short_root(f32x8 x, const FloatPow3o2Data& c, bool mask_zeros) {
+    f32x8 r_hi = mask_bits(rsqrt_estimate(x), c.split_mask);
+    if (mask_zeros) r_hi = bandnot(r_hi, compare<Cmp::eq_oq>(x, f32x8{}));
+    const f32x8 x_hi = mask_bits(x, c.split_mask);
+    const f32x8 x_lo = x - x_hi;
+    const f32x8 R2 = r_hi * r_hi;
+    const f32x8 A = x_hi * R2;
+    const f32x8 B = R2 * x_lo;
+    const f32x8 e = B + (A - c.one);
+    const f32x8 q = (c.c3 * e + c.c2) * e + c.c1;
+    return {r_hi, x_hi, x_lo, e * q, B};
+}
+
+// x^2 / sqrt(x) = 2^(2(E - 127)) m^2 r (1 + p), with m^2 r summed from the split significand.
+[[gnu::always_inline]] inline Lanes<f32x8> spow3o2_high(f32x8 x, bool mask_zeros) {
+    constexpr auto& c = vspow3o2_data;
+    const ShortRoot v = short_root(x, c, mask_zeros);
+    const f32x8 m = as<f32x8>((as<i32x8>(x) & c.fraction_mask) | as<i32x8>(splat<f32x8>(c.one)));
+    const f32x8 P = mask_bits(x, c.exponent_mask);
+    const f32x8 m_hi = mask_bits(m, c.split_mask);
+    const f32x8 m_lo = m - m_hi;
+    f32x8 acc = ((v.p * v.r_hi) * m) * m;
+    acc = acc + (v.r_hi * m) * m_lo;
+    acc = acc + (m_lo * m_hi) * v.r_hi;
+    acc = acc + v.r_hi * (m_hi * m_hi);
+    return {.value = (acc * P) * P, .special = not_finite(v.B)};
+}
+
+// sqrt(x) = x r_hi (1 + p) from the exact x_hi r_hi, then times x.
+[[gnu::always_inline]] inline Lanes<f32x8> spow3o2_low(f32x8 x, bool mask_zeros) {
+    constexpr auto& c = vspow3o2_la_data;
+    const ShortRoot v = short_root(x, c, mask_zeros);
+    const f32x8 H = v.x_hi * v.r_hi;
+    const f32x8 L = v.x_lo * v.r_hi;
+    const f32x8 s = bor((((v.p * v.r_hi) * x) + L) + H, bandnot(x, abs(x)));
+    return {.value = s * x, .special = not_finite(H)};
+}
+
+enum class Pow3o2Level { high, low, fast };
+
+template <Pow3o2Level level>
+[[gnu::always_inline]] inline Lanes<f32x8> spow3o2_vector(f32x8 x, bool mask_zeros) {
+    if constexpr (level == Pow3o2Level::high) return spow3o2_high(x, mask_zeros);
+    if constexpr (level == Pow3o2Level::low) return spow3o2_low(x, mask_zeros);
+    if constexpr (level == Pow3o2Level::fast) {
+        f32x8 r = rsqrt_estimate(x);
+        if (mask_zeros) r = bandnot(r, compare<Cmp::eq_oq>(x, f32x8{}));
+        return spow3o2_fast(x, r, 1.0f);
+    }
+}
+
+using FloatOne = Arrays<Zeq32f, 1, false, 1>;
+
+// One element: positive normals by the vector steps; the others by their class.
+template <Pow3o2Level level>
+void sqrt_scalar(Sse2Call<FloatOne>& call, int i) {
+    constexpr auto& c = vspow3o2_ep_data;
+    const float x = call.io.src[0][i];
+    float& y = call.io.dst[0][i];
+    const std::uint32_t b = bits_of(x);
+    if (std::int32_t(b - 0x80800000u) <= std::int32_t(0xFEFFFFFF)) {
+        y = spow3o2_vector<level>(broadcast<f32x8>(x), false).value[0];
+        return;
+    }
+    const std::uint32_t a = b & 0x7FFFFFFF;
+    if (a == 0 || b == 0x7F800000) {
+        y = x;
+    } else if (a > 0x7F800000) {
+        y = x * c.one;  // the NaN made quiet
+    } else if (b >> 31) {
+        y = f32(0xFFC00000);
+        call.warn(domain, i);
+    } else if constexpr (level == Pow3o2Level::fast) {
+        const f32x8 xs = broadcast<f32x8>(x * c.subnormal_scale);
+        y = spow3o2_fast(xs, rsqrt_estimate(xs), c.root_unscale).value[0];
+    } else {
+        const double xd = x;
+        y = float(xd * __builtin_sqrt(xd));  // below 2^-189: rounded to 0 or the smallest subnormal
+    }
+}
+
+template <Pow3o2Level level>
+void spow3o2_block(Sse2Call<FloatOne>& call, int i) {
+    constexpr int vectors = level == Pow3o2Level::fast ? 2 : 1;
+    Lanes<f32x8> r[vectors];
+    unsigned special = 0;
+    for (int k = 0; k < vectors; ++k) {
+        r[k] = spow3o2_vector<level>(load<f32x8>(call.io.src[0] + i + 8 * k), true);
+        special |= r[k].special;
+    }
+    if (special) {
+        for (int k = 0; k < 8 * vectors; ++k) sqrt_scalar<level>(call, i + k);
+        return;
+    }
+    for (int k = 0; k < vectors; ++k) store(call.io.dst[0] + i + 8 * k, r[k].value);
+}
+
+constexpr char vsPow3o2_name[] = "vsPow3o2";
+
 }  // namespace
 
 extern "C" {
@@ -179,6 +342,21 @@ ZeqStatus own_zeqs_dPow3o2_J7LAynn(const Zeq64f* src, Zeq64f* dst, int len) {
 }
 ZeqStatus own_zeqs_dPow3o2_J7EPnnn(const Zeq64f* src, Zeq64f* dst, int len) {
     return masked_edge_loop<dpow3o2<3, false>, vdpow3o2_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
+}
+ZeqStatus own_zeqs_sPow3o2_J2HAynn(const Zeq32f* src, Zeq32f* dst, int len) {
+    constexpr auto level = Pow3o2Level::high;
+    return sse2_loop<spow3o2_block<level>, sqrt_scalar<level>, {.per_block = 8}, vsPow3o2_name>(one_source(src, dst),
+                                                                                                len);
+}
+ZeqStatus own_zeqs_sPow3o2_J2LAynn(const Zeq32f* src, Zeq32f* dst, int len) {
+    constexpr auto level = Pow3o2Level::low;
+    return sse2_loop<spow3o2_block<level>, sqrt_scalar<level>, {.per_block = 8}, vsPow3o2_name>(one_source(src, dst),
+                                                                                                len);
+}
+ZeqStatus own_zeqs_sPow3o2_J2EPnnn(const Zeq32f* src, Zeq32f* dst, int len) {
+    constexpr auto level = Pow3o2Level::fast;
+    return sse2_loop<spow3o2_block<level>, sqrt_scalar<level>, {.per_block = 16}, vsPow3o2_name>(one_source(src, dst),
+                                                                                                 len);
 }
 }
 

@@ -59,4 +59,69 @@ TEST(Pow3o2, DoubleValuesAtEachLevel) {
     }
 }
 
+TEST(Pow3o2, FloatSpecialValuesAndStatuses) {
+    constexpr float inff = std::numeric_limits<float>::infinity();
+    const float nan = from_bits<float>(0xFFC00000);
+    const std::vector<Special<float>> cases = {
+        {0.0f, 0.0f, 0},
+        {inff, inff, 0},
+        {-inff, nan, 19, true},
+        {-1.0f, nan, 19, true},
+        {from_bits<float>(0x80000001), nan, 19, true},
+        {from_bits<float>(0x7F800001), from_bits<float>(0x7FC00001), 0, true},
+        {from_bits<float>(0xFFC00042), from_bits<float>(0xFFC00042), 0, true},
+        {from_bits<float>(0x00000001), 0.0f, 0},
+        {from_bits<float>(0x007FFFFF), 0.0f, 0},
+        {1e26f, inff, 0},
+    };
+    for (const char* name : {"zeqsPow3o2_32f_A24", "zeqsPow3o2_32f_A21", "zeqsPow3o2_32f_A11"}) {
+        rig::check_specials(name, cases);
+        const rig::Export& e = rig::find_export(name);
+        float x[3] = {4.0f, 0.25f, 1.0f}, y[3];
+        ASSERT_EQ(rig::call(e, x, nullptr, y, nullptr, 3), 0);
+        EXPECT_NEAR(y[0], 8.0f, 1e-5f);
+        EXPECT_NEAR(y[1], 0.125f, 1e-7f);
+        EXPECT_NEAR(y[2], 1.0f, 1e-6f);
+    }
+}
+
+// -0 keeps its sign at enhanced performance; at the other levels it becomes +0 on the vector path, in a
+// block of ordinary elements, and keeps its sign element by element.
+TEST(Pow3o2, FloatSignOfMinusZeroDependsOnThePath) {
+    for (const char* name : {"zeqsPow3o2_32f_A24", "zeqsPow3o2_32f_A21", "zeqsPow3o2_32f_A11"}) {
+        const bool fast = std::string(name).find("A11") != std::string::npos;
+        const rig::Export& e = rig::find_export(name);
+        std::vector<float> x(17, 2.0f), y(17);
+        x[3] = -0.0f;
+        x[16] = -0.0f;  // after the last whole block
+        ASSERT_EQ(rig::call(e, x.data(), nullptr, y.data(), nullptr, 17), 0);
+        EXPECT_EQ(rig::bits(y[3]), fast ? 0x80000000u : 0u) << name;
+        EXPECT_EQ(rig::bits(y[16]), 0x80000000u) << name;
+        x[5] = std::numeric_limits<float>::infinity();  // the block is now computed element by element
+        ASSERT_EQ(rig::call(e, x.data(), nullptr, y.data(), nullptr, 17), 0);
+        EXPECT_EQ(rig::bits(y[3]), 0x80000000u) << name;
+    }
+}
+
+// Two negative elements of one block report in index order, each after its own result is stored.
+TEST(Pow3o2, FloatReportsNegativeElementsInOrder) {
+    for (const char* name : {"zeqsPow3o2_32f_A24", "zeqsPow3o2_32f_A11"}) {
+        const rig::Export& e = rig::find_export(name);
+        std::vector<float> x(16, 4.0f), y(16, 0.0f);
+        x[2] = -1.0f;
+        x[6] = -2.0f;
+        rig::HookRecorder hooks;
+        std::vector<std::uint32_t> seen;
+        rig::hook_action() = [&](const rig::HookCall& c) { seen.push_back(rig::bits(y[std::size_t(c.index)])); };
+        EXPECT_EQ(rig::call(e, x.data(), nullptr, y.data(), nullptr, 16), 19) << name;
+        ASSERT_EQ(rig::hook_calls().size(), 2u);
+        EXPECT_EQ(rig::hook_calls()[0].index, 2);
+        EXPECT_EQ(rig::hook_calls()[1].index, 6);
+        EXPECT_STREQ(static_cast<const char*>(rig::hook_calls()[0].name), "vsPow3o2");
+        EXPECT_EQ(seen[0], 0xFFC00000u);
+        EXPECT_EQ(seen[1], 0xFFC00000u);
+        EXPECT_NEAR(y[7], 8.0f, 1e-5f);
+    }
+}
+
 }  // namespace
