@@ -157,6 +157,16 @@ ZEQ_API ZeqStatus zeqsInvCbrt_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsInvCbrt_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsInvCbrt_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
+/* ---- Power 2/3 ----------------------------------------------------------------------------------------
+ * x^(2/3) = (x^2)^(1/3), even in x and never negative: zeros give +0, infinities +inf and a NaN comes back
+ * quiet; subnormals are computed (+0 under denormals-are-zero). No status is ever reported. */
+ZEQ_API ZeqStatus zeqsPow2o3_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow2o3_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow2o3_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow2o3_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow2o3_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow2o3_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ---- Power 3/2 ----------------------------------------------------------------------------------------
  * x^(3/2). Negative arguments, -inf and negative subnormals give the default NaN with status 19; -0 and +0
  * give +0, +inf gives +inf; overflow and underflow are not reported. The double functions return a NaN as

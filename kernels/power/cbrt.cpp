@@ -145,9 +145,6 @@ ZeqStatus vdcbrt_cout_rare(const double* px, double* result) {
 
 // ---- float, high accuracy ------------------------------------------------------------------------------
 
-constinit const float cbrt_reciprocals_f[32] = {
-#include "kernels/power/tables/cbrt_reciprocals_f.inc"
-};
 constinit const float cbrt_roots_f[96][2] = {
 #include "kernels/power/tables/cbrt_roots_f.inc"
 };

@@ -19,6 +19,8 @@ namespace zeq {
 extern const double cbrt_reciprocals[32];
 extern const double cbrt_roots[96][2];
 extern const double inv_cbrt_roots[96][2];
+// -1/c_j rounded to the nearest float.
+extern const float cbrt_reciprocals_f[32];
 
 struct CubeReduction {
     f64x4 r;     // m/c_j - 1, to one rounding

@@ -14,4 +14,8 @@ constinit const double inv_cbrt_roots[96][2] = {
 #include "kernels/power/tables/inv_cbrt_roots.inc"
 };
 
+constinit const float cbrt_reciprocals_f[32] = {
+#include "kernels/power/tables/cbrt_reciprocals_f.inc"
+};
+
 }  // namespace zeq

@@ -75,9 +75,6 @@ ZeqStatus vdinvcbrt_cout_rare(const double* px, double* result) {
 
 // ---- float, high accuracy ------------------------------------------------------------------------------
 
-constinit const float cbrt_reciprocals_f[32] = {
-#include "kernels/power/tables/cbrt_reciprocals_f.inc"
-};
 constinit const float inv_cbrt_roots_f[96][2] = {
 #include "kernels/power/tables/inv_cbrt_roots_f.inc"
 };

@@ -216,9 +216,52 @@ void pow3o2_tables(Output& out) {
              pair_rows(rows));
 }
 
+void pow2o3_tables(Output& out) {
+    // Rows 32t + j of v = (2^t c_j)^(2/3) = cbrt(w^2), w = 2^t c_j: hi and lo = v - hi, both to nearest, in
+    // double and in single precision; exact rows such as 25/16 come out exact.
+    std::vector<std::pair<double, double>> rows;
+    std::vector<std::pair<float, float>> rows_f;
+    for (int t = 0; t < 3; ++t)
+        for (int j = 0; j < 32; ++j) {
+            const Real w = Real(65 + 2 * j) / Real(64) * Real(1 << t);
+            const Real v = cbrt(w * w);
+            const double hi = to_double(v);
+            const float hi_f = to_float(v);
+            rows.emplace_back(hi, to_double(v - Real(hi)));
+            rows_f.emplace_back(hi_f, to_float(v - Real(double(hi_f))));
+        }
+    out.expect(hex(rows[0].first) == "0x3FF02A8E6B002971" && hex(rows[0].second) == "0xBC91C7FD26CAA230" &&
+                   rows[30].first == 1.5625 && rows[30].second == 0.0 && hex(rows[95].first) == "0x400FD5470FBE9B1B" &&
+                   hex(rows[95].second) == "0xBCAC51E8E73CD6D8",
+               "2/3 power rows");
+    out.expect(hex(rows_f[0].first) == "0x3F815473" && hex(rows_f[0].second) == "0x33300297" &&
+                   hex(rows_f[1].first) == "0x3F83F82A" && hex(rows_f[1].second) == "0xB36DF18A" &&
+                   rows_f[30].first == 1.5625f && rows_f[30].second == 0.0f && hex(rows_f[95].first) == "0x407EAA38" &&
+                   hex(rows_f[95].second) == "0x33FBE9B2",
+               "float 2/3 power rows");
+    out.emit("kernels/power/tables/pow2o3_powers.inc",
+             "Row 32t + j: v = (2^t c_j)^(2/3); {v to nearest (hi), v - hi to nearest}.", pair_rows(rows));
+    std::ostringstream f, r;
+    for (const auto& [a, b] : rows_f) f << "{f32(" << hex(a) << "), f32(" << hex(b) << ")},\n";
+    out.emit("kernels/power/tables/pow2o3_powers_f.inc",
+             "Row 32t + j: v = (2^t c_j)^(2/3); {v to the nearest float (hi), v - hi to the nearest float}.", f.str());
+    // The scalar path's positive reciprocals in single precision, rounded toward zero.
+    std::vector<float> reciprocals;
+    for (int j = 0; j < 32; ++j) {
+        const Real v = Real(64) / Real(65 + 2 * j);
+        reciprocals.push_back(mpfr_get_flt(v.get(), MPFR_RNDZ));
+        r << "f32(" << hex(reciprocals.back()) << ")," << (j % 4 == 3 ? "\n" : " ");
+    }
+    out.expect(hex(reciprocals[0]) == "0x3F7C0FC0" && hex(reciprocals[31]) == "0x3F010204",
+               "float reciprocals toward zero");
+    out.emit("kernels/power/tables/reciprocals_toward_zero_f.inc",
+             "R[j] = 1/c_j rounded toward zero to float, c_j = 1 + (2j + 1)/64.", r.str());
+}
+
 }  // namespace
 
 void generate_power(Output& out) {
+    pow2o3_tables(out);
     rsqrt_seeds(out);
     cbrt_tables(out);
     pow3o2_tables(out);
