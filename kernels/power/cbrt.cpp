@@ -214,7 +214,7 @@ ZeqStatus vscbrt_cout_rare(const float* px, float* result) {
         *result = x1;
         return ok;
     }
-    *result = scbrt_high(broadcast<f32x8>(x1 * c.subnormal_scale)).value[0] * c.subnormal_unscale;
+    *result = scbrt_high(splat<f32x8>(x1 * c.subnormal_scale)).value[0] * c.subnormal_unscale;
     return ok;
 }
 
@@ -334,7 +334,7 @@ void scbrt_block(Sse2Call<FloatOne>& call, int i) {
 }
 template <bool low_accuracy>
 void scbrt_element(Sse2Call<FloatOne>& call, int i) {
-    call.io.dst[0][i] = scbrt_sse2<low_accuracy>(broadcast<f32x8>(call.io.src[0][i]))[0];
+    call.io.dst[0][i] = scbrt_sse2<low_accuracy>(splat<f32x8>(call.io.src[0][i]))[0];
 }
 
 constexpr char vsCbrt_name[] = "vsCbrt";

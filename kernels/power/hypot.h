@@ -38,7 +38,7 @@ constexpr struct DoubleHypotData {
 };
 
 [[gnu::always_inline]] inline f64x4 dhypot_estimate(f64x4 s) {
-    return widen(rsqrt_estimate(narrow(s)));
+    return widen(approx_rsqrt(narrow(s)));
 }
 
 [[gnu::always_inline]] inline unsigned dhypot_special(f64x4 s) {
@@ -183,7 +183,7 @@ constexpr struct FloatHypotData {
     const f32x8 s_hi = m_hi * m_hi + M_hi * M_hi;
     const f32x8 s_lo = m_lo * m_hi + (m_lo * m + (M + M_hi) * M_lo);
     const f32x8 s = s_hi + s_lo;
-    const f32x8 r = rsqrt_estimate(s);
+    const f32x8 r = approx_rsqrt(s);
     const f32x8 g = s * r;
     const f32x8 q = r * c.half;
     const f32x8 d = c.half - g * q;
@@ -198,7 +198,7 @@ constexpr struct FloatHypotData {
 [[gnu::always_inline]] inline Lanes<f32x8> shypot_low(f32x8 x, f32x8 y) {
     constexpr auto& c = vshypot_data;
     const f32x8 s = y * y + x * x;
-    const f32x8 r = rsqrt_estimate(s);
+    const f32x8 r = approx_rsqrt(s);
     const f32x8 g = s * r;
     const f32x8 q = r * c.half;
     const f32x8 d = c.half - g * q;
@@ -212,7 +212,7 @@ constexpr struct FloatHypotData {
 // and a subnormal one +inf.
 [[gnu::always_inline]] inline Lanes<f32x8> shypot_fast(f32x8 x, f32x8 y) {
     const f32x8 s = y * y + x * x;
-    const f32x8 r = bandnot(rsqrt_estimate(s), compare<Cmp::eq_oq>(s, f32x8{}));
+    const f32x8 r = bandnot(approx_rsqrt(s), compare<Cmp::eq_oq>(s, f32x8{}));
     return {.value = r * s};
 }
 

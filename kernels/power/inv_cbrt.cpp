@@ -244,7 +244,7 @@ void sinvcbrt_block(Sse2Call<FloatOne>& call, int i) {
 }
 template <bool low_accuracy>
 void sinvcbrt_element(Sse2Call<FloatOne>& call, int i) {
-    const Lanes<f32x8> r = sinvcbrt_sse2<low_accuracy>(broadcast<f32x8>(call.io.src[0][i]));
+    const Lanes<f32x8> r = sinvcbrt_sse2<low_accuracy>(splat<f32x8>(call.io.src[0][i]));
     call.io.dst[0][i] = r.value[0];
     if (r.special & 1) call.warn(singularity, i);
 }

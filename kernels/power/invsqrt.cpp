@@ -185,13 +185,13 @@ constexpr struct {
 
 [[gnu::always_inline]] inline Lanes<f32x8> sinvsqrt_fast(f32x8 x) {
     constexpr auto& c = vsinvsqrt_data;
-    return {.value = rsqrt_estimate(x), .special = wrapped_above(x, c.special_offset, c.special_limit)};
+    return {.value = approx_rsqrt(x), .special = wrapped_above(x, c.special_offset, c.special_limit)};
 }
 
 // 1/2 r (3 - x r^2): one Newton step.
 [[gnu::always_inline]] inline Lanes<f32x8> sinvsqrt_low(f32x8 x) {
     constexpr auto& c = vsinvsqrt_data;
-    const f32x8 r = rsqrt_estimate(x);
+    const f32x8 r = approx_rsqrt(x);
     const f32x8 t = (r * x) * r - c.three;
     return {.value = (r * c.minus_half) * t, .special = wrapped_above(x, c.special_offset, c.special_limit)};
 }
@@ -199,7 +199,7 @@ constexpr struct {
 // rh (1 - e/2 + 3e^2/8 - 5e^3/16) with e = x rh^2 - 1, the start shortened so that rh^2 is exact.
 [[gnu::always_inline]] inline Lanes<f32x8> sinvsqrt_high(f32x8 x) {
     constexpr auto& c = vsinvsqrt_data;
-    const f32x8 rh = as<f32x8>(as<i32x8>(rsqrt_estimate(x)) & c.shortening_mask);
+    const f32x8 rh = as<f32x8>(as<i32x8>(approx_rsqrt(x)) & c.shortening_mask);
     const f32x8 e = (rh * rh) * x - c.one;
     const f32x8 q = (c.b3 * e + c.b2) * e + c.b1;
     return {.value = (q * e) * rh + rh, .special = wrapped_above(x, c.special_offset, c.high_special_limit)};

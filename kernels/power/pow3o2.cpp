@@ -232,7 +232,7 @@ struct ShortRoot {
     f32x8 r_hi, x_hi, x_lo, p, B;
 };
 [[gnu::always_inline]] inline ShortRoot short_root(f32x8 x, const FloatPow3o2Data& c, bool mask_zeros) {
-    f32x8 r_hi = mask_bits(rsqrt_estimate(x), c.split_mask);
+    f32x8 r_hi = mask_bits(approx_rsqrt(x), c.split_mask);
     if (mask_zeros) r_hi = bandnot(r_hi, compare<Cmp::eq_oq>(x, f32x8{}));
     const f32x8 x_hi = mask_bits(x, c.split_mask);
     const f32x8 x_lo = x - x_hi;
@@ -276,7 +276,7 @@ template <Pow3o2Level level>
     if constexpr (level == Pow3o2Level::high) return spow3o2_high(x, mask_zeros);
     if constexpr (level == Pow3o2Level::low) return spow3o2_low(x, mask_zeros);
     if constexpr (level == Pow3o2Level::fast) {
-        f32x8 r = rsqrt_estimate(x);
+        f32x8 r = approx_rsqrt(x);
         if (mask_zeros) r = bandnot(r, compare<Cmp::eq_oq>(x, f32x8{}));
         return spow3o2_fast(x, r, 1.0f);
     }
@@ -292,7 +292,7 @@ void sqrt_scalar(Sse2Call<FloatOne>& call, int i) {
     float& y = call.io.dst[0][i];
     const std::uint32_t b = bits_of(x);
     if (std::int32_t(b - 0x80800000u) <= std::int32_t(0xFEFFFFFF)) {
-        y = spow3o2_vector<level>(broadcast<f32x8>(x), false).value[0];
+        y = spow3o2_vector<level>(splat<f32x8>(x), false).value[0];
         return;
     }
     const std::uint32_t a = b & 0x7FFFFFFF;
@@ -304,8 +304,8 @@ void sqrt_scalar(Sse2Call<FloatOne>& call, int i) {
         y = f32(0xFFC00000);
         call.warn(domain, i);
     } else if constexpr (level == Pow3o2Level::fast) {
-        const f32x8 xs = broadcast<f32x8>(x * c.subnormal_scale);
-        y = spow3o2_fast(xs, rsqrt_estimate(xs), c.root_unscale).value[0];
+        const f32x8 xs = splat<f32x8>(x * c.subnormal_scale);
+        y = spow3o2_fast(xs, approx_rsqrt(xs), c.root_unscale).value[0];
     } else {
         const double xd = x;
         y = float(xd * __builtin_sqrt(xd));  // below 2^-189: rounded to 0 or the smallest subnormal

@@ -25,7 +25,7 @@ constexpr struct {
     constexpr auto& c = root_seed_data;
     const f64x4 image = on_halves(
         x, [](u64x2 X) { return ((X & c.image_mask) >> 29) | (((~X & c.exponent_unit) + c.image_bias) >> 29); });
-    const f64x4 r = widen(rsqrt_estimate(as<f32x4>(low_words(image))));
+    const f64x4 r = widen(approx_rsqrt(as<f32x4>(low_words(image))));
     const f64x4 scale =
         on_halves(x, [](u64x2 X) { return ((c.scale_bias + (~X & c.exponent_unit)) - (X & c.exponent_mask)) >> 1; });
     return r * scale;

@@ -145,12 +145,12 @@ constexpr struct {
 
 [[gnu::always_inline]] inline Lanes<f32x8> ssqrt_fast(f32x8 x) {
     constexpr auto& c = vssqrt_data;
-    return {.value = x * rsqrt_estimate(x), .special = wrapped_above(x, c.special_offset, c.special_limit)};
+    return {.value = x * approx_rsqrt(x), .special = wrapped_above(x, c.special_offset, c.special_limit)};
 }
 
 [[gnu::always_inline]] inline Lanes<f32x8> ssqrt_low(f32x8 x) {
     constexpr auto& c = vssqrt_data;
-    const f32x8 r = rsqrt_estimate(x);
+    const f32x8 r = approx_rsqrt(x);
     const f32x8 s = x * r;
     const f32x8 h = c.half * r;
     const f32x8 d = c.half - s * h;
@@ -160,7 +160,7 @@ constexpr struct {
 // A coupled Newton step for the root s and the half reciprocal h, then the residual of s corrected by h.
 [[gnu::always_inline]] inline Lanes<f32x8> ssqrt_high(f32x8 x) {
     constexpr auto& c = vssqrt_data;
-    const f32x8 r = rsqrt_estimate(x);
+    const f32x8 r = approx_rsqrt(x);
     const f32x8 s = x * r;
     const f32x8 h = c.half * r;
     const f32x8 d = c.half - s * h;
