@@ -157,6 +157,55 @@ ZEQ_API ZeqStatus zeqsHypot_64f_A53(const Zeq64f* a, const Zeq64f* b, Zeq64f* ds
 ZEQ_API ZeqStatus zeqsHypot_64f_A50(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsHypot_64f_A26(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
 
+/* ---- Cube root ----------------------------------------------------------------------------------------
+ * The real cube root, odd in x: zeros keep their sign, infinities stay infinite, a NaN comes back quiet and
+ * subnormals are computed, all without a warning. Under denormals-are-zero zeqsCbrt_32f_A24 gives a
+ * subnormal argument's zero of the same sign. zeqsCbrt_32f_A21 and zeqsCbrt_32f_A11 compute eight elements at
+ * a time: where one of the eight is a zero, subnormal, infinity or NaN, all eight take a double-precision
+ * path, so an element's last bits can depend on its neighbours (1.0, 8.0 and -27.0 come out exact there). */
+ZEQ_API ZeqStatus zeqsCbrt_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCbrt_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCbrt_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCbrt_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsCbrt_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsCbrt_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Reciprocal cube root -----------------------------------------------------------------------------
+ * 1/cbrt(x), odd in x. +0 gives +inf and -0 gives -inf with status 18; +inf gives +0, -inf gives -0 and a
+ * NaN comes back quiet, without a warning. Under denormals-are-zero the float functions take a subnormal
+ * argument as a zero of its sign (status 18). zeqsInvCbrt_32f_A21 and zeqsInvCbrt_32f_A11 return a
+ * signalling NaN unquieted. */
+ZEQ_API ZeqStatus zeqsInvCbrt_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsInvCbrt_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsInvCbrt_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsInvCbrt_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsInvCbrt_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsInvCbrt_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Power 2/3 ----------------------------------------------------------------------------------------
+ * x^(2/3) = (x^2)^(1/3), even in x and never negative: zeros give +0, infinities +inf and a NaN comes back
+ * quiet; subnormals are computed (+0 under denormals-are-zero). No status is ever reported. */
+ZEQ_API ZeqStatus zeqsPow2o3_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow2o3_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow2o3_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow2o3_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow2o3_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow2o3_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Power 3/2 ----------------------------------------------------------------------------------------
+ * x^(3/2). Negative arguments, -inf and negative subnormals give the default NaN with status 19; -0 and +0
+ * give +0, +inf gives +inf; overflow and underflow are not reported. The double functions return a NaN as
+ * it is, a signalling one unquieted; the float functions return it quiet. The float functions compute
+ * blocks of 16 (A11) or 8 elements: -0 gives -0 at A11, and at A24 and A21 +0 in a block of ordinary
+ * elements but -0 in a block holding a special element or among the last elements. A11 and the last bits of
+ * the float results follow the processor's reciprocal-square-root estimate. */
+ZEQ_API ZeqStatus zeqsPow3o2_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow3o2_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow3o2_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow3o2_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow3o2_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow3o2_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ==== end of powers and roots ==== */
 
 /* ==== Trigonometric functions ==== */
