@@ -392,6 +392,18 @@ template <class V>
 
 // ---- keeping the compiler's hands off -------------------------------------------------------------------
 
+// a * b with a as the instruction's first source, whose NaN a product of two NaNs returns: GCC may
+// otherwise swap the operands of a product.
+template <class V>
+[[gnu::always_inline]] inline V product_keeping_first(V a, V b) {
+    V r;
+    if constexpr (std::is_same_v<element_of<V>, double>)
+        asm("vmulpd %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
+    else
+        asm("vmulps %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
+    return r;
+}
+
 // The value unchanged, but opaque to the compiler: an operation on it is neither folded nor removed, so the
 // flags it raises (an overflow made on purpose, say) happen at run time in the caller's rounding mode.
 template <class T>
