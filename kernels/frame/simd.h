@@ -392,8 +392,8 @@ template <class V>
 
 // ---- keeping the compiler's hands off -------------------------------------------------------------------
 
-// a * b with a as the instruction's first source, whose NaN a product of two NaNs returns: GCC may
-// otherwise swap the operands of a product.
+// a * b and a + b with a as the instruction's first source, whose NaN an operation on two NaNs returns:
+// GCC may otherwise swap the operands of a product or a sum.
 template <class V>
 [[gnu::always_inline]] inline V product_keeping_first(V a, V b) {
     V r;
@@ -401,6 +401,15 @@ template <class V>
         asm("vmulpd %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
     else
         asm("vmulps %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
+    return r;
+}
+template <class V>
+[[gnu::always_inline]] inline V sum_keeping_first(V a, V b) {
+    V r;
+    if constexpr (std::is_same_v<element_of<V>, double>)
+        asm("vaddpd %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
+    else
+        asm("vaddps %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
     return r;
 }
 
