@@ -77,7 +77,7 @@ constexpr struct {
     const f64x4 D_hi = and_bits(D1, k.split);
     const f64x4 D_lo = De + (D1 - D_hi);
     // 1/D = r + rc, r (1 - e + e^2 - ... + e^6). Beyond the float range r is 0 and the result the base.
-    const f64x4 r = widen(reciprocal_estimate(narrow(D_hi)));
+    const f64x4 r = widen(approx_reciprocal(narrow(D_hi)));
     const f64x4 e = D_lo * r + (D_hi * r - 1.0);
     f64x4 y = e * e - e;
     y = y * e + e;
@@ -148,7 +148,7 @@ ZeqStatus vdatan_cout_rare(const double* px, double* result) {
     };
     const f32x8 hi = pick(k.hi), lo = pick(k.lo);
 
-    const f32x8 r = reciprocal_estimate(D);
+    const f32x8 r = approx_reciprocal(D);
     const FloatPair q0 = refined_quotient(zeq::lo(N), zeq::lo(D), zeq::lo(r), k.split);
     const FloatPair q1 = refined_quotient(zeq::hi(N), zeq::hi(D), zeq::hi(r), k.split);
     const f32x8 qh = join(q0.hi, q1.hi), ql = join(q0.lo, q1.lo);
@@ -170,7 +170,7 @@ ZeqStatus vdatan_cout_rare(const double* px, double* result) {
     const f32x8 N = choose(m, a, splat<f32x8>(-1.0f));
     const f32x8 D = choose(m, splat<f32x8>(1.0f), a);
     const f32x8 base = bandnot(splat<f32x8>(k.pi_2), m);
-    const f32x8 r = reciprocal_estimate(D);
+    const f32x8 r = approx_reciprocal(D);
     const f32x8 q = N * ((2.0f - D * r) * r);
     const f32x8 z = q * q, z2 = z * z;
     const f32x8 P = (z2 * k.c3 + k.c1) * z + (z2 * k.c2 + k.c0);

@@ -171,7 +171,7 @@ constexpr struct {
     };
     const f32x8 B_hi = pick(k.hi), B_lo = pick(k.lo);
 
-    const f32x8 r = reciprocal_estimate(D);
+    const f32x8 r = approx_reciprocal(D);
     const FloatPair q0 = refined_quotient(lo(N), lo(D), lo(r), k.split);
     const FloatPair q1 = refined_quotient(hi(N), hi(D), hi(r), k.split);
     const f32x8 T_hi = join(q0.hi, q1.hi), T_lo = join(q0.lo, q1.lo);
@@ -195,7 +195,7 @@ constexpr struct {
     const f32x8 N = choose(m, ay, negated(ax));
     const f32x8 D = choose(m, ax, ay);
     const f32x8 base = bandnot(splat<f32x8>(k.pi_2), m);
-    const f32x8 r = reciprocal_estimate(D);
+    const f32x8 r = approx_reciprocal(D);
     const f32x8 q = N * ((2.0f - D * r) * r);
     const f32x8 z = q * q, z2 = z * z;
     const f32x8 P = (z2 * k.c3 + k.c1) * z + (z2 * k.c2 + k.c0);

@@ -59,7 +59,7 @@ template <class V>
 [[gnu::always_inline]] inline f64x4 reciprocal_seed(f64x4 d) {
     const u32x4 h = as<u32x4>(high_words(d));
     const f32x4 f = as<f32x4>(((h << 3) & 0x007FFFFFu) | 0x3F800000u);
-    const u32x4 g = as<u32x4>(reciprocal_estimate(f));
+    const u32x4 g = as<u32x4>(approx_reciprocal(f));
     return from_high_words(as<i32x4>(((g >> 3) - 0x07F00000u) + (0x7FE00000u - (h & 0xFFF00000u))));
 }
 
