@@ -76,10 +76,10 @@ constexpr struct {
 
 // The float estimate of 1/sqrt(h): of h itself, or of h rounded to float and widened back.
 [[gnu::always_inline]] inline f32x8 rsqrt_of(f32x8 h) {
-    return rsqrt_estimate(h);
+    return approx_rsqrt(h);
 }
 [[gnu::always_inline]] inline f64x4 rsqrt_of(f64x4 h) {
-    return widen(rsqrt_estimate(narrow(h)));
+    return widen(approx_rsqrt(narrow(h)));
 }
 
 // ---- P(z), by the groupings of each level ----------------------------------------------------------------
