@@ -46,22 +46,21 @@ constexpr double pi_2_lo = f64(0x3C91A62633145C07);  // pi/2 - pi_2_hi, rounded
 }
 
 constexpr struct {
-    std::int32_t breakpoints[4];  // high words of 7/16, 11/16, 19/16, 39/16
-    std::uint64_t split;          // keeps 26 significant bits
+    double above[4];      // the high words of 7/16, 11/16, 19/16, 39/16 plus one, low words zero
+    std::uint64_t split;  // keeps 26 significant bits
 } vdatan_data = {
-    .breakpoints = {0x3FDC0000, 0x3FE60000, 0x3FF30000, 0x40038000},
+    .above = {f64(0x3FDC000100000000), f64(0x3FE6000100000000), f64(0x3FF3000100000000), f64(0x4003800100000000)},
     .split = 0xFFFFFFFFF8000000,
 };
 
 [[gnu::always_inline]] inline Lanes<f64x4> atan_high(f64x4 x) {
     constexpr auto& k = vdatan_data;
     const f64x4 a = abs(x), s = sign_of(x);
-    // Row 4 - (the number of breakpoints below the high word): 4 for a up to 7/16, ..., 0 above 39/16.
-    const i32x4 H = high_words(a);
-    i32x4 row = i32x4{} + 4;
-#pragma GCC unroll 4
-    for (const std::int32_t b : k.breakpoints) row += (b - H) >> 31;
-    const auto [c, mask, Thi, Tlo] = interval_fields(row);
+    // Row 4 - (the number of breakpoints below the high word): 4 for a up to 7/16, ..., 0 above 39/16. A
+    // high word above a breakpoint's is a magnitude from the double with the next high word up.
+    f64x4 above[4];
+    for (int i = 0; i < 4; ++i) above[i] = compare<Cmp::ge_oq>(a, splat<f64x4>(k.above[i]));
+    const auto [c, mask, Thi, Tlo] = interval_fields(above);
 
     const f64x4 a_hi = and_bits(a, k.split), a_lo = a - a_hi;
     // N = a - c (rows 1 to 4) or -1 (row 0), in two parts.

@@ -62,7 +62,8 @@ constexpr double atan2_pi_2 = f64(0x3FF921FB54442D18);
 
 constexpr struct {
     double pi, pi_lo;
-    std::uint64_t split;  // clears the low 27 bits
+    std::uint64_t split;      // clears the low 27 bits
+    std::uint64_t high_word;  // clears the low 32 bits
     double breakpoints[4];
 } vdatan2_data = {
     .pi = atan2_pi,
@@ -70,6 +71,7 @@ constexpr struct {
     // of the full low part anyway.
     .pi_lo = f64(0x3CA1A64000000000),
     .split = 0xFFFFFFFFF8000000,
+    .high_word = 0xFFFFFFFF00000000,
     .breakpoints = {f64(0x3FDC000000000000), f64(0x3FE6000000000000), f64(0x3FF3000000000000),
                     f64(0x4003800000000000)},  // 7/16, 11/16, 19/16, 39/16
 };
@@ -81,12 +83,12 @@ constexpr struct {
     const f64x4 Y = abs(y), X = abs(x);
     const f64x4 yh = and_bits(Y, k.split), yl = Y - yh;
     const f64x4 xh = and_bits(X, k.split), xl = X - xh;
-    // Row 4 less the number of breakpoints b with the high word of b|x| below that of |y|.
-    const i32x4 hy = high_words(Y);
-    i32x4 row = i32x4{} + 4;
-#pragma GCC unroll 4
-    for (const double b : k.breakpoints) row += high_words(X * b) < hy;
-    const auto [c, M, AH, AL] = interval_fields(row);
+    // Row 4 less the number of breakpoints b with the high word of b|x| below that of |y|: the magnitudes
+    // compared with their low words cleared.
+    const f64x4 Yw = and_bits(Y, k.high_word);
+    f64x4 above[4];
+    for (int i = 0; i < 4; ++i) above[i] = compare<Cmp::lt_oq>(and_bits(X * k.breakpoints[i], k.high_word), Yw);
+    const auto [c, M, AH, AL] = interval_fields(above);
 
     // Numerator M|y| - c|x|. The difference s = a - b leaves 2b less its rounding error in t, so that
     // s + t is a + b.
