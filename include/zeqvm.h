@@ -242,6 +242,29 @@ ZEQ_API ZeqStatus zeqsSinCos_64f_A26(const Zeq64f* src, Zeq64f* sin, Zeq64f* cos
 
 /* ==== Inverse trigonometric functions ==== */
 
+/* ---- Arcsine ----------------------------------------------------------------------------------------------
+ * asin(x), in [-pi/2, pi/2]. |x| > 1 and +-inf are domain errors: the default NaN (sign bit set) with
+ * status 19. +-1 give +-pi/2 rounded (0x3FC90FDB, 0x3FF921FB54442D18) without a warning. +-0 give +-0. A
+ * NaN gives a quiet NaN with its sign, without a warning; A24 and A53 clear low bits of its payload.
+ * A11 does not return a small x unchanged: it gives about x (1 + 3.2e-5). */
+ZEQ_API ZeqStatus zeqsAsin_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAsin_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAsin_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAsin_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAsin_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAsin_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Arccosine --------------------------------------------------------------------------------------------
+ * acos(x), in [0, pi]. |x| > 1 and +-inf are domain errors: the default NaN (sign bit set) with status 19.
+ * 1 gives +0 and -1 pi rounded (0x40490FDB, 0x400921FB54442D18) without a warning; +-0 give pi/2 rounded.
+ * A NaN gives a quiet NaN without a warning; A24 and A53 invert its sign bit, A26 sets it. */
+ZEQ_API ZeqStatus zeqsAcos_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAcos_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAcos_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAcos_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAcos_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAcos_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ---- Arctangent -------------------------------------------------------------------------------------------
  * atan(x), in [-pi/2, pi/2]. No element gives a warning. +-0 give +-0 and subnormals themselves; +-inf give
  * +-pi/2 rounded (0x3FC90FDB, 0x3FF921FB54442D18), and so does every magnitude from 2^54 (double) or 2^123

@@ -597,6 +597,27 @@ template <class V>
 
 // ---- keeping the compiler's hands off -------------------------------------------------------------------
 
+// a * b and a + b with a as the instruction's first source, whose NaN an operation on two NaNs returns:
+// GCC may otherwise swap the operands of a product or a sum.
+template <class V>
+[[gnu::always_inline]] inline V product_keeping_first(V a, V b) {
+    V r;
+    if constexpr (std::is_same_v<element_of<V>, double>)
+        asm("vmulpd %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
+    else
+        asm("vmulps %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
+    return r;
+}
+template <class V>
+[[gnu::always_inline]] inline V sum_keeping_first(V a, V b) {
+    V r;
+    if constexpr (std::is_same_v<element_of<V>, double>)
+        asm("vaddpd %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
+    else
+        asm("vaddps %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
+    return r;
+}
+
 // The value unchanged, but opaque to the compiler: an operation on it is neither folded nor removed, so the
 // flags it raises (an overflow made on purpose, say) happen at run time in the caller's rounding mode.
 template <class T>
