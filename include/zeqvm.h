@@ -106,6 +106,29 @@ ZEQ_API ZeqStatus zeqsExp_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ==== Hyperbolic functions ==== */
 
+/* ---- Hyperbolic sine -------------------------------------------------------------------------------------
+ * sinh x. Finite magnitudes from 89.4159927 (float) or 710.475860073944 (double) on overflow to an infinity
+ * with the sign of x and report 12; +-inf gives +-inf and NaN a quiet NaN, without a warning; sinh(-0) is -0.
+ * zeqsSinh_64f_A53 returns the NaN with all bits set for every NaN.
+ * zeqsSinh_32f_A11 returns 0.99993569 x near zero. A50 and A26 run the same computation. */
+ZEQ_API ZeqStatus zeqsSinh_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Hyperbolic cosine -----------------------------------------------------------------------------------
+ * cosh x. Finite magnitudes from 89.4159927 (float) or 710.475860073944 (double) on overflow to +inf and
+ * report 12; +-inf gives +inf and NaN a quiet NaN, without a warning; cosh(+-0) is 1.
+ * A50 and A26 run the same computation. */
+ZEQ_API ZeqStatus zeqsCosh_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ==== end of hyperbolic functions ==== */
 
 /* ==== Special functions ==== */

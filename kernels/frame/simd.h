@@ -340,6 +340,31 @@ struct Pairs {
     return {(f64x4)_mm256_unpacklo_pd((__m256d)a, (__m256d)b), (f64x4)_mm256_unpackhi_pd((__m256d)a, (__m256d)b)};
 }
 
+// Gathers the pairs {table[o], table[o + 1]} at the four offsets o (in doubles) into two vectors: rows of a
+// wider table, two fields at a time.
+[[gnu::always_inline]] inline Pairs gather_pairs(const double* table, i32x4 offset) {
+    const f64x2 r0 = load<f64x2>(table + offset[0]), r1 = load<f64x2>(table + offset[1]);
+    const f64x2 r2 = load<f64x2>(table + offset[2]), r3 = load<f64x2>(table + offset[3]);
+    const f64x4 a = join(r0, r2), b = join(r1, r3);
+    return {(f64x4)_mm256_unpacklo_pd((__m256d)a, (__m256d)b), (f64x4)_mm256_unpackhi_pd((__m256d)a, (__m256d)b)};
+}
+
+// Gathers the four floats {table[o], ..., table[o + 3]} at the offsets o of eight lanes (lanes 0-3 in `lo`,
+// 4-7 in `hi`, in floats) into four vectors, the first float of every lane in the first.
+struct Quads {
+    f32x8 first, second, third, fourth;
+};
+[[gnu::always_inline]] inline Quads gather_quads(const float* table, i32x4 lo, i32x4 hi) {
+    __m128 a0 = _mm_loadu_ps(table + lo[0]), a1 = _mm_loadu_ps(table + lo[1]);
+    __m128 a2 = _mm_loadu_ps(table + lo[2]), a3 = _mm_loadu_ps(table + lo[3]);
+    __m128 b0 = _mm_loadu_ps(table + hi[0]), b1 = _mm_loadu_ps(table + hi[1]);
+    __m128 b2 = _mm_loadu_ps(table + hi[2]), b3 = _mm_loadu_ps(table + hi[3]);
+    _MM_TRANSPOSE4_PS(a0, a1, a2, a3);
+    _MM_TRANSPOSE4_PS(b0, b1, b2, b3);
+    return {join((f32x4)a0, (f32x4)b0), join((f32x4)a1, (f32x4)b1), join((f32x4)a2, (f32x4)b2),
+            join((f32x4)a3, (f32x4)b3)};
+}
+
 [[gnu::always_inline]] inline f64x4 gather(const double* table, i32x4 index) {
     return f64x4{table[index[0]], table[index[1]], table[index[2]], table[index[3]]};
 }

@@ -252,5 +252,6 @@ int main(int argc, char** argv) {
     }
     tablegen::Output out(root, check);
     tablegen::generate_explog(out);
+    tablegen::generate_hyperbolic(out);
     return out.failures() == 0 ? 0 : 1;
 }

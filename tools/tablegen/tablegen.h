@@ -88,5 +88,6 @@ class Output {
 
 // The generators, one an area.
 void generate_explog(Output& out);
+void generate_hyperbolic(Output& out);
 
 }  // namespace tablegen
