@@ -129,6 +129,16 @@ ZEQ_API ZeqStatus zeqsCosh_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsCosh_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsCosh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
+/* ---- Hyperbolic tangent ----------------------------------------------------------------------------------
+ * tanh x. Never a warning: +-inf gives +-1 and NaN a quiet NaN; tanh(-0) is -0; magnitudes from 20 (double)
+ * or 10 (float) give exactly +-1. A21 and A11 run the same computation, and so do A50 and A26. */
+ZEQ_API ZeqStatus zeqsTanh_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ==== end of hyperbolic functions ==== */
 
 /* ==== Special functions ==== */

@@ -18,6 +18,11 @@ Real cosh(const Real& x) {
     mpfr_cosh(r.get(), x.get(), MPFR_RNDN);
     return r;
 }
+Real tanh(const Real& x) {
+    Real r;
+    mpfr_tanh(r.get(), x.get(), MPFR_RNDN);
+    return r;
+}
 
 // x chopped towards zero to a significand of `bits` bits.
 double chopped(const Real& x, int bits) {
@@ -151,11 +156,152 @@ void sinh_cosh_32(Output& out) {
              rows_text(c));
 }
 
+// ---- tanh --------------------------------------------------------------------------------------------
+
+// A fit of f on [a, b] at Chebyshev extrema whose low coefficients are given: the rest fit (f(x) - fixed
+// part) / x^m, m the number given. Returns all coefficients. `at_zero` stands in for that quotient at x = 0.
+std::vector<Real> fit_rest(const std::function<Real(const Real&)>& f, const Real& a, const Real& b, int degree,
+                           const std::vector<Real>& fixed, const Real& at_zero = Real(0)) {
+    const int m = int(fixed.size());
+    const auto rest = [&](const Real& x) {
+        if (mpfr_zero_p(x.get())) return at_zero;
+        Real v = f(x), p = 1;
+        for (int k = 0; k < m; ++k) {
+            v = v - fixed[std::size_t(k)] * p;
+            p = p * x;
+        }
+        return v / p;
+    };
+    std::vector<Real> c = fixed;
+    for (const Real& r : fit(rest, a, b, degree - m, false, 0)) c.push_back(r);
+    return c;
+}
+
+// Double: row r serves [B(r), B(r+1)), B(r) the double of high word 0x3FBE0000 + r 2^17, as a degree-10
+// polynomial in t = |x| - c around the row's centre c, its constant term split d1 + d0 with d1 + d0 at
+// tanh(c) and its linear term d2 the double nearest 1 - tanh(c)^2. The higher terms fit what the exact
+// constant and linear terms leave, so that the rounding of those two does not leak into them. Row 0 (c = 0)
+// and row 59 (exactly 1) are given, and so are the constant and linear terms and the centres of rows 1 and
+// 58.
+void tanh_64(Output& out) {
+    const auto B = [](int r) { return Real(bits_to_double(std::uint64_t(0x3FBE0000 + r * 0x20000) << 32)); };
+    std::ostringstream s;
+    std::vector<std::vector<double>> rows;
+    for (int r = 0; r < 60; ++r) {
+        std::vector<double> d(16, 0.0);
+        if (r == 0) {
+            const std::uint64_t given[] = {
+                0x3FF0000000000000, 0xBD197DEAD79668D3, 0xBFD555555553AF3C, 0xBE052F7CCA134846, 0x3FC11111563849D6,
+                0xBEB038623673FFB2, 0xBFAB9F685E64022E, 0xBF2A54E2B28F2207, 0x3F97CFB9328A230E, 0xBF75CA6D61723E02};
+            for (int k = 0; k < 10; ++k) d[std::size_t(k + 2)] = bits_to_double(given[k]);
+            d[13] = 1.0;
+        } else if (r == 59) {
+            d[1] = 1.0;
+        } else {
+            Real c = r == 58 ? Real(bits_to_double(0x403287E0C98F84E5)) : (B(r) + B(r + 1)) / Real(2);
+            const Real tc = tanh(c), slope = Real(1) - tc * tc;
+            if (r == 1) {
+                d[0] = bits_to_double(0x3C3708A564FAD29A), d[1] = bits_to_double(0x3FC0E6973998DA48);
+                d[2] = bits_to_double(0x3FEF712EB25C0888);
+            } else if (r == 58) {
+                d[0] = bits_to_double(0x3C91BF1D80474F0F), d[1] = bits_to_double(0x3FEFFFFFFFFFFFFE);
+                d[2] = bits_to_double(0x3CB72071400E6275);
+            } else {
+                d[1] = to_double(tc), d[0] = to_double(tc - Real(d[1])), d[2] = to_double(slope);
+            }
+            const auto p = fit_rest([&](const Real& t) { return tanh(c + t); }, B(r) - c, B(r + 1) - c, 10, {tc, slope},
+                                    -tc * slope);
+            for (int k = 2; k <= 10; ++k) d[std::size_t(k + 1)] = to_double(p[std::size_t(k)]);
+            d[12] = to_double(-c);
+            d[13] = 1.0;
+        }
+        rows.push_back(d);
+        s << f64s(d);
+    }
+    out.expect(hex(rows[1][12]) == "0xBFC1000000000000" && hex(rows[58][12]) == "0xC03287E0C98F84E5", "tanh centres");
+    out.expect(rows[57][12] == -17.0, "tanh row 57 centre");
+    out.emit("kernels/hyperbolic/tables/tanh_60.inc",
+             "Row r: {d0, ..., d15}: tanh(c + t) for |x| = c + t in [B(r), B(r+1)), B(r) of high word 0x3FBE0000 + "
+             "r 2^17, as (d1 + d0) + d2 t + ... + d11 t^10 with d12 = -c and d13 = 1 (0 in row 59); d1 + d0 at "
+             "tanh(c), d2 nearest 1 - tanh(c)^2, the rest fitted at Chebyshev extrema; rows 0 and 59, and d0 to d2 "
+             "and c of rows 1 and 58, as given.",
+             s.str());
+}
+
+// Float: polynomials in |x| itself over rows of a quarter (high accuracy, degree 6) or a sixteenth
+// (otherwise, cubics) of a binade from 1/8 or 1/32 to 8, then up to 10; the last row is 1.
+struct TanhForm {
+    const char* path;
+    std::uint32_t first;  // the float pattern of B(0)
+    int shift, rows, degree, width;
+    std::vector<std::uint64_t> row0;  // the first row, given
+    int partial;                      // the row whose c0 and c1 are given
+    std::uint64_t partial_c0, partial_c1;
+    std::vector<double> top;  // B of the rows above the one that starts at 8
+};
+
+void tanh_32(Output& out, const TanhForm& form) {
+    const int last_pattern = form.rows - 1 - int(form.top.size());  // B of this row is 8
+    const auto B = [&](int r) {
+        if (r > last_pattern) return Real(form.top[std::size_t(r - last_pattern - 1)]);
+        return Real(double(bits_to_float(form.first + std::uint32_t(r) * (1u << form.shift))));
+    };
+    out.expect(double(bits_to_float(form.first + std::uint32_t(last_pattern) * (1u << form.shift))) == 8.0,
+               std::string(form.path) + ": rows up to 8");
+    std::ostringstream s;
+    for (int r = 0; r < form.rows; ++r) {
+        std::vector<double> c(std::size_t(form.width), 0.0);
+        if (r == 0) {
+            for (std::size_t k = 0; k < form.row0.size(); ++k) c[k] = bits_to_double(form.row0[k]);
+        } else if (r == form.rows - 1) {
+            c[0] = 1.0;
+        } else {
+            std::vector<Real> fixed;
+            if (r == form.partial)
+                fixed = {Real(bits_to_double(form.partial_c0)), Real(bits_to_double(form.partial_c1))};
+            const auto p = fit_rest([](const Real& a) { return tanh(a); }, B(r), B(r + 1), form.degree, fixed);
+            for (int k = 0; k <= form.degree; ++k) c[std::size_t(k)] = to_double(p[std::size_t(k)]);
+        }
+        s << f64s(c);
+    }
+    out.emit(form.path,
+             std::string("Row r: tanh(a) for a in [B(r), B(r+1)) as a polynomial of degree ") +
+                 std::to_string(form.degree) + " in a fitted at Chebyshev extrema, B(r) the float of pattern " +
+                 hex(bits_to_float(form.first)) + " + r 2^" + std::to_string(form.shift) +
+                 " up to 8, then 10; the first row, and c0 and c1 of row " + std::to_string(form.partial) +
+                 ", as given; the last row is 1.",
+             s.str());
+}
+
 }  // namespace
 
 void generate_hyperbolic(Output& out) {
     sinh_cosh_64(out);
     sinh_cosh_32(out);
+    tanh_64(out);
+    tanh_32(out, {.path = "kernels/hyperbolic/tables/tanh_27.inc",
+                  .first = 0x3DE00000,
+                  .shift = 21,
+                  .rows = 27,
+                  .degree = 6,
+                  .width = 8,
+                  .row0 = {0x0000000000000000, 0x3FF000000006A31D, 0xBE6DEFDE92C4F79B, 0xBFD5553F7294F0DD,
+                           0xBF276CBDCCCDB701, 0x3FC16BE24561FB19, 0xBF945BC4A4EAA3AF},
+                  .partial = 25,
+                  .partial_c0 = 0x3FEFEC312764AA67,
+                  .partial_c1 = 0x3F58B44A9F798B0E,
+                  .top = {10.0}});
+    tanh_32(out, {.path = "kernels/hyperbolic/tables/tanh_134.inc",
+                  .first = 0x3CF80000,
+                  .shift = 19,
+                  .rows = 134,
+                  .degree = 3,
+                  .width = 4,
+                  .row0 = {0x0000000000000000, 0x3FF00000022C70EB, 0xBED00E878CFFA194, 0xBFD551766D0607A9},
+                  .partial = 132,
+                  .partial_c0 = 0x3FEFFFEAFE70FCFC,
+                  .partial_c1 = 0x3EC879175E3549F5,
+                  .top = {8.5, 9.0, 9.5, 10.0}});
 }
 
 }  // namespace tablegen
