@@ -154,8 +154,8 @@ constexpr struct {
     const i32x4 N_lo = lo_as<i32x4>(t) ^ 0x4B400000, N_hi = hi_as<i32x4>(t) ^ 0x4B400000;
     const i32x4 k_lo = cubic_row(N_lo), k_hi = cubic_row(N_hi);
     const f32x8 r = (a - n * c.L1) - n * c.L2;
-    const Quads e = gather_quads(&c.rows[0][0], k_lo * 4, k_hi * 4);
-    const f32x8 v = (((e.fourth * r + e.third) * r + e.second) * r + e.first) + (e.third + e.third);
+    const Columns4f e = gather_rows4(c.rows, k_lo, k_hi);
+    const f32x8 v = (((e.c3 * r + e.c2) * r + e.c1) * r + e.c0) + (e.c2 + e.c2);
     const f32x8 y = add_bits(v, as<u32x4>((N_lo - k_lo) << 19), as<u32x4>((N_hi - k_hi) << 19));
     return {.value = y, .special = high_word_above(a, c.bound)};
 }

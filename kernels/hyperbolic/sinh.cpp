@@ -274,10 +274,10 @@ constexpr struct {
     const i32x4 N_lo = lo_as<i32x4>(t) ^ 0x4B400000, N_hi = hi_as<i32x4>(t) ^ 0x4B400000;
     const i32x4 k_lo = cubic_row(N_lo), k_hi = cubic_row(N_hi);
     const f32x8 r = (a - n * c.L1) - n * c.L2;
-    const Quads q = gather_quads(&c.rows[0][0], k_lo * 4, k_hi * 4);
-    const f32x8 p = ((q.fourth * r + q.third) * r + q.second) * r + q.first;
+    const Columns4f q = gather_rows4(c.rows, k_lo, k_hi);
+    const f32x8 p = ((q.c3 * r + q.c2) * r + q.c1) * r + q.c0;
     const f32x8 below = join_as<f32x8>(k_lo < c.first_doubled, k_hi < c.first_doubled);
-    const f32x8 v = p + select(below, a, q.third + q.third);
+    const f32x8 v = p + select(below, a, q.c2 + q.c2);
     const f32x8 y = add_bits(v, as<u32x4>((N_lo - k_lo) << 19), as<u32x4>((N_hi - k_hi) << 19));
     return {.value = bor(y, sign_of(x)), .special = high_word_above(a, c.bound)};
 }

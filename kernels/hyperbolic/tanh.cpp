@@ -154,7 +154,7 @@ constexpr std::int32_t stanh_bound = 0x7F000000;  // above: the largest magnitud
 template <int width, int count, int shift>
 [[gnu::always_inline]] inline f32x4 stanh_half(f32x4 x, const FloatTanh<width, count>& c) {
     const i32x4 offset = row_of<shift>(as<i32x4>(x) & c.select_mask, c.first, c.last) * width;
-    const f64x4 a = __builtin_convertvector(abs(x), f64x4);
+    const f64x4 a = widen(abs(x));
     f64x4 q[width];
 #pragma GCC unroll 4
     for (int k = 0; k < width; k += 2) {
@@ -165,7 +165,7 @@ template <int width, int count, int shift>
     f64x4 p = q[width - 1];
 #pragma GCC unroll 8
     for (int k = width - 2; k >= 0; --k) p = p * a + q[k];
-    return __builtin_convertvector(p, f32x4);
+    return narrow(p);
 }
 
 template <int width, int count, int shift, const FloatTanh<width, count>& c>
