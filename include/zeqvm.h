@@ -257,6 +257,27 @@ ZEQ_API ZeqStatus zeqsTanh_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsTanh_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsTanh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
+/* ---- Inverse hyperbolic sine -----------------------------------------------------------------------------
+ * asinh x. Never a warning: +-inf gives +-inf and NaN a quiet NaN; asinh(-0) is -0 and asinh(-x) is
+ * -asinh(x) to the bit. */
+ZEQ_API ZeqStatus zeqsAsinh_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAsinh_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAsinh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Inverse hyperbolic cosine ---------------------------------------------------------------------------
+ * acosh x. acosh(1) is +0, +inf gives +inf and NaN a quiet NaN, without a warning; every x below 1 (zeros
+ * and -inf included) gives the default NaN and reports 19. */
+ZEQ_API ZeqStatus zeqsAcosh_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAcosh_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAcosh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Inverse hyperbolic tangent --------------------------------------------------------------------------
+ * atanh x. +-1 give +-inf and report 18; |x| > 1 (+-inf included) gives the default NaN and reports 19;
+ * NaN gives a quiet NaN without a warning. atanh(-0) is +0. */
+ZEQ_API ZeqStatus zeqsAtanh_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtanh_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtanh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ==== end of hyperbolic functions ==== */
 
 /* ==== Special functions ==== */

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "kernels/explog/exp_tables.h"
-#include "kernels/frame/vector_frame.h"
+#include "kernels/hyperbolic/common.h"
 
 namespace zeq::hyperbolic {
 
@@ -41,24 +41,6 @@ template <int k>
 }
 [[gnu::always_inline]] inline f64x4 scale_down(f64x4 v, ExponentStep e) {
     return add_bits(v, -e.lo, -e.hi);
-}
-
-// One element, at any alignment.
-template <class T>
-[[gnu::always_inline]] inline T load_one(const T* p) {
-    T v;
-    __builtin_memcpy(&v, p, sizeof v);
-    return v;
-}
-template <class T>
-[[gnu::always_inline]] inline void store_one(T* p, T v) {
-    __builtin_memcpy(p, &v, sizeof v);
-}
-
-// The sign bit of x alone.
-template <class V>
-[[gnu::always_inline]] inline V sign_of(V x) {
-    return bxor(x, abs(x));
 }
 
 // ---- float reductions by ln2 and ln2/16 -------------------------------------------------------------------
