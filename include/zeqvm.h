@@ -296,6 +296,60 @@ ZEQ_API ZeqStatus zeqsAtan2_64f_A26(const Zeq64f* src1, const Zeq64f* src2, Zeq6
 
 /* ==== Hyperbolic functions ==== */
 
+/* ---- Hyperbolic sine -------------------------------------------------------------------------------------
+ * sinh x. Finite magnitudes from 89.4159927 (float) or 710.475860073944 (double) on overflow to an infinity
+ * with the sign of x and report 12; +-inf gives +-inf and NaN a quiet NaN, without a warning; sinh(-0) is -0.
+ * zeqsSinh_64f_A53 returns the NaN with all bits set for every NaN.
+ * zeqsSinh_32f_A11 returns 0.99993569 x near zero. A50 and A26 run the same computation. */
+ZEQ_API ZeqStatus zeqsSinh_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Hyperbolic cosine -----------------------------------------------------------------------------------
+ * cosh x. Finite magnitudes from 89.4159927 (float) or 710.475860073944 (double) on overflow to +inf and
+ * report 12; +-inf gives +inf and NaN a quiet NaN, without a warning; cosh(+-0) is 1.
+ * A50 and A26 run the same computation. */
+ZEQ_API ZeqStatus zeqsCosh_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Hyperbolic tangent ----------------------------------------------------------------------------------
+ * tanh x. Never a warning: +-inf gives +-1 and NaN a quiet NaN; tanh(-0) is -0; magnitudes from 20 (double)
+ * or 10 (float) give exactly +-1. A21 and A11 run the same computation, and so do A50 and A26. */
+ZEQ_API ZeqStatus zeqsTanh_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Inverse hyperbolic sine -----------------------------------------------------------------------------
+ * asinh x. Never a warning: +-inf gives +-inf and NaN a quiet NaN; asinh(-0) is -0 and asinh(-x) is
+ * -asinh(x) to the bit. */
+ZEQ_API ZeqStatus zeqsAsinh_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAsinh_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAsinh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Inverse hyperbolic cosine ---------------------------------------------------------------------------
+ * acosh x. acosh(1) is +0, +inf gives +inf and NaN a quiet NaN, without a warning; every x below 1 (zeros
+ * and -inf included) gives the default NaN and reports 19. */
+ZEQ_API ZeqStatus zeqsAcosh_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAcosh_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAcosh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Inverse hyperbolic tangent --------------------------------------------------------------------------
+ * atanh x. +-1 give +-inf and report 18; |x| > 1 (+-inf included) gives the default NaN and reports 19;
+ * NaN gives a quiet NaN without a warning. atanh(-0) is +0. */
+ZEQ_API ZeqStatus zeqsAtanh_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtanh_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtanh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ==== end of hyperbolic functions ==== */
 
 /* ==== Special functions ==== */

@@ -476,6 +476,15 @@ struct Pairs {
     return {(f64x4)_mm256_unpacklo_pd((__m256d)a, (__m256d)b), (f64x4)_mm256_unpackhi_pd((__m256d)a, (__m256d)b)};
 }
 
+// Gathers the pairs {table[o], table[o + 1]} at the four offsets o (in doubles) into two vectors: rows of a
+// wider table, two fields at a time.
+[[gnu::always_inline]] inline Pairs gather_pairs(const double* table, i32x4 offset) {
+    const f64x2 r0 = load<f64x2>(table + offset[0]), r1 = load<f64x2>(table + offset[1]);
+    const f64x2 r2 = load<f64x2>(table + offset[2]), r3 = load<f64x2>(table + offset[3]);
+    const f64x4 a = join(r0, r2), b = join(r1, r3);
+    return {(f64x4)_mm256_unpacklo_pd((__m256d)a, (__m256d)b), (f64x4)_mm256_unpackhi_pd((__m256d)a, (__m256d)b)};
+}
+
 // Gathers eight rows {first, second} of a two-column float table, one 8-byte load a row; `low` indexes
 // lanes 0 to 3, `high` lanes 4 to 7.
 struct PairsF {
