@@ -60,6 +60,14 @@
 // ---- Complex functions
 
 #define ZEQ_COMPLEX(F) \
+    F(z, Sin, 64fc, one_source, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(c, Sin, 32fc, one_source, Zeq32fc, Zeq32fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(z, Cos, 64fc, one_source, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(c, Cos, 32fc, one_source, Zeq32fc, Zeq32fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(z, Sinh, 64fc, one_source, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(c, Sinh, 32fc, one_source, Zeq32fc, Zeq32fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(z, Cosh, 64fc, one_source, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(c, Cosh, 32fc, one_source, Zeq32fc, Zeq32fc, all, J0HAynn, J0HAynn, J0HAynn) \
     F(z, Log10, 64fc, one_source, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \
     F(c, Log10, 32fc, one_source, Zeq32fc, Zeq32fc, all, J0HAynn, J0HAynn, J0HAynn) \
     F(z, Pow, 64fc, two_sources, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \

@@ -124,6 +124,51 @@ ZEQ_API ZeqStatus zeqsExp_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
  * computation raises (invalid, divide-by-zero, underflow for a subnormal part, ...) stay set for the caller,
  * while the x87 flags are cleared. */
 
+/* ---- Sine ------------------------------------------------------------------------------------------------
+ * sin z = -i sinh(iz) = sin x cosh y + i cos x sinh y. Status 12 when a part overflows to infinity from an
+ * argument whose parts are both finite and nonzero (for 32fc: beyond the float range); an overflow from a
+ * zero part (sin(1e-300 + 800i) ... with x = 0) has status 0. Special values follow sinh(iz). */
+ZEQ_API ZeqStatus zeqsSin_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSin_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSin_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSin_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSin_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSin_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
+/* ---- Cosine ----------------------------------------------------------------------------------------------
+ * cos z = cosh(iz) = cos x cosh y - i sin x sinh y. Overflow status and special values as for Sin, through
+ * cosh(iz). */
+ZEQ_API ZeqStatus zeqsCos_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCos_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCos_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCos_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCos_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCos_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
+/* ---- Hyperbolic sine -------------------------------------------------------------------------------------
+ * sinh z = sinh x cos y + i cosh x sin y. Status 12 when a part overflows from finite nonzero parts
+ * (sinh(800 + 1e-300i) = +inf + 1.4e47i reports; sinh(800 + 0i) = +inf + 0i does not). For |x| >= 2048
+ * the parts are infinities with the signs of cos y and sin y. sinh(+0 + i inf) = +0 + iNaN,
+ * sinh(+inf + i inf) = +inf + iNaN, sinh(+inf + iy) = inf (cos y + i sin y) for finite nonzero y,
+ * sinh(NaN + i0) = NaN + i0. */
+ZEQ_API ZeqStatus zeqsSinh_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
+/* ---- Hyperbolic cosine -----------------------------------------------------------------------------------
+ * cosh z = cosh x cos y + i sinh x sin y; status 12 as for Sinh (cCosh of 100 + 0.5i overflows the float
+ * range and reports; zCosh of it is finite). cosh(+0 + iNaN) = NaN - i0, cosh(-0 + iNaN) = NaN + i0,
+ * cosh(+0 - i inf) = NaN - i0, cosh(x + i0) = cosh x with a zero imaginary part of sign sign(x) xor sign(y). */
+ZEQ_API ZeqStatus zeqsCosh_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
 /* ---- Base-10 logarithm ----------------------------------------------------------------------------------
  * log10 z = (ln|z| + i arg z) / ln 10, the imaginary part in [-pi/ln 10, pi/ln 10], its sign that of Im z
  * (so -1 + i0 and -1 - i0 lie on either side of the cut). log10(+-0 + i0) = -inf + i(0 or pi/ln 10) with

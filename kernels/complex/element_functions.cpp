@@ -34,6 +34,30 @@ template <Zeq64fc (*routine)(Zeq64fc), bool report, class T>
 
 extern "C" {
 
+ZeqStatus own_zeqs_zSin_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
+    return unary<own_zeqs_csin_scalar, reports_overflow>(src, dst, len);
+}
+ZeqStatus own_zeqs_cSin_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
+    return unary<own_zeqs_csin_scalar, reports_overflow>(src, dst, len);
+}
+ZeqStatus own_zeqs_zCos_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
+    return unary<own_zeqs_ccos_scalar, reports_overflow>(src, dst, len);
+}
+ZeqStatus own_zeqs_cCos_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
+    return unary<own_zeqs_ccos_scalar, reports_overflow>(src, dst, len);
+}
+ZeqStatus own_zeqs_zSinh_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
+    return unary<own_zeqs_csinh_scalar, reports_overflow>(src, dst, len);
+}
+ZeqStatus own_zeqs_cSinh_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
+    return unary<own_zeqs_csinh_scalar, reports_overflow>(src, dst, len);
+}
+ZeqStatus own_zeqs_zCosh_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
+    return unary<own_zeqs_ccosh_scalar, reports_overflow>(src, dst, len);
+}
+ZeqStatus own_zeqs_cCosh_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
+    return unary<own_zeqs_ccosh_scalar, reports_overflow>(src, dst, len);
+}
 ZeqStatus own_zeqs_zLog10_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
     return unary<own_zeqs_clog10_scalar, silent>(src, dst, len);
 }

@@ -131,3 +131,66 @@ TEST(ScalarAtan, WithinAFewUlpsOverEveryPath) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScalarHyperbolic, WithinOneUlpOverEveryPath) {
+    Precision64 p;
+    for (const auto& [lo, hi] : std::vector<std::pair<ld, ld>>{
+             {1e-30L, 0.03L}, {0.03L, 0.5L}, {0.5L, 26.2L}, {26.1L, 11357}, {0.0078L, 0.5L}, {0.5L, 40}}) {
+        for (const ld sign : {1.0L, -1.0L}) {
+            std::vector<ld> xs = sweep(lo, hi, 2000);
+            for (ld& x : xs) x *= sign;
+            const Worst s = worst(xs, zeq::own_zeqs_sinhl_scalar, sinhq);
+            const Worst c = worst(xs, zeq::own_zeqs_coshl_scalar, coshq);
+            const Worst t = worst(xs, zeq::own_zeqs_tanhl_scalar, tanhq);
+            const Worst s2 = worst(
+                xs,
+                [](ld x) {
+                    ld s, c;
+                    zeq::own_zeqs_sinhcoshl_scalar(x, &s, &c);
+                    return s;
+                },
+                sinhq);
+            const Worst c2 = worst(
+                xs,
+                [](ld x) {
+                    ld s, c;
+                    zeq::own_zeqs_sinhcoshl_scalar(x, &s, &c);
+                    return c;
+                },
+                coshq);
+            EXPECT_LT(s.error, 1.0) << show(s.at);
+            EXPECT_LT(c.error, 1.0) << show(c.at);
+            EXPECT_LT(t.error, 2.5) << show(t.at);  // one division and its correction step
+            EXPECT_LT(s2.error, 1.0) << show(s2.at);
+            EXPECT_LT(c2.error, 1.0) << show(c2.at);
+        }
+    }
+}
+
+TEST(ScalarHyperbolic, SpecialArguments) {
+    Precision64 p;
+    const ld inf = __builtin_infl(), bound = ext(0x400C, 0xB174DDC031AEC0E9), above = ext(0x400C, 0xB174DDC031AEC0EA);
+    EXPECT_LT(zeq::own_zeqs_sinhl_scalar(bound), inf);
+    EXPECT_EQ(zeq::own_zeqs_sinhl_scalar(above), inf);
+    EXPECT_EQ(zeq::own_zeqs_sinhl_scalar(-above), -inf);
+    EXPECT_EQ(zeq::own_zeqs_coshl_scalar(-above), inf);
+    EXPECT_EQ(zeq::own_zeqs_coshl_scalar(-inf), inf);
+    EXPECT_EQ(zeq::own_zeqs_tanhl_scalar(32), 1.0L);
+    EXPECT_EQ(zeq::own_zeqs_tanhl_scalar(-inf), -1.0L);
+    EXPECT_EQ(zeq::sign_bit(zeq::own_zeqs_sinhl_scalar(-0.0L)), 1);
+    EXPECT_EQ(zeq::own_zeqs_coshl_scalar(0x1p-16440L), 1.0L);
+    EXPECT_EQ(zeq::own_zeqs_sinhl_scalar(0x1p-16440L), 0x1p-16440L);
+    EXPECT_EQ(zeq::own_zeqs_tanhl_scalar(-0x1p-16440L), -0x1p-16440L);
+    ld s, c;
+    zeq::own_zeqs_sinhcoshl_scalar(-0x1p-16440L, &s, &c);
+    EXPECT_EQ(s, -0x1p-16440L);
+    EXPECT_EQ(c, 1.0L);
+    for (const ld x : sweep(1e-20L, 11000, 300)) {
+        EXPECT_EQ(zeq::own_zeqs_sinhl_scalar(-x), -zeq::own_zeqs_sinhl_scalar(x));
+        EXPECT_EQ(zeq::own_zeqs_coshl_scalar(-x), zeq::own_zeqs_coshl_scalar(x));
+    }
+}
+
+}  // namespace
