@@ -169,6 +169,27 @@ ZEQ_API ZeqStatus zeqsCosh_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsCosh_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsCosh_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
 
+/* ---- Tangent ---------------------------------------------------------------------------------------------
+ * tan z = -i tanh(iz), bit for bit, signed zeros and the signs of NaNs included. Never reports a status. */
+ZEQ_API ZeqStatus zeqsTan_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsTan_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsTan_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsTan_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsTan_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsTan_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
+/* ---- Hyperbolic tangent ----------------------------------------------------------------------------------
+ * tanh z = (sinh 2x + i sin 2y)/(cosh 2x + cos 2y). For |x| >= 512 the result is +-1 + i0, the zero with the
+ * sign of sin y cos y (tanh(-600 - 2i) = -1 + i0, tanh(600 + 2i) = 1 - i0) and the SSE underflow flag
+ * raised unless y is 0. tanh(x + i inf) = NaN + iNaN for every finite x, zero included;
+ * tanh(+inf + iNaN) = 1 + i0; tanh(NaN + i0) = NaN + i0. Never reports a status. */
+ZEQ_API ZeqStatus zeqsTanh_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
 /* ---- Base-10 logarithm ----------------------------------------------------------------------------------
  * log10 z = (ln|z| + i arg z) / ln 10, the imaginary part in [-pi/ln 10, pi/ln 10], its sign that of Im z
  * (so -1 + i0 and -1 - i0 lie on either side of the cut). log10(+-0 + i0) = -inf + i(0 or pi/ln 10) with

@@ -87,6 +87,48 @@ Zeq64fc ccosh(double x, double y) {
     return {double(own_zeqs_cosl_scalar(y)), subnormal(y) ? x * y : double(own_zeqs_sinl_scalar(y) * x)};
 }
 
+Zeq64fc ctanh(double x, double y) {
+    constexpr double ones_d[2] = {1.0, -1.0};
+    const double one = ones_d[negative(x)];
+    if (finite(x)) {
+        if (inf(y)) {
+            const double t = double(own_zeqs_tanl_scalar(y));
+            return {t, t};
+        }
+        if (nan(y)) return {y * y, y * y};
+        if (!zero(x)) {
+            if (exponent(x) < 0x408) {
+                ld sh, ch, s, c;
+                own_zeqs_sinhcoshl_scalar(x, &sh, &ch);
+                own_zeqs_sincosl_scalar(y, &s, &c);
+                const ld D = sh * sh + c * c;
+                return {double((sh * ch) / D), double((s * c) / D)};
+            }
+            // tanh x is 1 to double precision; the imaginary part 4 e^-2|x| sin y cos y underflows.
+            const double re = one - hidden(min_normal);
+            if (zero(y)) return {re, y};
+            double im = copysign(0.0, y);
+            if (!subnormal(y)) {
+                ld s, c;
+                own_zeqs_sincosl_scalar(y, &s, &c);
+                im = copysign(0.0, double(s * c));
+            }
+            consume(hidden(min_normal) * min_normal);
+            return {re, im};
+        }
+        return {x, zero(y) ? y : double(own_zeqs_tanl_scalar(y))};
+    }
+    if (inf(x)) {
+        if (nan(y)) return {one, 0.0};
+        if (inf(y) || below_one(y)) return {one, copysign(0.0, y)};
+        ld s, c;
+        own_zeqs_sincosl_scalar(y, &s, &c);
+        return {one, copysign(0.0, double(s * c))};
+    }
+    if (zero(y)) return {x * x, copysign(0.0, y)};
+    return {x * x, nan(y) ? y * y : x * x};
+}
+
 // iz = -y + ix, the sign of a NaN y kept.
 [[gnu::always_inline]] inline Zeq64fc times_i(Zeq64fc z) {
     return {negated_unless_nan(z.im), z.re};
@@ -106,6 +148,14 @@ Zeq64fc own_zeqs_ccosh_scalar(Zeq64fc z) {
     const Zeq64fc r = ccosh(z.re, z.im);
     if (subnormal(r.im)) consume(hidden(min_normal) * min_normal);
     return r;
+}
+
+Zeq64fc own_zeqs_ctanh_scalar(Zeq64fc z) {
+    return signal_underflow(ctanh(z.re, z.im));
+}
+
+Zeq64fc own_zeqs_ctan_scalar(Zeq64fc z) {
+    return times_minus_i(own_zeqs_ctanh_scalar(times_i(z)));
 }
 
 Zeq64fc own_zeqs_csin_scalar(Zeq64fc z) {

@@ -58,6 +58,18 @@ ZeqStatus own_zeqs_zCosh_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
 ZeqStatus own_zeqs_cCosh_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
     return unary<own_zeqs_ccosh_scalar, reports_overflow>(src, dst, len);
 }
+ZeqStatus own_zeqs_zTan_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
+    return unary<own_zeqs_ctan_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_cTan_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
+    return unary<own_zeqs_ctan_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_zTanh_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
+    return unary<own_zeqs_ctanh_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_cTanh_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
+    return unary<own_zeqs_ctanh_scalar, silent>(src, dst, len);
+}
 ZeqStatus own_zeqs_zLog10_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
     return unary<own_zeqs_clog10_scalar, silent>(src, dst, len);
 }

@@ -21,10 +21,9 @@ TEST(ComplexTrig, EachPartWithinHalfAnUlpAndABit) {
         bool hyperbolic;
     };
     const Fn fns[] = {
-        {"Sinh", [](Quad z, Quad) { return csinhq(z); }, true},
-        {"Cosh", [](Quad z, Quad) { return ccoshq(z); }, true},
-        {"Sin", [](Quad z, Quad) { return csinq(z); }, false},
-        {"Cos", [](Quad z, Quad) { return ccosq(z); }, false},
+        {"Sinh", [](Quad z, Quad) { return csinhq(z); }, true}, {"Cosh", [](Quad z, Quad) { return ccoshq(z); }, true},
+        {"Sin", [](Quad z, Quad) { return csinq(z); }, false},  {"Cos", [](Quad z, Quad) { return ccosq(z); }, false},
+        {"Tanh", [](Quad z, Quad) { return ctanhq(z); }, true}, {"Tan", [](Quad z, Quad) { return ctanq(z); }, false},
     };
     for (const Fn& f : fns) {
         // The circular functions see the plane turned by i: swap the roles of the parts in the boxes.
@@ -64,6 +63,38 @@ TEST(ComplexTrig, SpecialValuesAndOverflow) {
                                      {{-1e-300, 800}, {double(-coshq(800) * (__float128)1e-300), inf}, 12},
                                      {{0, 800}, {0, inf}}});
     check_cases("zeqsCos_32fc_A11", {{{1, 100}, {inf, -inf}, 12}});
+}
+
+TEST(ComplexTrig, TangentSpecialValues) {
+    check_cases("zeqsTanh_64fc_A53", {
+                                         {{600, 1}, {1, 0}},
+                                         {{600, 0}, {1, 0}},
+                                         {{-600, -2}, {-1, 0}},
+                                         {{600, 2}, {1, -0.0}},
+                                         {{0, inf}, {nan, nan}},
+                                         {{inf, nan}, {1, 0}},
+                                         {{nan, 0}, {nan, 0}},
+                                         {{-0.0, -0.0}, {-0.0, -0.0}},
+                                     });
+    // tan z = -i tanh(iz), bit for bit.
+    const std::vector<Zeq64fc> z = points({{-3, 3, -3, 3}, {-1e-5, 1e-5, -700, 700}}, 500, 4);
+    std::vector<Zeq64fc> iz(z.size()), t(z.size()), th(z.size());
+    for (std::size_t i = 0; i < z.size(); ++i) iz[i] = {-z[i].im, z[i].re};
+    rig::call(rig::find_export("zeqsTan_64fc_A53"), z.data(), nullptr, t.data(), nullptr, int(z.size()));
+    rig::call(rig::find_export("zeqsTanh_64fc_A53"), iz.data(), nullptr, th.data(), nullptr, int(z.size()));
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        EXPECT_TRUE(same(t[i].re, th[i].im) && same(t[i].im, -th[i].re)) << z[i].re << " " << z[i].im;
+    }
+}
+
+// The underflow of |x| >= 512 raises the SSE flag; an exact zero does not.
+TEST(ComplexTrig, TangentUnderflowFlag) {
+    for (const auto& [z, raised] : std::vector<std::pair<Zeq64fc, bool>>{{{600, 1}, true}, {{600, 0}, false}}) {
+        rig::ScopedMxcsr env(rig::mxcsr_default);
+        Zeq64fc r;
+        rig::call(rig::find_export("zeqsTanh_64fc_A53"), &z, nullptr, &r, nullptr, 1);
+        EXPECT_EQ(bool(rig::get_mxcsr() & 0x10), raised);
+    }
 }
 
 // A 32-bit result narrowed to a subnormal float raises the SSE underflow flag, which stays set.

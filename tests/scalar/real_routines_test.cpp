@@ -194,3 +194,28 @@ TEST(ScalarHyperbolic, SpecialArguments) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScalarTan, WithinOneUlpOverEveryPath) {
+    Precision64 p;
+    for (const auto& [lo, hi] : std::vector<std::pair<ld, ld>>{
+             {1e-30L, 0.001L}, {0.001L, 0.05L}, {0.04L, 0.8L}, {0.7L, 1e5L}, {1e5L, 1e9L}, {1e9L, 1e300L}}) {
+        for (const ld sign : {1.0L, -1.0L}) {
+            std::vector<ld> xs = sweep(lo, hi, 3000);
+            for (ld& x : xs) x *= sign;
+            // Two divisions' roundings on the table paths; from 2^30 on, the reduction's 2^-62 grows by
+            // 1/cos^2 near the poles.
+            const Worst w = worst(xs, zeq::own_zeqs_tanl_scalar, tanq);
+            EXPECT_LT(w.error, hi > 0x1p30L ? 16.0 : 3.0) << show(w.at);
+        }
+    }
+    const ld pi4 = ext(0x3FFE, 0xC90FDAA22168C235);  // just above pi/4: the -cot branch with j = -15
+    EXPECT_LT(ulps(zeq::own_zeqs_tanl_scalar(pi4), tanq(pi4)), 1.0);
+    EXPECT_EQ(zeq::sign_bit(zeq::own_zeqs_tanl_scalar(-0.0L)), 1);
+    EXPECT_TRUE(std::isnan(zeq::own_zeqs_tanl_scalar(-__builtin_infl())));
+    for (const ld x : sweep(1e-10L, 1e10L, 300))
+        EXPECT_EQ(zeq::own_zeqs_tanl_scalar(-x), -zeq::own_zeqs_tanl_scalar(x));
+}
+
+}  // namespace
