@@ -72,6 +72,18 @@
     F(c, Tan, 32fc, one_source, Zeq32fc, Zeq32fc, all, J0HAynn, J0HAynn, J0HAynn) \
     F(z, Tanh, 64fc, one_source, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \
     F(c, Tanh, 32fc, one_source, Zeq32fc, Zeq32fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(z, Asin, 64fc, one_source, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(c, Asin, 32fc, one_source, Zeq32fc, Zeq32fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(z, Acos, 64fc, one_source, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(c, Acos, 32fc, one_source, Zeq32fc, Zeq32fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(z, Atan, 64fc, one_source, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(c, Atan, 32fc, one_source, Zeq32fc, Zeq32fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(z, Asinh, 64fc, one_source, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(c, Asinh, 32fc, one_source, Zeq32fc, Zeq32fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(z, Acosh, 64fc, one_source, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(c, Acosh, 32fc, one_source, Zeq32fc, Zeq32fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(z, Atanh, 64fc, one_source, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(c, Atanh, 32fc, one_source, Zeq32fc, Zeq32fc, all, J0HAynn, J0HAynn, J0HAynn) \
     F(z, Log10, 64fc, one_source, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \
     F(c, Log10, 32fc, one_source, Zeq32fc, Zeq32fc, all, J0HAynn, J0HAynn, J0HAynn) \
     F(z, Pow, 64fc, two_sources, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \

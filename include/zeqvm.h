@@ -190,6 +190,69 @@ ZEQ_API ZeqStatus zeqsTanh_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsTanh_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsTanh_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
 
+/* ---- Inverse sine ----------------------------------------------------------------------------------------
+ * asin z = -i asinh(iz), the real part in [-pi/2, pi/2]; the cuts are the real axis beyond +-1, where the
+ * sign of the zero imaginary part chooses the side. asin(+-0 + iNaN) = +-0 + iNaN. No status. */
+ZEQ_API ZeqStatus zeqsAsin_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAsin_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAsin_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAsin_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAsin_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAsin_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
+/* ---- Inverse cosine --------------------------------------------------------------------------------------
+ * acos z, the real part in [0, pi], the imaginary part of the sign opposite to Im z: acos(0 + i0) =
+ * pi/2 - i0, acos(2 + i0) = +0 - i acosh 2, acos(-2 - i0) = pi + i acosh 2, acos(-inf + i inf) =
+ * 3pi/4 - i inf, acos(+-inf + iNaN) = NaN + i inf. A part set to a rounded multiple of pi raises the SSE
+ * inexact flag. No status. */
+ZEQ_API ZeqStatus zeqsAcos_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAcos_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAcos_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAcos_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAcos_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAcos_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
+/* ---- Inverse tangent -------------------------------------------------------------------------------------
+ * atan z = -i atanh(iz), the real part in [-pi/2, pi/2]; atan(0 + i) = +0 + i inf without a status (the
+ * SSE divide-by-zero flag is raised). */
+ZEQ_API ZeqStatus zeqsAtan_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
+/* ---- Inverse hyperbolic sine -----------------------------------------------------------------------------
+ * asinh z, the imaginary part in [-pi/2, pi/2]; asinh(NaN + i0) = NaN + i0, asinh(-0 + 2i) =
+ * -acosh 2 + i pi/2, asinh(+inf - i inf) = +inf - i pi/4, asinh(NaN +- i inf) = +inf + iNaN. No status. */
+ZEQ_API ZeqStatus zeqsAsinh_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAsinh_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAsinh_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAsinh_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAsinh_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAsinh_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
+/* ---- Inverse hyperbolic cosine ---------------------------------------------------------------------------
+ * acosh z, the real part >= 0, the imaginary part in [-pi, pi] with the sign of Im z: acosh(-2 + i0) =
+ * acosh 2 + i pi, acosh(0 - i0) = +0 - i pi/2, acosh(-inf - i inf) = +inf - i 3pi/4. No status. */
+ZEQ_API ZeqStatus zeqsAcosh_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAcosh_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAcosh_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAcosh_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAcosh_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAcosh_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
+/* ---- Inverse hyperbolic tangent --------------------------------------------------------------------------
+ * atanh z, the imaginary part in [-pi/2, pi/2]. atanh(+-1 + i0) = +-inf + i0 with no status (the SSE
+ * divide-by-zero flag is raised); atanh(2 +- i0) = ln(3)/2 +- i pi/2; atanh(NaN + i inf) = +0 + i pi/2;
+ * atanh(+0 + iNaN) = +0 + iNaN. */
+ZEQ_API ZeqStatus zeqsAtanh_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAtanh_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAtanh_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAtanh_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAtanh_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAtanh_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
 /* ---- Base-10 logarithm ----------------------------------------------------------------------------------
  * log10 z = (ln|z| + i arg z) / ln 10, the imaginary part in [-pi/ln 10, pi/ln 10], its sign that of Im z
  * (so -1 + i0 and -1 - i0 lie on either side of the cut). log10(+-0 + i0) = -inf + i(0 or pi/ln 10) with

@@ -112,6 +112,17 @@ inline constexpr double two_75[2] = {0x1p75, 0x1p-75};
     return ld(hidden(-1.0) / hidden(0.0));
 }
 
+// ln(1 + r) - r = r^2 (p0 + p1 r + ... + p5 r^5) for the reduced arguments of the table logarithms, and ln2.
+inline constexpr ld log_poly[6] = {
+    ext(0xBFFE, 0x8000000000000041),  // -0.50000000000000000352
+    ext(0x3FFD, 0xAAAAAAAAAAAAABEA),  // 0.33333333333333334199
+    ext(0xBFFC, 0xFFFFFFFFEFE6E52E),  // -0.24999999999633972368
+    ext(0x3FFC, 0xCCCCCCCCB4796149),  // 0.19999999999446893996
+    ext(0xBFFC, 0xAAAAFBDE6BC3DEDD),  // -0.16666787667321957983
+    ext(0x3FFC, 0x92497ECBBF12A224),  // 0.14285848730630113700
+};
+inline constexpr ld ln2 = ext(0x3FFE, 0xB17217F7D1CF79AC);
+
 // ---- shared tables -------------------------------------------------------------------------------------------
 
 // Row j + 128 (j = -128 ... 128): 2^(j/256) as a 32-bit head and a tail.

@@ -70,6 +70,42 @@ ZeqStatus own_zeqs_zTanh_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
 ZeqStatus own_zeqs_cTanh_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
     return unary<own_zeqs_ctanh_scalar, silent>(src, dst, len);
 }
+ZeqStatus own_zeqs_zAsin_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
+    return unary<own_zeqs_casin_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_cAsin_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
+    return unary<own_zeqs_casin_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_zAcos_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
+    return unary<own_zeqs_cacos_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_cAcos_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
+    return unary<own_zeqs_cacos_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_zAtan_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
+    return unary<own_zeqs_catan_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_cAtan_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
+    return unary<own_zeqs_catan_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_zAsinh_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
+    return unary<own_zeqs_casinh_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_cAsinh_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
+    return unary<own_zeqs_casinh_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_zAcosh_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
+    return unary<own_zeqs_cacosh_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_cAcosh_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
+    return unary<own_zeqs_cacosh_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_zAtanh_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
+    return unary<own_zeqs_catanh_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_cAtanh_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
+    return unary<own_zeqs_catanh_scalar, silent>(src, dst, len);
+}
 ZeqStatus own_zeqs_zLog10_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
     return unary<own_zeqs_clog10_scalar, silent>(src, dst, len);
 }

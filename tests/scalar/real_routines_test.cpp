@@ -219,3 +219,47 @@ TEST(ScalarTan, WithinOneUlpOverEveryPath) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScalarRoots, SqrtWithinTwoRoundings) {
+    Precision64 p;
+    for (const auto& [lo, hi] : std::vector<std::pair<ld, ld>>{{1e-4940L, 1e-4930L}, {1e-30L, 1e30L}, {0.5L, 4}}) {
+        // The series sum and its product with the seed each round once.
+        const Worst w = worst(sweep(lo, hi, 4000), zeq::own_zeqs_sqrtl_scalar, sqrtq);
+        EXPECT_LT(w.error, 2.0) << show(w.at);
+    }
+    EXPECT_EQ(zeq::own_zeqs_sqrtl_scalar(4), 2.0L);
+    EXPECT_EQ(zeq::sign_bit(zeq::own_zeqs_sqrtl_scalar(-0.0L)), 1);
+    EXPECT_TRUE(std::isnan(zeq::own_zeqs_sqrtl_scalar(-1)));
+}
+
+TEST(ScalarInverse, WithinAFewUlpsOverEveryPath) {
+    Precision64 p;
+    struct Fn {
+        ld (*f)(ld);
+        __float128 (*ref)(__float128);
+        std::vector<std::pair<ld, ld>> ranges;
+        bool odd;
+    };
+    const Fn fns[] = {
+        {zeq::own_zeqs_asinl_scalar, asinq, {{1e-30L, 0.01L}, {0.0078L, 0.5L}, {0.5L, 1}}, true},
+        {zeq::own_zeqs_acosl_scalar, acosq, {{1e-30L, 0.01L}, {0.0078L, 0.5L}, {0.5L, 1}}, true},
+        {zeq::own_zeqs_atanhl_scalar, atanhq, {{1e-30L, 0.01L}, {0.0078L, 0.25L}, {0.25L, 1}}, true},
+        {zeq::own_zeqs_asinhl_scalar, asinhq, {{1e-30L, 0.01L}, {0.0078L, 0.5L}, {0.5L, 1e6L}, {1e6L, 1e4000L}}, true},
+        {zeq::own_zeqs_acoshl_scalar, acoshq, {{1, 1.002L}, {1.002L, 1.3L}, {1.2L, 1e6L}, {1e6L, 1e4000L}}, false},
+    };
+    for (const Fn& f : fns) {
+        for (const auto& [lo, hi] : f.ranges) {
+            for (const ld sign : {1.0L, -1.0L}) {
+                if (sign < 0 && !f.odd) continue;
+                std::vector<ld> xs = sweep(lo, hi, 2000);
+                for (ld& x : xs) x *= sign;
+                const Worst w = worst(xs, f.f, f.ref);
+                EXPECT_LT(w.error, 4.0) << show(w.at);
+            }
+        }
+    }
+}
+
+}  // namespace
