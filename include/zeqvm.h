@@ -469,6 +469,135 @@ ZEQ_API ZeqStatus zeqsModf_64f(const Zeq64f* src, Zeq64f* integral, Zeq64f* frac
  * computation raises (invalid, divide-by-zero, underflow for a subnormal part, ...) stay set for the caller,
  * while the x87 flags are cleared. */
 
+/* ---- Sine ------------------------------------------------------------------------------------------------
+ * sin z = -i sinh(iz) = sin x cosh y + i cos x sinh y. Status 12 when a part overflows to infinity from an
+ * argument whose parts are both finite and nonzero (for 32fc: beyond the float range); an overflow from a
+ * zero part (sin(1e-300 + 800i) ... with x = 0) has status 0. Special values follow sinh(iz). */
+ZEQ_API ZeqStatus zeqsSin_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSin_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSin_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSin_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSin_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSin_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
+/* ---- Cosine ----------------------------------------------------------------------------------------------
+ * cos z = cosh(iz) = cos x cosh y - i sin x sinh y. Overflow status and special values as for Sin, through
+ * cosh(iz). */
+ZEQ_API ZeqStatus zeqsCos_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCos_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCos_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCos_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCos_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCos_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
+/* ---- Hyperbolic sine -------------------------------------------------------------------------------------
+ * sinh z = sinh x cos y + i cosh x sin y. Status 12 when a part overflows from finite nonzero parts
+ * (sinh(800 + 1e-300i) = +inf + 1.4e47i reports; sinh(800 + 0i) = +inf + 0i does not). For |x| >= 2048
+ * the parts are infinities with the signs of cos y and sin y. sinh(+0 + i inf) = +0 + iNaN,
+ * sinh(+inf + i inf) = +inf + iNaN, sinh(+inf + iy) = inf (cos y + i sin y) for finite nonzero y,
+ * sinh(NaN + i0) = NaN + i0. */
+ZEQ_API ZeqStatus zeqsSinh_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
+/* ---- Hyperbolic cosine -----------------------------------------------------------------------------------
+ * cosh z = cosh x cos y + i sinh x sin y; status 12 as for Sinh (cCosh of 100 + 0.5i overflows the float
+ * range and reports; zCosh of it is finite). cosh(+0 + iNaN) = NaN - i0, cosh(-0 + iNaN) = NaN + i0,
+ * cosh(+0 - i inf) = NaN - i0, cosh(x + i0) = cosh x with a zero imaginary part of sign sign(x) xor sign(y). */
+ZEQ_API ZeqStatus zeqsCosh_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
+/* ---- Tangent ---------------------------------------------------------------------------------------------
+ * tan z = -i tanh(iz), bit for bit, signed zeros and the signs of NaNs included. Never reports a status. */
+ZEQ_API ZeqStatus zeqsTan_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsTan_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsTan_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsTan_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsTan_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsTan_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
+/* ---- Hyperbolic tangent ----------------------------------------------------------------------------------
+ * tanh z = (sinh 2x + i sin 2y)/(cosh 2x + cos 2y). For |x| >= 512 the result is +-1 + i0, the zero with the
+ * sign of sin y cos y (tanh(-600 - 2i) = -1 + i0, tanh(600 + 2i) = 1 - i0) and the SSE underflow flag
+ * raised unless y is 0. tanh(x + i inf) = NaN + iNaN for every finite x, zero included;
+ * tanh(+inf + iNaN) = 1 + i0; tanh(NaN + i0) = NaN + i0. Never reports a status. */
+ZEQ_API ZeqStatus zeqsTanh_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
+/* ---- Inverse sine ----------------------------------------------------------------------------------------
+ * asin z = -i asinh(iz), the real part in [-pi/2, pi/2]; the cuts are the real axis beyond +-1, where the
+ * sign of the zero imaginary part chooses the side. asin(+-0 + iNaN) = +-0 + iNaN. No status. */
+ZEQ_API ZeqStatus zeqsAsin_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAsin_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAsin_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAsin_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAsin_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAsin_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
+/* ---- Inverse cosine --------------------------------------------------------------------------------------
+ * acos z, the real part in [0, pi], the imaginary part of the sign opposite to Im z: acos(0 + i0) =
+ * pi/2 - i0, acos(2 + i0) = +0 - i acosh 2, acos(-2 - i0) = pi + i acosh 2, acos(-inf + i inf) =
+ * 3pi/4 - i inf, acos(+-inf + iNaN) = NaN + i inf. A part set to a rounded multiple of pi raises the SSE
+ * inexact flag. No status. */
+ZEQ_API ZeqStatus zeqsAcos_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAcos_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAcos_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAcos_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAcos_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAcos_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
+/* ---- Inverse tangent -------------------------------------------------------------------------------------
+ * atan z = -i atanh(iz), the real part in [-pi/2, pi/2]; atan(0 + i) = +0 + i inf without a status (the
+ * SSE divide-by-zero flag is raised). */
+ZEQ_API ZeqStatus zeqsAtan_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
+/* ---- Inverse hyperbolic sine -----------------------------------------------------------------------------
+ * asinh z, the imaginary part in [-pi/2, pi/2]; asinh(NaN + i0) = NaN + i0, asinh(-0 + 2i) =
+ * -acosh 2 + i pi/2, asinh(+inf - i inf) = +inf - i pi/4, asinh(NaN +- i inf) = +inf + iNaN. No status. */
+ZEQ_API ZeqStatus zeqsAsinh_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAsinh_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAsinh_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAsinh_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAsinh_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAsinh_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
+/* ---- Inverse hyperbolic cosine ---------------------------------------------------------------------------
+ * acosh z, the real part >= 0, the imaginary part in [-pi, pi] with the sign of Im z: acosh(-2 + i0) =
+ * acosh 2 + i pi, acosh(0 - i0) = +0 - i pi/2, acosh(-inf - i inf) = +inf - i 3pi/4. No status. */
+ZEQ_API ZeqStatus zeqsAcosh_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAcosh_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAcosh_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAcosh_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAcosh_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAcosh_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
+/* ---- Inverse hyperbolic tangent --------------------------------------------------------------------------
+ * atanh z, the imaginary part in [-pi/2, pi/2]. atanh(+-1 + i0) = +-inf + i0 with no status (the SSE
+ * divide-by-zero flag is raised); atanh(2 +- i0) = ln(3)/2 +- i pi/2; atanh(NaN + i inf) = +0 + i pi/2;
+ * atanh(+0 + iNaN) = +0 + iNaN. */
+ZEQ_API ZeqStatus zeqsAtanh_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAtanh_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAtanh_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAtanh_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAtanh_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAtanh_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
 /* ---- Base-10 logarithm ----------------------------------------------------------------------------------
  * log10 z = (ln|z| + i arg z) / ln 10, the imaginary part in [-pi/ln 10, pi/ln 10], its sign that of Im z
  * (so -1 + i0 and -1 - i0 lie on either side of the cut). log10(+-0 + i0) = -inf + i(0 or pi/ln 10) with
