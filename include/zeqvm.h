@@ -90,6 +90,18 @@ ZEQ_API ZeqStatus zeqsExp_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsExp_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsExp_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
+/* ---- Exponential minus one ---------------------------------------------------------------------------------
+ * e^x - 1, accurate for small x: -0 gives -0 and subnormals give themselves. Above 88.7228317 (float) or
+ * 709.782712893384 (double) the result is +inf with status 12. Negative x beyond -86.6433945 (float) or
+ * -707.70327135170407 (double) and -inf give exactly -1; NaN gives a quiet NaN and +inf gives +inf, without
+ * a warning. */
+ZEQ_API ZeqStatus zeqsExpm1_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsExpm1_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsExpm1_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsExpm1_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsExpm1_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsExpm1_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ---- Natural logarithm -------------------------------------------------------------------------------------
  * ln x. +0 and -0 give -inf with status 18; negative numbers and -inf give the default NaN with status 19.
  * NaN gives the same NaN, quieted, and +inf gives +inf, without a warning; positive subnormals give their

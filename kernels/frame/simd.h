@@ -61,6 +61,14 @@ template <class V>
     return V{} + x;
 }
 
+// Every lane holding the bit pattern `b` (masks, sign bits, patterns that are NaNs or subnormals as
+// numbers): built in the integer domain, so that nothing rounds, quiets or flushes it.
+template <class V>
+[[gnu::always_inline]] inline V splat_bits(std::uint64_t b) {
+    using M = mask_of<V>;
+    return (V)(M{} + element_of<M>(b));
+}
+
 // Reinterprets the bits of one vector as another of the same size.
 template <class To, class From>
 [[gnu::always_inline]] inline To as(From v) {
@@ -246,6 +254,14 @@ template <class V, class M>
         return (V)_mm_blendv_ps((__m128)a, (__m128)b, (__m128)mask);
     else
         return (V)_mm_blendv_ps((__m128)a, (__m128)b, (__m128)mask);
+}
+
+// The same choice for a mask whose lanes are all ones or all zeros (a comparison's), by bitwise operations.
+// GCC turns the blend above into a conditional on integer lanes, which it takes apart lane by lane on
+// 256-bit vectors without AVX2; this form stays in three instructions.
+template <class V>
+[[gnu::always_inline]] inline V choose(V mask, V b, V a) {
+    return bor(band(mask, b), bandnot(a, mask));
 }
 
 // ---- 32-bit words of 64-bit lanes ------------------------------------------------------------------------

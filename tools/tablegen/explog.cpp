@@ -284,12 +284,67 @@ void log10_tables(Output& out) {
              float_pair_rows(f));
 }
 
+// x rounded to nearest with `bits` significant bits.
+Real nearest_with_bits(const Real& x, int bits) {
+    return nearest_multiple(x, bits - binade(x));
+}
+
+// The exp(x)-1 tables: 2^(j/128) (double) and 2^(j/64) (float) as a short high part, stored as its fraction
+// bits only so that the scale can be ORed in, and the rest; and the enhanced-performance rows of one part.
+void expm1_tables(Output& out) {
+    std::vector<std::pair<double, double>> d;
+    std::vector<double> de;
+    for (int j = 0; j < 128; ++j) {
+        const Real v = exp2(Real(j) / Real(128));
+        const double hi = to_double(nearest_with_bits(v, 26));
+        d.emplace_back(bits_to_double(double_bits(hi) - 0x3FF0000000000000), to_double(v - Real(hi)));
+        de.push_back(bits_to_double(double_bits(to_double(v)) - 0x3FF0000000000000));
+    }
+    out.expect(hex(d[1].first) == "0x0000163DA8000000" && d[1].second == 7.380731898499822e-09, "expm1 row 1");
+    out.expect(hex(d[64].first) == "0x0006A09E68000000" && d[64].second == -5.599088178737374e-09, "expm1 row 64");
+    out.expect(hex(d[127].first) == "0x000FD3C228000000" && d[127].second == 1.3263271600328392e-08, "expm1 row 127");
+    out.expect(hex(de[1]) == "0x0000163DA9FB3335" && hex(de[64]) == "0x0006A09E667F3BCD" &&
+                   hex(de[127]) == "0x000FD3C22B8F71F1",
+               "expm1 one-part rows");
+    out.emit("kernels/explog/tables/expm1_128.inc",
+             "Row j: {fraction bits of hi, 2^(j/128) - hi rounded to nearest}, hi = 2^(j/128) rounded to nearest "
+             "with 26 significant bits.",
+             pair_rows(d));
+    out.emit("kernels/explog/tables/expm1_128_one_part.inc",
+             "Entry j: the fraction bits of 2^(j/128) rounded to nearest.", double_list(de, 4));
+
+    std::vector<std::pair<float, float>> f;
+    for (int j = 0; j < 64; ++j) {
+        const Real v = exp2(Real(j) / Real(64));
+        const float hi = to_float(nearest_with_bits(v, 12));
+        f.emplace_back(bits_to_float(float_bits(hi) - 0x3F800000), to_float(v - Real(hi)));
+    }
+    std::vector<float> fe;
+    std::ostringstream se;
+    for (int j = 0; j < 32; ++j) {
+        fe.push_back(bits_to_float(float_bits(to_float(exp2(Real(j) / Real(32)))) - 0x3F800000));
+        se << "f32(" << hex(fe.back()) << ")," << (j % 8 == 7 ? "\n" : " ");
+    }
+    out.expect(hex(f[1].first) == "0x00016000" && f[1].second == 0.00014709855895489454f, "float expm1 row 1");
+    out.expect(hex(f[32].first) == "0x00350000" && f[32].second == 0.00015106236969586462f, "float expm1 row 32");
+    out.expect(hex(f[63].first) == "0x007D4000" && f[63].second == -5.959861300652847e-05f, "float expm1 row 63");
+    out.expect(hex(fe[1]) == "0x0002CD87" && hex(fe[16]) == "0x003504F3" && hex(fe[31]) == "0x007A83B3",
+               "float expm1 one-part rows");
+    out.emit("kernels/explog/tables/expm1_64_f.inc",
+             "Row j: {fraction bits of hi, 2^(j/64) - hi rounded to nearest}, hi = 2^(j/64) rounded to nearest "
+             "with 12 significant bits.",
+             float_pair_rows(f));
+    out.emit("kernels/explog/tables/expm1_32_one_part_f.inc",
+             "Entry j: the fraction bits of 2^(j/32) rounded to nearest.", se.str());
+}
+
 }  // namespace
 
 void generate_explog(Output& out) {
     exp_tables(out);
     ln_tables(out);
     log10_tables(out);
+    expm1_tables(out);
 }
 
 }  // namespace tablegen
