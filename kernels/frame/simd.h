@@ -415,6 +415,18 @@ struct Pairs {
     return {(f64x4)_mm256_unpacklo_pd((__m256d)a, (__m256d)b), (f64x4)_mm256_unpackhi_pd((__m256d)a, (__m256d)b)};
 }
 
+// The same for 128-bit vectors: two rows, indexed by lanes 0 and 1 of `index`.
+struct Pairs2 {
+    f64x2 first, second;
+};
+[[gnu::always_inline]] inline Pairs2 gather_pairs_2(const double (*rows)[2], i32x4 index) {
+    const __m128d r0 = (__m128d)load<f64x2>(rows[index[0]]), r1 = (__m128d)load<f64x2>(rows[index[1]]);
+    return {(f64x2)_mm_unpacklo_pd(r0, r1), (f64x2)_mm_unpackhi_pd(r0, r1)};
+}
+[[gnu::always_inline]] inline f64x2 gather_2(const double* table, i32x4 index) {
+    return f64x2{table[index[0]], table[index[1]]};
+}
+
 // Gathers eight rows {first, second} of a two-column float table, one 8-byte load a row; `low` indexes
 // lanes 0 to 3, `high` lanes 4 to 7.
 struct PairsF {

@@ -338,9 +338,39 @@ void expm1_tables(Output& out) {
              "Entry j: the fraction bits of 2^(j/32) rounded to nearest.", se.str());
 }
 
+// The float log(1+x) handler's rows: rcp_j = round(8192/(64 + j))/128, T_hi_j a short approximation of
+// -ln(rcp_j) set by hand, T_lo_j the rest rounded to nearest.
+void log1p_tables(Output& out) {
+    static const std::uint32_t t_hi[65] = {
+        0x00000000, 0x3C810000, 0x3D020000, 0x3D44C000, 0x3D843000, 0x3D955000, 0x3DB80000, 0x3DDB5000, 0x3DED4000,
+        0x3E08BC00, 0x3E11EC00, 0x3E248800, 0x3E2DFC00, 0x3E412000, 0x3E4AD400, 0x3E54A000, 0x3E688000, 0x3E729800,
+        0x3E7CC800, 0x3E838A00, 0x3E88BC00, 0x3E934B00, 0x3E98A800, 0x3E9E1300, 0x3EA38C00, 0x3EA91500, 0x3EAEAE00,
+        0x3EB45600, 0x3EBA0F00, 0x3EBFD800, 0x3EC5B200, 0x3ECB9D00, 0x3ED19A00, 0x3ED7A900, 0x3ED7A900, 0x3EDDCB00,
+        0x3EE40000, 0x3EEA4800, 0x3EF0A400, 0x3EF0A400, 0x3EF71500, 0x3EFD9B00, 0x3F021B00, 0x3F021B00, 0x3F0573C0,
+        0x3F08D7C0, 0x3F0C4780, 0x3F0C4780, 0x3F0FC300, 0x3F134B00, 0x3F134B00, 0x3F16DFC0, 0x3F16DFC0, 0x3F1A8140,
+        0x3F1E3040, 0x3F1E3040, 0x3F21ED00, 0x3F21ED00, 0x3F25B800, 0x3F25B800, 0x3F299180, 0x3F299180, 0x3F2D7A00,
+        0x3F2D7A00, 0x3F317200,
+    };
+    std::vector<std::array<float, 3>> rows;
+    for (int j = 0; j <= 64; ++j) {
+        const float rcp = float(std::nearbyint(8192.0 / (64 + j)) / 128.0);
+        const float hi = bits_to_float(t_hi[j]);
+        rows.push_back({rcp, hi, to_float(-log(Real(rcp)) - Real(hi))});
+    }
+    out.expect(rows[0][0] == 1.0f && rows[0][2] == 0.0f && rows[1][0] == 0.984375f && rows[62][0] == 0.5078125f &&
+                   rows[63][0] == 0.5078125f && rows[64][0] == 0.5f,
+               "float log1p handler reciprocals");
+    out.expect(hex(rows[64][2]) == "0x35BFBE8E", "float log1p handler row 64");
+    out.emit("kernels/explog/tables/log1p_rare_rows_f.inc",
+             "Row j: {rcp_j, T_hi_j, T_lo_j}, rcp_j = round(8192/(64 + j))/128, T_hi_j set by hand, T_lo_j = "
+             "-ln(rcp_j) - T_hi_j rounded to nearest.",
+             triple_rows(rows));
+}
+
 }  // namespace
 
 void generate_explog(Output& out) {
+    log1p_tables(out);
     exp_tables(out);
     ln_tables(out);
     log10_tables(out);
