@@ -98,4 +98,32 @@ template <class T, class Op>
     return run_frame<Sse::masked, X87::untouched, aligned_square_worker<T, Op>>(io, n);
 }
 
+// The blocked loop of the elementwise arithmetic: blocks of 32 elements as eight 128-bit vectors from
+// element 0, with no alignment step and no overlap test, then single elements. A destination that is a
+// source gives what separate arrays give (a block is loaded whole before it is stored); one that partly
+// overlaps a source is the caller's fault.
+template <class T, class Op>
+[[gnu::noinline]] ZeqStatus blocked_binary_worker(const Arrays<T, 2, false, 1>& io, int n) {
+    using V = std::conditional_t<sizeof(T) == 4, f32x4, f64x2>;
+    constexpr int L = lanes_of<V>, B = 32, K = B / L;
+    const T *a = io.src[0], *b = io.src[1];
+    T* r = io.dst[0];
+    const Op op{};
+    const int m = n / B * B;
+    for (int i = 0; i < m; i += B) {
+        V v[K];
+#pragma GCC unroll 8
+        for (int k = 0; k < K; ++k) v[k] = op(load<V>(a + i + k * L), load<V>(b + i + k * L));
+#pragma GCC unroll 8
+        for (int k = 0; k < K; ++k) store(r + i + k * L, v[k]);
+    }
+    aligned::singles(a, b, r, m, n, op);
+    return ok;
+}
+
+template <class T, class Op>
+[[gnu::always_inline]] inline ZeqStatus blocked_binary_loop(const Arrays<T, 2, false, 1>& io, int n) {
+    return run_frame<Sse::masked, X87::untouched, blocked_binary_worker<T, Op>>(io, n);
+}
+
 }  // namespace zeq

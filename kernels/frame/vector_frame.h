@@ -247,7 +247,7 @@ template <Sse sse, X87 x87, auto worker, class A>
 // ---- masked-edge loop ------------------------------------------------------------------------------------
 
 struct EdgeParams {
-    int per_pass;        // elements per main-loop pass: one or two vectors
+    int per_pass;        // elements per main-loop pass: one, two or four vectors
     double idle = 0.75;  // the value of idle lanes in masked passes
     int boundary = 32;   // the prologue runs up to this boundary of the first source
     X87 x87 = X87::untouched;
@@ -264,7 +264,7 @@ template <auto lane, auto handler, EdgeParams P, class A>
     constexpr int L = lanes_of<V>;
     constexpr int E = P.per_pass;
     constexpr int K = E / L;
-    static_assert(K == 1 || K == 2);
+    static_assert(K == 1 || K == 2 || K == 4);
     const Reporter report = io.reporter(&this_func_name<lane>);
     const T idle = T(P.idle);
 
@@ -293,11 +293,12 @@ template <auto lane, auto handler, EdgeParams P, class A>
     if (p > len) p = len;
     const int m = p + (len - p) / E * E;
     if (p > 0) masked(0, p, status);
+    const A arrays = io;  // a copy no store can alias: the main loop keeps the array addresses in registers
     for (int i = p; i < m; i += E) {
         Pass<V, K, A> pass;
-        load_pass(io, i, pass);
+        load_pass(arrays, i, pass);
         run_pass<lane, handler>(io, report, i, ~0u, pass, status);
-        store_pass(io, i, pass);
+        store_pass(arrays, i, pass);
     }
     for (int i = m; i < len; i += L) masked(i, len - i < L ? len - i : L, status);
     return status;
@@ -348,11 +349,12 @@ template <auto fn, auto handler, PlainParams P, class A>
     };
 
     const int m = len / E * E;
+    const A arrays = io;  // a copy no store can alias: the main loop keeps the array addresses in registers
     for (int i = 0; i < m; i += E) {
         Pass<V, K, A> pass;
-        load_pass(io, i, pass);
+        load_pass(arrays, i, pass);
         run_pass<fn, handler>(io, report, i, ~0u, pass, status);
-        store_pass(io, i, pass);
+        store_pass(arrays, i, pass);
     }
     const int rest = len - m;
     if constexpr (P.tail == Tail::single) {
