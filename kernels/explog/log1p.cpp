@@ -243,7 +243,7 @@ constexpr Slog1pData vslog1p_ep_data = {
     .degree = 5,
 };
 
-constexpr std::int32_t two_thirds = 0x3F2AAAAB;
+constexpr std::uint32_t two_thirds = 0x3F2AAAAB;
 constexpr float ln2f = f32(0x3F317218);
 
 template <const Slog1pData& c>
@@ -252,10 +252,10 @@ template <const Slog1pData& c>
     const f32x8 big = maximum(one, x), little = minimum(one, x);
     const f32x8 s = big + little;
     const f32x8 e = (big - s) + little;
-    const i32x4 tl = lo_as<i32x4>(s) - two_thirds, th = hi_as<i32x4>(s) - two_thirds;
+    const i32x4 tl = as<i32x4>(lo_as<u32x4>(s) - two_thirds), th = as<i32x4>(hi_as<u32x4>(s) - two_thirds);
     const i32x4 nl = tl >> 23, nh = th >> 23;
     const f32x8 m = join_as<f32x8>((tl & 0x007FFFFF) + two_thirds, (th & 0x007FFFFF) + two_thirds);
-    const f32x8 k = join_as<f32x8>(0x3F800000 - (nl << 23), 0x3F800000 - (nh << 23));  // 2^-n
+    const f32x8 k = join_as<f32x8>(0x3F800000 - (as<u32x4>(nl) << 23), 0x3F800000 - (as<u32x4>(nh) << 23));  // 2^-n
     const f32x8 R = (m - 1.0f) + e * k;
     f32x8 p = splat<f32x8>(c.coefficients[c.degree - 2]);
 #pragma GCC unroll 8
@@ -263,8 +263,8 @@ template <const Slog1pData& c>
     p = (p * R) * R;
     const f32x8 y = join(to_f32x4(nl), to_f32x4(nh)) * ln2f + (p + R);
     // Not a positive normal number below 2^127: bits + 2^24 wraps below 3 x 2^23 (signed).
-    const auto outside = [](i32x4 b) { return lane_bits((b + 0x01000000) < 0x01800000); };
-    const unsigned special = outside(lo_as<i32x4>(s)) | outside(hi_as<i32x4>(s)) << 4;
+    const auto outside = [](u32x4 b) { return lane_bits(as<i32x4>(b + 0x01000000) < 0x01800000); };
+    const unsigned special = outside(lo_as<u32x4>(s)) | outside(hi_as<u32x4>(s)) << 4;
     return {.value = tiny_gives_itself(x, with_sign_of(y, x)), .special = special};
 }
 

@@ -12,7 +12,8 @@ namespace {
 TEST(ExplogFlushModes, OrdinaryResultsUnchanged) {
     for (const auto& e : rig::exports()) {
         const std::string f = e.family.substr(1);
-        if (f != "Ln" && f != "Log10" && f != "Log1p" && f != "Expm1") continue;
+        const bool real = e.in == rig::Elem::r32 || e.in == rig::Elem::r64;
+        if (!real || (f != "Ln" && f != "Log10" && f != "Log1p" && f != "Expm1")) continue;
         SCOPED_TRACE(e.name);
         std::mt19937 rng(3);
         std::uniform_real_distribution<double> d(0.01, 3.0);
