@@ -21,7 +21,11 @@
     F(s, Ln, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(d, Ln, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(s, Log10, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
-    F(d, Log10, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7LAynn)
+    F(d, Log10, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7LAynn) \
+    F(s, Expm1, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Expm1, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Log1p, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Log1p, 64f, one_source, Zeq64f, Zeq64f, all, J4LAynn, J4HAynn, J4EPnnn)
 
 // ---- end of exponential and logarithmic functions
 

@@ -90,6 +90,18 @@ ZEQ_API ZeqStatus zeqsExp_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsExp_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsExp_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
+/* ---- Exponential minus one ---------------------------------------------------------------------------------
+ * e^x - 1, accurate for small x: -0 gives -0 and subnormals give themselves. Above 88.7228317 (float) or
+ * 709.782712893384 (double) the result is +inf with status 12. Negative x beyond -86.6433945 (float) or
+ * -707.70327135170407 (double) and -inf give exactly -1; NaN gives a quiet NaN and +inf gives +inf, without
+ * a warning. */
+ZEQ_API ZeqStatus zeqsExpm1_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsExpm1_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsExpm1_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsExpm1_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsExpm1_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsExpm1_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ---- Natural logarithm -------------------------------------------------------------------------------------
  * ln x. +0 and -0 give -inf with status 18; negative numbers and -inf give the default NaN with status 19.
  * NaN gives the same NaN, quieted, and +inf gives +inf, without a warning; positive subnormals give their
@@ -114,6 +126,19 @@ ZEQ_API ZeqStatus zeqsLog10_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsLog10_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsLog10_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsLog10_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Logarithm of one plus x -------------------------------------------------------------------------------
+ * ln(1 + x), accurate for small x: subnormals and other x too small to change 1 + x give x. x = -1 gives
+ * -inf with status 18; x < -1 and -inf give the default NaN with status 19. NaN gives a quiet NaN and +inf
+ * gives +inf, without a warning. -0 gives -0, except from Log1p_64f_A26, which gives +0 for it. The
+ * functions but Log1p_32f_A21 and A11 take a table row from the processor's reciprocal estimate, so their
+ * results may differ in the last bit between processors. */
+ZEQ_API ZeqStatus zeqsLog1p_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsLog1p_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsLog1p_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsLog1p_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsLog1p_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsLog1p_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ==== end of exponential and logarithmic functions ==== */
 

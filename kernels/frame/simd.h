@@ -65,6 +65,14 @@ template <class V>
     return v;
 }
 
+// Every lane holding the bit pattern `b` (masks, sign bits, patterns that are NaNs or subnormals as
+// numbers): built in the integer domain, so that nothing rounds, quiets or flushes it.
+template <class V>
+[[gnu::always_inline]] inline V splat_bits(std::uint64_t b) {
+    using M = mask_of<V>;
+    return (V)(M{} + element_of<M>(b));
+}
+
 // Reinterprets the bits of one vector as another of the same size.
 template <class To, class From>
 [[gnu::always_inline]] inline To as(From v) {
@@ -250,6 +258,14 @@ template <class V, class M>
         return (V)_mm_blendv_ps((__m128)a, (__m128)b, (__m128)mask);
     else
         return (V)_mm_blendv_ps((__m128)a, (__m128)b, (__m128)mask);
+}
+
+// The same choice for a mask whose lanes are all ones or all zeros (a comparison's), by bitwise operations.
+// GCC turns the blend above into a conditional on integer lanes, which it takes apart lane by lane on
+// 256-bit vectors without AVX2; this form stays in three instructions.
+template <class V>
+[[gnu::always_inline]] inline V choose(V mask, V b, V a) {
+    return bor(band(mask, b), bandnot(a, mask));
 }
 
 // ---- 32-bit words of 64-bit lanes ------------------------------------------------------------------------
@@ -483,6 +499,18 @@ struct Pairs {
     const f64x2 r2 = load<f64x2>(table + offset[2]), r3 = load<f64x2>(table + offset[3]);
     const f64x4 a = join(r0, r2), b = join(r1, r3);
     return {(f64x4)_mm256_unpacklo_pd((__m256d)a, (__m256d)b), (f64x4)_mm256_unpackhi_pd((__m256d)a, (__m256d)b)};
+}
+
+// The same for 128-bit vectors: two rows, indexed by lanes 0 and 1 of `index`.
+struct Pairs2 {
+    f64x2 first, second;
+};
+[[gnu::always_inline]] inline Pairs2 gather_pairs_2(const double (*rows)[2], i32x4 index) {
+    const __m128d r0 = (__m128d)load<f64x2>(rows[index[0]]), r1 = (__m128d)load<f64x2>(rows[index[1]]);
+    return {(f64x2)_mm_unpacklo_pd(r0, r1), (f64x2)_mm_unpackhi_pd(r0, r1)};
+}
+[[gnu::always_inline]] inline f64x2 gather_2(const double* table, i32x4 index) {
+    return f64x2{table[index[0]], table[index[1]]};
 }
 
 // Gathers eight rows {first, second} of a two-column float table, one 8-byte load a row; `low` indexes

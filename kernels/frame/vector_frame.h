@@ -142,13 +142,14 @@ template <auto fn, class V, int K, class A>
     constexpr int ops = A::sources + A::scalar;
     if constexpr (is_lane_function<fn, V, A>) {
         unsigned special = 0;
-        for_each_vector<K>([&](auto k) {
-            const auto r = [&] {
+        for_each_vector<K>([&](auto k) __attribute__((always_inline)) {
+            const auto r = [&]() __attribute__((always_inline)) {
                 if constexpr (ops == 1)
                     return fn(p.in[0][k]);
                 else
                     return fn(p.in[0][k], p.in[1][k]);
-            }();
+            }
+            ();
             if constexpr (D == 1) {
                 p.out[0][k] = r.value;
             } else {
@@ -199,14 +200,21 @@ template <auto handler, class V, int K, class A>
 // Loads a whole pass from element i.
 template <class V, int K, class A>
 [[gnu::always_inline]] inline void load_pass(const A& io, int i, Pass<V, K, A>& p) {
-    for_each_vector<A::sources>(
-        [&](auto s) { for_each_vector<K>([&](auto k) { p.in[s][k] = load<V>(io.src[s] + i + k * lanes_of<V>); }); });
-    if constexpr (A::scalar) for_each_vector<K>([&](auto k) { p.in[1][k] = splat<V>(io.s); });
+    for_each_vector<A::sources>([&](auto s) __attribute__((always_inline)) {
+        for_each_vector<K>([&](auto k) __attribute__((always_inline)) {
+            p.in[s][k] = load<V>(io.src[s] + i + k * lanes_of<V>);
+        });
+    });
+    if constexpr (A::scalar) {
+        for_each_vector<K>([&](auto k) __attribute__((always_inline)) { p.in[1][k] = splat<V>(io.s); });
+    }
 }
 template <class V, int K, class A>
 [[gnu::always_inline]] inline void store_pass(const A& io, int i, const Pass<V, K, A>& p) {
-    for_each_vector<A::destinations>(
-        [&](auto d) { for_each_vector<K>([&](auto k) { store(io.dst[d] + i + k * lanes_of<V>, p.out[d][k]); }); });
+    for_each_vector<A::destinations>([&](auto d) __attribute__((always_inline)) {
+        for_each_vector<K>([&](auto k)
+                               __attribute__((always_inline)) { store(io.dst[d] + i + k * lanes_of<V>, p.out[d][k]); });
+    });
 }
 
 // A pass over n < lanes elements from i, through scratch: the missing lanes hold `fill` (the idle value, or

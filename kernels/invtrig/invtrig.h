@@ -17,13 +17,6 @@ template <class V>
     return band(v, as<V>(mask_of<V>{} + static_cast<element_of<mask_of<V>>>(pattern)));
 }
 
-// Lanes of b where the comparison mask m is set, of a elsewhere, by bit operations: a blend on a
-// comparison's mask is turned by GCC into a comparison of 256-bit integers, which AVX does lane by lane.
-template <class V>
-[[gnu::always_inline]] inline V choose(V m, V b, V a) {
-    return bor(band(m, b), bandnot(a, m));
-}
-
 // The sign bit alone. (A broadcast of -0.0 would not do: splat adds to a zero vector.)
 template <class V>
 [[gnu::always_inline]] inline V sign_of(V v) {
