@@ -275,7 +275,7 @@ struct CubeScale {
 [[gnu::always_inline]] inline CubeScale cube_scale(f32x8 W) {
     constexpr auto& c = vscbrt_sse2_data;
     const auto half = [](i32x4 w, i32x4& k) {
-        const i32x4 h = ((w & 0xFFFF) * c.third_multiplier) >> 16;
+        const i32x4 h = as<i32x4>((as<u32x4>(w & 0xFFFF) * std::uint32_t(c.third_multiplier)) >> 16);
         k = (h >> 4) & 3;
         return ((h << 15) + c.scale_bias) & c.exponent_mask;
     };

@@ -193,7 +193,7 @@ template <bool low_accuracy>
     };
     const auto half = [&](i32x4 b) {
         const i32x4 W = (c.exponent_reflector - ((b & c.exponent_mask) >> 16)) & 0xFFFF;
-        const i32x4 h = (W * c.third_multiplier) >> 16;
+        const i32x4 h = as<i32x4>((as<u32x4>(W) * std::uint32_t(c.third_multiplier)) >> 16);  // 16-bit high half
         return Half{((h << 15) + c.scale_bias) & c.exponent_mask, (h >> 4) & 3};
     };
     const Half l = half(lo_as<i32x4>(aa)), h = half(hi_as<i32x4>(aa));
