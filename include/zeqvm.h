@@ -282,7 +282,7 @@ ZEQ_API ZeqStatus zeqsAsin_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 /* ---- Arccosine --------------------------------------------------------------------------------------------
  * acos(x), in [0, pi]. |x| > 1 and +-inf are domain errors: the default NaN (sign bit set) with status 19.
  * 1 gives +0 and -1 pi rounded (0x40490FDB, 0x400921FB54442D18) without a warning; +-0 give pi/2 rounded.
- * A NaN gives a quiet NaN without a warning; A24 and A53 invert its sign bit, A26 sets it. */
+ * A NaN gives a quiet NaN without a warning; A24 and A53 invert its sign bit, the other levels set it. */
 ZEQ_API ZeqStatus zeqsAcos_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsAcos_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsAcos_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
