@@ -62,9 +62,11 @@ template <auto routine, bool reports_overflow, class A>
     constexpr bool binary = A::sources == 2 || A::scalar;
     const Reporter report = io.reporter(&this_func_name<routine>);
     ZeqStatus status = ok;
+    // Elements may be aligned to less than their parts' size: they are copied in and out bytewise.
     for (int i = 0; i < len; ++i) {
-        const C a = io.src[0][i];
-        const C b = A::sources == 2 ? io.src[A::sources - 1][i] : io.s;
+        C a, b = io.s;
+        __builtin_memcpy(&a, io.src[0] + i, sizeof a);
+        if constexpr (A::sources == 2) __builtin_memcpy(&b, io.src[1] + i, sizeof b);
         bool candidate = false;
         if constexpr (reports_overflow) {
             candidate = element::finite_nonzero(a) && (!binary || element::finite_nonzero(b));
@@ -84,7 +86,7 @@ template <auto routine, bool reports_overflow, class A>
         } else {
             out = r;
         }
-        io.dst[0][i] = out;
+        __builtin_memcpy(io.dst[0] + i, &out, sizeof out);
         if (reports_overflow && candidate && (element::is_infinite(out.re) || element::is_infinite(out.im))) {
             status = overflow;
             report(overflow, i);
