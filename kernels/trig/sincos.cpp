@@ -6,8 +6,11 @@
 // sine's polynomial a quarter period on.
 // Double, enhanced performance: the same with three parts of pi and a polynomial of degree 9; lanes beyond
 // 2^23 go to a full scalar sine and cosine (scalar.h).
+// Float (sincos32.h): high accuracy reduces by pi in single precision and evaluates both polynomials in
+// double; low accuracy and enhanced performance stay in single precision with pi in four or three parts.
+// Beyond 10000, all levels reduce |x| exactly and read the rows j and j + 64.
 #include "kernels/trig/scalar.h"
-#include "kernels/trig/sincos64.h"
+#include "kernels/trig/sincos32.h"
 
 namespace zeq {
 
@@ -106,9 +109,27 @@ ZeqStatus vdsincos_cout_rare_ep(const double* px, double* sine, double* cosine) 
     return ok;
 }
 
+// ---- float ------------------------------------------------------------------------------------------
+
+ZeqStatus vssincos_cout_rare(const float* x, float* sine, float* cosine) {
+    return rare<domain>(x, sine, cosine);
+}
+
 }  // namespace
 
 extern "C" {
+
+ZeqStatus own_zeqs_sSinCos_J7HAynn(const Zeq32f* src, Zeq32f* sine, Zeq32f* cosine, int len) {
+    return trig_loop<SinCosHigh32, vssincos_cout_rare>(two_destinations(src, sine, cosine), len);
+}
+ZeqStatus own_zeqs_sSinCos_J7LAynn(const Zeq32f* src, Zeq32f* sine, Zeq32f* cosine, int len) {
+    return trig_loop<SinCosSingle32<single_la, Grouping::one_output>, vssincos_cout_rare>(
+        two_destinations(src, sine, cosine), len);
+}
+ZeqStatus own_zeqs_sSinCos_J7EPnnn(const Zeq32f* src, Zeq32f* sine, Zeq32f* cosine, int len) {
+    return trig_loop<SinCosSingle32<single_ep, Grouping::two_outputs>, vssincos_cout_rare>(
+        two_destinations(src, sine, cosine), len);
+}
 
 ZeqStatus own_zeqs_dSinCos_J7HAynn(const Zeq64f* src, Zeq64f* sine, Zeq64f* cosine, int len) {
     return trig_loop<SinCosHigh64, vdsincos_cout_rare>(two_destinations(src, sine, cosine), len);

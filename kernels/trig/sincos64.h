@@ -112,11 +112,6 @@ constexpr OddSine cosine_set = {
     return horner(z, c.C1, c.C2, c.C3, c.C4, c.C5, c.C6, c.C7);
 }
 
-// The lowest bit of a shifter sum, moved to the sign bit: the parity of an integer as a sign flip.
-[[gnu::always_inline]] inline f64x4 parity_sign(f64x4 k) {
-    return join_as<f64x4>(lo_as<u64x2>(k) << 63, hi_as<u64x2>(k) << 63);
-}
-
 // An odd polynomial of degree 9 close to sin r on |r| <= pi/2, good to about 2^-27:
 // ((((s4 z + s3) z + s2) z + s1) z) r + r with z = r^2. The float sine's main path evaluates it too.
 constexpr struct {
@@ -143,17 +138,5 @@ constexpr struct {
     .PI_2 = f64(0x3E84442D00000000),
     .PI_3 = f64(0x3D08469898CC5170),
 };
-
-// Every sign bit set, nothing else (not -0.0 through splat, which adds it to +0).
-template <class V>
-[[gnu::always_inline]] inline V sign_bits() {
-    using M = mask_of<V>;
-    return as<V>(M{} + (sizeof(element_of<V>) == 4 ? std::int32_t(0x80000000) : std::int64_t(0x8000000000000000)));
-}
-
-template <class V>
-[[gnu::always_inline]] inline V sign_of(V x) {
-    return bandnot(x, abs(x));
-}
 
 }  // namespace zeq
