@@ -144,6 +144,9 @@ ZEQ_API ZeqStatus zeqsSinCos_64f_A26(const Zeq64f* src, Zeq64f* sin, Zeq64f* cos
 ZEQ_API ZeqStatus zeqsCIS_32fc_A24(const Zeq32f* src, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsCIS_32fc_A21(const Zeq32f* src, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsCIS_32fc_A11(const Zeq32f* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCIS_64fc_A53(const Zeq64f* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCIS_64fc_A50(const Zeq64f* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCIS_64fc_A26(const Zeq64f* src, Zeq64fc* dst, int len);
 
 /* ==== end of trigonometric functions ==== */
 
