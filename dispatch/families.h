@@ -34,6 +34,7 @@
     F(s, Cos, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(s, SinCos, 32f, two_destinations, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(c, CIS, 32fc, one_source, Zeq32f, Zeq32fc, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Tan, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J2HAynn, J7EPnnn) \
     F(d, Sin, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(d, Cos, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(d, SinCos, 64f, two_destinations, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \

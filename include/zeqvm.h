@@ -137,6 +137,17 @@ ZEQ_API ZeqStatus zeqsSinCos_64f_A53(const Zeq64f* src, Zeq64f* sin, Zeq64f* cos
 ZEQ_API ZeqStatus zeqsSinCos_64f_A50(const Zeq64f* src, Zeq64f* sin, Zeq64f* cos, int len);
 ZEQ_API ZeqStatus zeqsSinCos_64f_A26(const Zeq64f* src, Zeq64f* sin, Zeq64f* cos, int len);
 
+/* ---- Tangent ----------------------------------------------------------------------------------------------
+ * tan x, for arguments of any size; finite arguments always give finite results, near the poles too.
+ * +-inf gives the default NaN with status 19; NaN gives a quiet NaN without a warning. A24 works in blocks
+ * of 4: a block with an element beyond 10000 (or not finite) is computed element by element in double, so
+ * an element's last bit can depend on its neighbours. A21 and A11 work in blocks of 16, beyond 8256 by the
+ * exact reduction; A21 may reach 4.4 ulp; A11 and the poles of A21 use the processor's reciprocal estimate,
+ * whose last bits vary between processors. */
+ZEQ_API ZeqStatus zeqsTan_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsTan_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsTan_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+
 /* ---- CIS --------------------------------------------------------------------------------------------------
  * cos x + i sin x of real elements into complex ones, by the sine-and-cosine method of the same level.
  * +-inf gives NaN in both parts with status 0 (no report); NaN gives a quiet NaN in both parts. `dst` must not

@@ -178,6 +178,15 @@ struct Interleaved {
     return {(f64x4)_mm256_permute2f128_pd(l, h, 0x20), (f64x4)_mm256_permute2f128_pd(l, h, 0x31)};
 }
 
+// The processor's approximate reciprocal (relative error at most 1.5 x 2^-12; the exact bits vary between
+// processors and under emulators).
+[[gnu::always_inline]] inline f32x8 reciprocal_estimate(f32x8 v) {
+    return (f32x8)_mm256_rcp_ps((__m256)v);
+}
+[[gnu::always_inline]] inline f32x4 reciprocal_estimate(f32x4 v) {
+    return (f32x4)_mm_rcp_ps((__m128)v);
+}
+
 // ---- bitwise operations on floating vectors --------------------------------------------------------------
 
 template <class V>
