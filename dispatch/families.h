@@ -38,7 +38,8 @@
     F(d, Sin, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(d, Cos, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(d, SinCos, 64f, two_destinations, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
-    F(z, CIS, 64fc, one_source, Zeq64f, Zeq64fc, all, J7LAynn, J7HAynn, J7EPnnn)
+    F(z, CIS, 64fc, one_source, Zeq64f, Zeq64fc, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Tan, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7LAynn)
 
 // ---- end of trigonometric functions
 

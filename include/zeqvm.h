@@ -147,6 +147,11 @@ ZEQ_API ZeqStatus zeqsSinCos_64f_A26(const Zeq64f* src, Zeq64f* sin, Zeq64f* cos
 ZEQ_API ZeqStatus zeqsTan_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsTan_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsTan_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+/* Double: blocks of 4; beyond 65536 (A53) or 128000 (A50) the whole block takes the exact reduction. A26 is
+ * A50. Near the poles the reciprocal estimate enters the last bits. */
+ZEQ_API ZeqStatus zeqsTan_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsTan_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsTan_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ---- CIS --------------------------------------------------------------------------------------------------
  * cos x + i sin x of real elements into complex ones, by the sine-and-cosine method of the same level.

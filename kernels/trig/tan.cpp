@@ -7,9 +7,13 @@
 // Float, high accuracy: blocks of four reduce |x| by pi/2 in double and evaluate the same kind of rational
 // function in double; a block with an element beyond 10000 (or not finite) is done element by element by
 // the scalar double tangent, rounded to float once.
+// Double, high accuracy: x = N pi/256 + r, and a row of tangent expansions for each 256th of a period whose
+// rows near the poles add the pole 1/(pi/2 - x) as a reciprocal without division; beyond 2^16 the exact
+// reduction. Low accuracy (also the enhanced-performance slot): a rational function after a reduction by
+// pi/2, and the same rows, shortened, beyond 128000.
 #include "kernels/frame/sse2_frame.h"
 #include "kernels/trig/scalar.h"
-#include "kernels/trig/skeleton.h"
+#include "kernels/trig/sincos64.h"
 
 namespace zeq {
 
@@ -297,9 +301,161 @@ void tan_element(TanCall& call, int i) {
     call.io.dst[0][i] = tan_main(f32x4{x, x, x, x})[0];
 }
 
+// ---- double ---------------------------------------------------------------------------------------------
+
+// Row j around a = j pi/256: {pi/2 - a hi, lo, pole weight, g(a) hi, lo, p, g'(a) - p, c2..c7} with
+// g = tan x - weight/(pi/2 - x) and p the power of two nearest g'(a).
+constinit const double tan_256[256][13] = {
+#include "kernels/trig/tables/tan_256.inc"
+};
+
+struct TanRow {
+    f64x4 pole_hi, pole_lo, sel, base_hi, base_lo, slope, c1, c2, c3, c4, c5, c6, c7;
+};
+[[gnu::always_inline]] inline TanRow tan_row(i32x4 j) {
+    f64x4 f[13];
+    for (int i = 0; i < 13; ++i) f[i] = f64x4{tan_256[j[0]][i], tan_256[j[1]][i], tan_256[j[2]][i], tan_256[j[3]][i]};
+    return {f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12]};
+}
+
+// (c1 + c2 r) + (c3 + c4 r) z + (c5 + c6 r + c7 z) z^2, z = r^2: g(a + r) - g(a) - p r, over r.
+[[gnu::always_inline]] inline f64x4 tan_polynomial(const TanRow& w, f64x4 r) {
+    const f64x4 z = r * r;
+    return (w.c7 * z + (w.c5 + w.c6 * r)) * (z * z) + ((w.c3 + w.c4 * r) * z + (w.c1 + w.c2 * r));
+}
+
+// The single-precision reciprocal estimate of d, widened.
+[[gnu::always_inline]] inline f64x4 estimate(f64x4 d) {
+    return widen(reciprocal_estimate(narrow(d)));
+}
+
+constexpr struct {
+    double threshold, inverse_step, shifter, P1, P2, P3, one;
+    std::uint64_t split;
+} vdtan_data = {
+    // Up to 2^16, N stays below 2^23 and N P1 is exact.
+    .threshold = f64(0x40F0000000000000),     // 65536
+    .inverse_step = f64(0x40545F306DC9C883),  // 256/pi
+    .shifter = f64(0x4338000000000000),       // 1.5 x 2^52
+    .P1 = f64(0x3F8921FB54400000),            // pi/256 to 31 bits
+    .P2 = f64(0x3D60B4611A600000),
+    .P3 = f64(0x3B33198A2E037073),
+    .one = f64(0x3FF0000000000000),
+    .split = 0xFFFFFFFFF8000000,  // clears the low 27 bits
+};
+
+// tan(j pi/256 + r + rl) for |x| from the row: the pole term as a reciprocal built from the estimate and
+// corrected twice, the leading sum with its rounding errors, the polynomial of the regular part.
+[[gnu::always_inline]] inline f64x4 tan_from_row(i32x4 j, f64x4 r, f64x4 rl) {
+    constexpr auto& c = vdtan_data;
+    const TanRow w = tan_row(j & 0xFF);
+    const f64x4 d = w.pole_hi - r;
+    const f64x4 dh = band(d, as<f64x4>(i64x4{} + std::int64_t(c.split)));
+    const f64x4 dl = (((w.pole_hi - d) - r) - rl) + ((d - dh) + w.pole_lo);
+    const f64x4 y0 = estimate(dh);
+    const f64x4 e = c.one - dh * y0;
+    const f64x4 R = (y0 * e + y0) * (e * e + c.one);
+    const f64x4 u = dl * R;
+    const f64x4 cc = (u * u - (u - e)) * R;
+    const f64x4 v = w.sel * y0;  // exact
+    const f64x4 A = w.base_hi + w.slope * r;
+    const f64x4 S = A + v;
+    const f64x4 low = (((w.base_hi - A) + w.slope * r) + w.sel * cc) + ((v - S) + A);
+    const f64x4 P = tan_polynomial(w, r);
+    return S + (P * r + ((((w.slope + w.c1) * rl) + low) + w.base_lo));
+}
+
+struct TanHigh64 {
+    using V = f64x4;
+    static constexpr int E = 4;
+    static constexpr double threshold = vdtan_data.threshold;
+    [[gnu::always_inline]] static f64x4 test(f64x4 x) { return abs(x); }
+    [[gnu::always_inline]] static Lanes<f64x4> main(f64x4 x) {
+        constexpr auto& c = vdtan_data;
+        const f64x4 a = abs(x);
+        const f64x4 N = round_nearest(a * c.inverse_step);
+        const f64x4 s = N + c.shifter;
+        const f64x4 t = a - N * c.P1;
+        const f64x4 h = t - N * c.P2;
+        const f64x4 l = ((t - h) - N * c.P2) - N * c.P3;
+        const f64x4 r = h + l;
+        const f64x4 rl = (h - r) + l;
+        return {bxor(tan_from_row(low_bits<9>(s), r, rl), sign_of(x))};
+    }
+    [[gnu::always_inline]] static Lanes<f64x4> large(f64x4 x) {
+        const Reduced64 z = reduce_large(abs(x));
+        return {bxor(tan_from_row(z.j, z.rh, z.rl), sign_of(x))};
+    }
+};
+
+// Low accuracy: |x| = N pi/2 + r with pi/2 in four parts, tan r = r P/Q with P and Q of degree 3 in r^2,
+// -Q/(r P) for odd N; beyond 128000 the exact reduction of x with its sign and a shortened row evaluation.
+constexpr struct {
+    double threshold, two_over_pi, shifter, L1, L2, L3, L4, p1, p2, p3, q1, q2, q3, one;
+} vdtan_la_data = {
+    .threshold = f64(0x40FF400000000000),    // 128000: N below 2^17 keeps N L1..N L3 exact
+    .two_over_pi = f64(0x3FE45F306DC9C883),  // 2/pi
+    .shifter = f64(0x4338000000000000),
+    .L1 = f64(0x3FF921FB40000000),  // pi/2 to 23 bits
+    .L2 = f64(0x3E74442D00000000),  // the next 21
+    .L3 = f64(0x3CF8469880000000),  // the next 22
+    .L4 = f64(0x3B78CC51701B839A),  // the rest
+    .p1 = f64(0xBFC06B97BF03648A),  // -0.12828347040957438
+    .p2 = f64(0x3F66FC6FE2982A7B),  // 0.0028059182411699891
+    .p3 = f64(0xBEDF637DEA7C0B2C),  // -7.483634966612065e-06
+    .q1 = f64(0xBFDD8B2134D70767),  // -0.46161680374290487
+    .q2 = f64(0x3F97E7B68D9A55F3),  // 0.023344852822068728
+    .q3 = f64(0xBF2B525B10D0A168),  // -0.00020844804422038708
+    .one = f64(0x3FF0000000000000),
+};
+
+struct TanLow64 {
+    using V = f64x4;
+    static constexpr int E = 4;
+    static constexpr double threshold = vdtan_la_data.threshold;
+    [[gnu::always_inline]] static f64x4 test(f64x4 x) { return abs(x); }
+    [[gnu::always_inline]] static Lanes<f64x4> main(f64x4 x) {
+        constexpr auto& c = vdtan_la_data;
+        const f64x4 a = abs(x);
+        const f64x4 N = round_nearest(a * c.two_over_pi);
+        const f64x4 odd = parity_sign(N + c.shifter);
+        const f64x4 r = (((a - N * c.L1) - N * c.L2) - N * c.L3) - N * c.L4;
+        const f64x4 z = r * r;
+        const f64x4 P = ((c.p3 * z + c.p2) * z + c.p1) * z + c.one;
+        const f64x4 Q = ((c.q3 * z + c.q2) * z + c.q1) * z + c.one;
+        const f64x4 rP = r * P;
+        const f64x4 odd_lanes = as<f64x4>(as<i64x4>(odd) != 0);
+        const f64x4 y = select(odd_lanes, Q, rP) / select(odd_lanes, rP, Q);
+        return {bxor(y, bxor(sign_of(x), odd))};
+    }
+    [[gnu::always_inline]] static Lanes<f64x4> large(f64x4 x) {
+        constexpr auto& c = vdtan_la_data;
+        const Reduced64 z = reduce_large(x);
+        const f64x4 r = z.rh + z.rl;
+        const TanRow w = tan_row(z.j & 0xFF);
+        const f64x4 D = w.pole_hi - r;
+        const f64x4 y0 = estimate(D);
+        const f64x4 e = c.one - D * y0;
+        const f64x4 e2 = e * e;
+        const f64x4 R = ((y0 * e2 + y0) * (e2 + e)) + y0;
+        return {tan_polynomial(w, r) * r + (w.sel * R + (w.base_hi + w.slope * r))};
+    }
+};
+
+ZeqStatus vdtan_cout_rare(const double* x, double* result) {
+    return rare<domain>(x, result);
+}
+
 }  // namespace
 
 extern "C" {
+
+ZeqStatus own_zeqs_dTan_J7HAynn(const Zeq64f* src, Zeq64f* dst, int len) {
+    return trig_loop<TanHigh64, vdtan_cout_rare>(one_source(src, dst), len);
+}
+ZeqStatus own_zeqs_dTan_J7LAynn(const Zeq64f* src, Zeq64f* dst, int len) {
+    return trig_loop<TanLow64, vdtan_cout_rare>(one_source(src, dst), len);
+}
 
 ZeqStatus own_zeqs_sTan_J7LAynn(const Zeq32f* src, Zeq32f* dst, int len) {
     return trig_loop<TanSingle32<tan_la>, vstan_cout_rare>(one_source(src, dst), len);

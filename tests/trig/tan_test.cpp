@@ -92,4 +92,46 @@ TEST(Tan, SpecialValuesAndStatuses) {
     EXPECT_EQ(y[2], 7.0f);
 }
 
+TEST(Tan, DoublePinned) {
+    const std::pair<double, double> high[] = {{-0.0, -0.0},
+                                              {1e-300, 1e-300},
+                                              {1.5707963267948966, 1.633123935319537e16},
+                                              {3.141592653589793, -1.2246467991473532e-16},
+                                              {100.0, -0.5872139151569291}};
+    const std::pair<double, double> low[] = {
+        {-0.0, -0.0}, {1e-300, 1e-300}, {1.5, 14.10141994717172}, {-2.0, 2.185039863261519}, {0.5, 0.5463024898437905}};
+    for (const auto& [x, want] : high) EXPECT_EQ(rig::hex(trig_test::alone("zeqsTan_64f_A53", x)), rig::hex(want)) << x;
+    for (const char* name : {"zeqsTan_64f_A50", "zeqsTan_64f_A26"})
+        for (const auto& [x, want] : low) EXPECT_EQ(rig::hex(trig_test::alone(name, x)), rig::hex(want)) << x;
+    // A block of four with large, infinite and NaN lanes: one report, the NaN quiet.
+    for (const auto& [name, limit] : {std::pair{"zeqsTan_64f_A53", 1.0}, std::pair{"zeqsTan_64f_A50", 4.0}}) {
+        std::vector<double> x = {1.0, 1e300, std::numeric_limits<double>::infinity(),
+                                 from_bits<double>(0x7FF0000000000001)},
+                            y(4);
+        rig::HookRecorder hooks;
+        EXPECT_EQ(rig::call(rig::find_export(name), x.data(), nullptr, y.data(), nullptr, 4), 19);
+        ASSERT_EQ(rig::hook_calls().size(), 1u);
+        EXPECT_EQ(rig::hook_calls()[0].index, 2);
+        EXPECT_EQ(rig::hex(y[2]), "0xFFF8000000000000");
+        EXPECT_EQ(rig::hex(y[3]), "0x7FF8000000000001");
+        EXPECT_LE(rig::ulp_error(y[0], tanq(1.0)), limit);
+        EXPECT_LE(rig::ulp_error(y[1], tanq(1e300)), 4.0);
+    }
+    // Next to the poles the relative accuracy holds, on both paths.
+    std::vector<double> x;
+    for (int k = 0; k < 2000; k += 37) {
+        double v = double(__float128(k + 0.5) * acosq(-1));
+        for (int s = 0; s < 3; ++s, v = std::nextafter(v, 0.0)) x.push_back(v);
+    }
+    const std::pair<const char*, double> levels[] = {{"zeqsTan_64f_A53", 1.0}, {"zeqsTan_64f_A50", 4.0}};
+    for (const auto& [name, limit] : levels)
+        for (const bool large : {false, true}) {
+            std::vector<double> in = x, y(x.size() + 1);
+            if (large) in.push_back(1e30);
+            rig::call(rig::find_export(name), in.data(), nullptr, y.data(), nullptr, int(in.size()));
+            for (std::size_t i = 0; i < x.size(); ++i)
+                EXPECT_LE(rig::ulp_error(y[i], tanq(x[i])), limit) << name << " " << x[i] << " " << large;
+        }
+}
+
 }  // namespace

@@ -517,9 +517,88 @@ void scalar_tangent_rows(Output& out) {
              s.str());
 }
 
+// The double tangent's rows j = 0..255 at a = j pi/256: {pole_hi, pole_lo, recip_sel, base_hi, base_lo,
+// slope_pow2, coef1, coef2..coef7} for g(x) = tan x - recip_sel/(pi/2 - x), recip_sel = 1 in rows 64..191.
+// g(a) and g'(a) from the Taylor series; coef2..coef7 interpolate (g(a + r) - g(a) - g'(a) r)/r^2 at six
+// Chebyshev nodes of |r| <= pi/512.
+void double_tangent_rows(Output& out) {
+    std::ostringstream s;
+    std::vector<std::array<double, 13>> rows;
+    const Real h = pi() / Real(512);
+    for (int j = 0; j < 256; ++j) {
+        const Real a = pi() * Real(j) / Real(256);
+        const Real d = pi() / Real(2) - a;
+        const bool sel = j >= 64 && j <= 191;
+        std::vector<Real> c;
+        if (j == 128) {
+            c = cot_pole_series(2);
+        } else {
+            c = tan_series(a, 2);
+            if (sel) {
+                c[0] = c[0] - Real(1) / d;
+                c[1] = c[1] - Real(1) / (d * d);
+            }
+        }
+        const auto g = [&](const Real& r) {
+            if (j == 128) return Real(1) / r - Real(1) / tan_of(r);
+            return sel ? tan_of(a + r) - Real(1) / (d - r) : tan_of(a + r);
+        };
+        const std::vector<Real> q =
+            chebyshev_interpolation([&](const Real& r) { return (g(r) - c[0] - c[1] * r) / (r * r); }, h, 5);
+        std::array<double, 13> f{};
+        f[0] = to_double(d);
+        f[1] = to_double(d - Real(f[0]));
+        f[2] = sel ? 1.0 : 0.0;
+        f[3] = to_double(c[0]);
+        f[4] = to_double(c[0] - Real(f[3]));
+        f[5] = nearest_power_of_two(c[1]);
+        f[6] = to_double(c[1] - Real(f[5]));
+        for (int k = 0; k < 6; ++k) f[std::size_t(7 + k)] = to_double(q[std::size_t(k)]);
+        if (j == 0 || j == 128) f[7] = f[9] = f[11] = 0.0;  // g is odd about these points: its even terms vanish
+        for (auto& v : f) v = v + 0.0;
+        rows.push_back(f);
+        s << "{";
+        for (int i = 0; i < 13; ++i) s << (i ? ", " : "") << "f64(" << hex(f[std::size_t(i)]) << ")";
+        s << "},\n";
+    }
+    // Quoted rows: the fields of the rule exactly, the fitted ones within the fit's tolerance.
+    const auto given = [&](int j, std::array<double, 13> want) {
+        const auto& f = rows[std::size_t(j)];
+        for (int i : {0, 1, 2, 3, 5})
+            out.expect(f[std::size_t(i)] == want[std::size_t(i)],
+                       "double tangent row " + std::to_string(j) + " field " + std::to_string(i));
+        out.expect(std::fabs(f[4] - want[4]) <= 1e-19 * std::fabs(f[3]) + 1e-300,
+                   "double tangent row " + std::to_string(j) + " base_lo");
+        const double tolerance[13] = {0, 0, 0, 0, 0, 0, 1e-16, 1.2e-13, 4.4e-12, 1.6e-8, 2e-7, 7e-4, 3e-3};
+        for (int i = 6; i < 13; ++i)
+            out.expect(std::fabs(f[std::size_t(i)] - want[std::size_t(i)]) <= tolerance[i],
+                       "double tangent row " + std::to_string(j) + " coefficient " + std::to_string(i));
+    };
+    given(0, {1.5707963267948966, 6.123233995736766e-17, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.33333333333333354, 0.0,
+              0.13333333329957756, 0.0, 0.053969822841774005});
+    given(1, {1.5585244804918115, 1.9120598878007353e-17, 0.0, 0.012272462379566276, -3.544069186326895e-19, 1.0,
+              0.00015061333285787404, 0.012274310776027423, 0.3335341737941623, 0.008184722533427197,
+              0.13350410436825297, 0.004639432392276455, 0.053676102064190545});
+    given(64, {0.7853981633974483, 3.061616997868383e-17, 1.0, -0.2732395447351627, 2.3203535712732553e-17, 0.5,
+               -0.12113893827740434, -0.06409820372476731, 0.03857520946653395, -0.012856637152844774,
+               0.006165314895870964, -0.002416662675629179, 0.00048283642032612053});
+    given(128, {0.0, 0.0, 1.0, 0.0, 0.0, 0.25, 0.08333333333333333, 0.0, 0.022222222222957992, 0.0,
+                0.002116368680154209, 0.0, 0.0006712348454049272});
+    given(255, {-1.5585244804918115, -1.9120598878007353e-17, 0.0, -0.012272462379566276, 3.5440691940629637e-19, 1.0,
+                0.00015061333285787404, -0.012274310776027423, 0.3335341737941623, -0.0081847225334272,
+                0.13350410436825327, -0.004639432392196555, 0.053676102055367665});
+    out.emit(
+        "kernels/trig/tables/tan_256.inc",
+        "Row j, a = j pi/256, g = tan x - sel/(pi/2 - x) (sel = 1 in rows 64..191): {pi/2 - a hi, lo, sel, g(a) hi, "
+        "lo, p = the power of two nearest g'(a), g'(a) - p, c2..c7}; c interpolates (g(a + r) - g(a) - g'(a) r)/r^2 "
+        "at six Chebyshev nodes of |r| <= pi/512.",
+        s.str());
+}
+
 }  // namespace
 
 void generate_trig(Output& out) {
+    double_tangent_rows(out);
     scalar_tangent_rows(out);
     float_tangent_rows(out);
     scalar_rows(out);
