@@ -89,7 +89,7 @@ struct TanSingle32 {
         if constexpr (p.divide)
             w = num / den;
         else
-            w = num * reciprocal_estimate(den);
+            w = num * approx_reciprocal(den);
         return {bxor(w, bxor(sign_of(x), odd))};
     }
     [[gnu::always_inline]] static Lanes<f32x8> large(f32x8 x) {
@@ -112,7 +112,7 @@ struct TanSingle32 {
             const f32x8 t3 = D - Dh;
             const f32x8 t4 = t3 + f1;
             const f32x8 Dl = t2 + t4;  // Dh + Dl = f0 + f1 - Y beyond single precision
-            const f32x8 R = cut12(reciprocal_estimate(Dh));
+            const f32x8 R = cut12(approx_reciprocal(Dh));
             const f32x8 e = 1.0f - Dh * R;  // exact
             const f32x8 Rinv = (R * e + R) * (e * e + 1.0f);
             const f32x8 Vd = Dl * Rinv;
@@ -128,7 +128,7 @@ struct TanSingle32 {
             return {H + (G * Y + (f4 + L))};
         } else {
             const f32x8 D = f0 - Y;
-            const f32x8 R = reciprocal_estimate(D);
+            const f32x8 R = approx_reciprocal(D);
             const f32x8 e = 1.0f - D * R;
             const f32x8 A1 = R * f2;
             const f32x8 A = A1 * e + A1;
@@ -326,7 +326,7 @@ struct TanRow {
 
 // The single-precision reciprocal estimate of d, widened.
 [[gnu::always_inline]] inline f64x4 estimate(f64x4 d) {
-    return widen(reciprocal_estimate(narrow(d)));
+    return widen(approx_reciprocal(narrow(d)));
 }
 
 constexpr struct {
