@@ -52,10 +52,16 @@
 // ---- Trigonometric functions
 
 #define ZEQ_TRIG(F) \
-    F(s, Sin, 32f, one_source, Zeq32f, Zeq32f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, Sin, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Cos, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, SinCos, 32f, two_destinations, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(c, CIS, 32fc, one_source, Zeq32f, Zeq32fc, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Tan, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J2HAynn, J7EPnnn) \
     F(d, Sin, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(d, Cos, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
-    F(d, SinCos, 64f, two_destinations, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
+    F(d, SinCos, 64f, two_destinations, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(z, CIS, 64fc, one_source, Zeq64f, Zeq64fc, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Tan, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7LAynn)
 
 // ---- end of trigonometric functions
 

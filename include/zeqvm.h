@@ -240,9 +240,11 @@ ZEQ_API ZeqStatus zeqsPow3o2_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
  * NaN gives a quiet NaN without a warning; its sign may flip on the main path, as for an odd multiple of pi.
  * Elements are computed in blocks: when one element of a block lies beyond the main path's range, the whole
  * block takes the exact large-argument reduction, so an element's last bit can depend on its neighbours,
- * and -0 gives +0 there in float. Blocks and ranges: A24 16 floats, 10000; A53 8 doubles, 65536; A50 8
+ * and -0 gives +0 there in float. Blocks and ranges: float 16 elements, 10000; A53 8 doubles, 65536; A50 8
  * doubles, 2^24. A26 computes elements beyond 2^24 alone, in full double precision. */
 ZEQ_API ZeqStatus zeqsSin_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSin_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSin_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsSin_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsSin_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsSin_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
@@ -250,7 +252,11 @@ ZEQ_API ZeqStatus zeqsSin_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 /* ---- Cosine -----------------------------------------------------------------------------------------------
  * cos x, for arguments of any size, with the special values, statuses and blocks of the sine. A53: 8
  * doubles, 65536. A50: 16 doubles, tested on x + pi/2 against 2^23. A26 computes elements where
- * |x + pi/2| exceeds 2^23 alone, in full double precision; its cos 0 is 1.0000000060538703. */
+ * |x + pi/2| exceeds 2^23 alone, in full double precision; its cos 0 is 1.0000000060538703. Float: 16
+ * elements, 10000; A11 is not clamped (cos 0 is 1.00013578 outside the large path). */
+ZEQ_API ZeqStatus zeqsCos_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCos_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCos_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsCos_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsCos_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsCos_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
@@ -258,10 +264,42 @@ ZEQ_API ZeqStatus zeqsCos_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 /* ---- Sine and cosine --------------------------------------------------------------------------------------
  * sin x to `sin` and cos x to `cos`, from one reduction; the special values, statuses and blocks of the sine
  * (A53: 4 doubles, 65536; A50: 8 doubles, 2^23; A26: elements beyond 2^23 alone), +-inf giving the default
- * NaN in both with one report. A NaN's cosine sign may differ from its sine's on the main path. */
+ * NaN in both with one report. A NaN's cosine sign may differ from its sine's on the main path. Float: 16
+ * elements, 10000, the sine of -0 being -0 on both paths; A11 results may exceed 1 in magnitude. */
+
+ZEQ_API ZeqStatus zeqsSinCos_32f_A24(const Zeq32f* src, Zeq32f* sin, Zeq32f* cos, int len);
+ZEQ_API ZeqStatus zeqsSinCos_32f_A21(const Zeq32f* src, Zeq32f* sin, Zeq32f* cos, int len);
+ZEQ_API ZeqStatus zeqsSinCos_32f_A11(const Zeq32f* src, Zeq32f* sin, Zeq32f* cos, int len);
 ZEQ_API ZeqStatus zeqsSinCos_64f_A53(const Zeq64f* src, Zeq64f* sin, Zeq64f* cos, int len);
 ZEQ_API ZeqStatus zeqsSinCos_64f_A50(const Zeq64f* src, Zeq64f* sin, Zeq64f* cos, int len);
 ZEQ_API ZeqStatus zeqsSinCos_64f_A26(const Zeq64f* src, Zeq64f* sin, Zeq64f* cos, int len);
+
+/* ---- Tangent ----------------------------------------------------------------------------------------------
+ * tan x, for arguments of any size; finite arguments always give finite results, near the poles too.
+ * +-inf gives the default NaN with status 19; NaN gives a quiet NaN without a warning. A24 works in blocks
+ * of 4: a block with an element beyond 10000 (or not finite) is computed element by element in double, so
+ * an element's last bit can depend on its neighbours. A21 and A11 work in blocks of 16, beyond 8256 by the
+ * exact reduction; A21 may reach 4.4 ulp; A11 and the poles of A21 use the processor's reciprocal estimate,
+ * whose last bits vary between processors. */
+ZEQ_API ZeqStatus zeqsTan_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsTan_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsTan_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+/* Double: blocks of 4; beyond 65536 (A53) or 128000 (A50) the whole block takes the exact reduction. A26 is
+ * A50. Near the poles the reciprocal estimate enters the last bits. */
+ZEQ_API ZeqStatus zeqsTan_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsTan_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsTan_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- CIS --------------------------------------------------------------------------------------------------
+ * cos x + i sin x of real elements into complex ones, by the sine-and-cosine method of the same level.
+ * +-inf gives NaN in both parts with status 0 (no report); NaN gives a quiet NaN in both parts. `dst` must not
+ * overlap `src`. */
+ZEQ_API ZeqStatus zeqsCIS_32fc_A24(const Zeq32f* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCIS_32fc_A21(const Zeq32f* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCIS_32fc_A11(const Zeq32f* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCIS_64fc_A53(const Zeq64f* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCIS_64fc_A50(const Zeq64f* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCIS_64fc_A26(const Zeq64f* src, Zeq64fc* dst, int len);
 
 /* ==== end of trigonometric functions ==== */
 

@@ -168,6 +168,20 @@ template <class V, class I>
     return join(as<half_of<V>>(l), as<half_of<V>>(h));
 }
 
+// Two vectors interleaved into pairs: {a0 b0 a1 b1 ...} in the first result, the upper halves' in the second.
+template <class V>
+struct Interleaved {
+    V first, second;
+};
+[[gnu::always_inline]] inline Interleaved<f32x8> interleave(f32x8 a, f32x8 b) {
+    const __m256 l = _mm256_unpacklo_ps((__m256)a, (__m256)b), h = _mm256_unpackhi_ps((__m256)a, (__m256)b);
+    return {(f32x8)_mm256_permute2f128_ps(l, h, 0x20), (f32x8)_mm256_permute2f128_ps(l, h, 0x31)};
+}
+[[gnu::always_inline]] inline Interleaved<f64x4> interleave(f64x4 a, f64x4 b) {
+    const __m256d l = _mm256_unpacklo_pd((__m256d)a, (__m256d)b), h = _mm256_unpackhi_pd((__m256d)a, (__m256d)b);
+    return {(f64x4)_mm256_permute2f128_pd(l, h, 0x20), (f64x4)_mm256_permute2f128_pd(l, h, 0x31)};
+}
+
 // ---- bitwise operations on floating vectors --------------------------------------------------------------
 
 template <class V>
@@ -661,6 +675,23 @@ template <class T>
 [[gnu::always_inline]] inline T opaque(T v) {
     asm volatile("" : "+x"(v));
     return v;
+}
+
+// a * b and a + b with the operands in this order, which GCC would otherwise be free to swap: when both are
+// NaN the processor returns the first one, so the order decides which sign and payload survive.
+template <class V>
+[[gnu::always_inline]] inline V mul_in_order(V a, V b) {
+    V r;
+    if constexpr (std::is_same_v<V, f32x8>) asm("vmulps %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
+    if constexpr (std::is_same_v<V, f64x4>) asm("vmulpd %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
+    return r;
+}
+template <class V>
+[[gnu::always_inline]] inline V add_in_order(V a, V b) {
+    V r;
+    if constexpr (std::is_same_v<V, f32x8>) asm("vaddps %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
+    if constexpr (std::is_same_v<V, f64x4>) asm("vaddpd %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
+    return r;
 }
 
 // ---- recurring numerics ----------------------------------------------------------------------------------

@@ -113,6 +113,28 @@ inline Arrays<T, 1, false, 2> two_destinations(const T* src, T* first, T* second
     return {{src}, T{}, {first, second}};
 }
 
+// Real elements in, complex elements out: the two destination planes of a pass are the real and the
+// imaginary parts, interleaved into pairs on store and in the handlers' result slots (a handler takes the
+// element and its result pair, real part first). The hook is the complex type's.
+template <class T, class C>
+struct RealToComplex {
+    using Element = T;
+    static constexpr int sources = 1;
+    static constexpr bool scalar = false;
+    static constexpr int destinations = 2;
+    const T* src[1];
+    C* dst;
+
+    ZeqStatus check(int len) const { return check_arguments(len, src[0], dst); }
+    Reporter reporter(const void* name) const { return {src[0], src[0], dst, dst, hook_of<C>(), name}; }
+    T* parts() const { return reinterpret_cast<T*>(dst); }
+};
+
+template <class T, class C>
+inline RealToComplex<T, C> real_to_complex(const T* src, C* dst) {
+    return {{src}, dst};
+}
+
 // ---- one pass: K vectors of every source and destination -------------------------------------------------
 
 // Runs body(k) for k = 0 .. K-1 with k a constant, so that the vectors of a pass stay in registers.
@@ -242,6 +264,68 @@ template <class V, int K, class A>
         for (int k = 0; k < K; ++k) store(&buf[k * lanes_of<V>], p.out[d][k]);
         for (int l = 0; l < n; ++l) store_one<T>(io.dst[d] + i + l, buf[l]);
     }
+}
+
+// ---- real to complex: pairs on store and in the handlers' slots ----------------------------------------
+
+template <class V, int K, class T, class C>
+[[gnu::always_inline]] inline void store_pass(const RealToComplex<T, C>& io, int i,
+                                              const Pass<V, K, RealToComplex<T, C>>& p) {
+#pragma GCC unroll 4
+    for (int k = 0; k < K; ++k) {
+        const auto [first, second] = interleave(p.out[0][k], p.out[1][k]);
+        T* at = io.parts() + 2 * (i + k * lanes_of<V>);
+        store(at, first);
+        store(at + lanes_of<V>, second);
+    }
+}
+template <class V, int K, class T, class C>
+[[gnu::always_inline]] inline void store_partial(const RealToComplex<T, C>& io, int i, int n,
+                                                 const Pass<V, K, RealToComplex<T, C>>& p) {
+    constexpr int L = Pass<V, K, RealToComplex<T, C>>::lanes;
+    T re[L], im[L];
+    for (int k = 0; k < K; ++k) {
+        store(&re[k * lanes_of<V>], p.out[0][k]);
+        store(&im[k * lanes_of<V>], p.out[1][k]);
+    }
+    T* at = io.parts() + 2 * i;
+    for (int l = 0; l < n; ++l) {
+        at[2 * l] = re[l];
+        at[2 * l + 1] = im[l];
+    }
+}
+
+template <auto handler, class V, int K, class T, class C>
+[[gnu::noinline]] ZeqStatus handle_special(const RealToComplex<T, C>& io, const Reporter& report, int base,
+                                           unsigned bits, Pass<V, K, RealToComplex<T, C>>& p) {
+    constexpr int L = Pass<V, K, RealToComplex<T, C>>::lanes;
+    T in[L], pairs[L][2], re[L], im[L];
+    for (int k = 0; k < K; ++k) {
+        store(&in[k * lanes_of<V>], p.in[0][k]);
+        store(&re[k * lanes_of<V>], p.out[0][k]);
+        store(&im[k * lanes_of<V>], p.out[1][k]);
+    }
+    for (int l = 0; l < L; ++l) pairs[l][0] = re[l], pairs[l][1] = im[l];
+    ZeqStatus status = ok;
+    T* parts = io.parts();
+    for (; bits; bits &= bits - 1) {
+        const int l = __builtin_ctz(bits);
+        const ZeqStatus st = handler(&in[l], pairs[l]);
+        if (st != ok) {
+            parts[2 * (base + l)] = pairs[l][0];
+            parts[2 * (base + l) + 1] = pairs[l][1];
+            report(st, base + l);
+            status = st;
+            pairs[l][0] = parts[2 * (base + l)];
+            pairs[l][1] = parts[2 * (base + l) + 1];
+        }
+    }
+    for (int l = 0; l < L; ++l) re[l] = pairs[l][0], im[l] = pairs[l][1];
+    for (int k = 0; k < K; ++k) {
+        p.out[0][k] = load<V>(&re[k * lanes_of<V>]);
+        p.out[1][k] = load<V>(&im[k * lanes_of<V>]);
+    }
+    return status;
 }
 
 // Computes a loaded pass and runs the special-lane sequence on its flagged live lanes.
