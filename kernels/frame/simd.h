@@ -61,6 +61,16 @@ template <class V>
     return V{} + x;
 }
 
+// x in every lane with every bit kept: splat adds to zero, which turns -0 into +0 and quiets a signalling
+// NaN.
+template <class V>
+[[gnu::always_inline]] inline V broadcast(element_of<V> x) {
+    V v;
+#pragma GCC unroll 8
+    for (int i = 0; i < lanes_of<V>; ++i) v[i] = x;
+    return v;
+}
+
 // Reinterprets the bits of one vector as another of the same size.
 template <class To, class From>
 [[gnu::always_inline]] inline To as(From v) {

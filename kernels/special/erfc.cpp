@@ -15,6 +15,7 @@
 // normal float report underflow.
 #include "kernels/frame/sse2_frame.h"
 #include "kernels/frame/vector_frame.h"
+#include "kernels/special/bits.h"
 
 namespace zeq {
 
@@ -74,17 +75,6 @@ constexpr struct {
     .bound = f64(0x403B39DC41E48BFD),            // 27.226017111108366: erfc is below half the least subnormal
 };
 
-// The 64-bit integer sum of two doubles' patterns.
-[[gnu::always_inline]] inline f64x4 add_patterns(f64x4 a, f64x4 b) {
-    return join_as<f64x4>(lo_as<u64x2>(a) + lo_as<u64x2>(b), hi_as<u64x2>(a) + hi_as<u64x2>(b));
-}
-
-// Each 64-bit lane's pattern shifted right (logically) by n.
-template <int n>
-[[gnu::always_inline]] inline f64x4 shift_right(f64x4 a) {
-    return join_as<f64x4>(lo_as<u64x2>(a) >> n, hi_as<u64x2>(a) >> n);
-}
-
 [[gnu::always_inline]] inline Lanes<f64x4> erfc_lane(f64x4 x) {
     constexpr auto& c = vderfc_data;
     const f64x4 a = abs(x);
@@ -97,7 +87,7 @@ template <int n>
     const f64x4 v = d * d;
     const auto [S0, W] = gather_pairs(c.rows, low_bits<12>(t));
     const f64x4 F = add_patterns(band(W, splat<f64x4>(c.slope_field)), band(S0, splat<f64x4>(c.exponent_field)));
-    const f64x4 Fh = band(F, splat<f64x4>(c.slope_high));
+    const f64x4 Fh = band(F, broadcast<f64x4>(c.slope_high));
     const f64x4 Fl = F - Fh;
     const f64x4 L = bor(shift_right<55>(W), splat<f64x4>(c.correction_base)) - c.correction_base;
     const f64x4 P1 = horner(u, c.p0, c.p1, c.p2, c.p3, c.p4, c.p5, c.p6, c.p7, c.p8);
@@ -403,8 +393,7 @@ void erfc_fast_block(Sse2Call<Floats>& call, int i) {
         call.warn(underflow, i + __builtin_ctz(bits));
 }
 void erfc_fast_element(Sse2Call<Floats>& call, int i) {
-    const float v = call.io.src[0][i];
-    const f32x8 x = {v, v, v, v, v, v, v, v};  // not splat: adding to zero would quiet a NaN and lose -0
+    const f32x8 x = broadcast<f32x8>(call.io.src[0][i]);
     call.io.dst[0][i] = erfc_fast<Path::special>(x)[0];
     if (underflows(lo_as<i32x4>(x)) & 1) call.warn(underflow, i);
 }

@@ -228,11 +228,212 @@ void erfc_tables(Output& out) {
     }
 }
 
+// The upper tail of the normal distribution, Q(x) = 1 - Phi(x) = erfc(x/sqrt 2)/2, and its density.
+Real upper_tail(const Real& x) {
+    return erfc(x / sqrt(Real(2))) / Real(2);
+}
+Real density(const Real& x) {
+    return exp(-(x * x) / Real(2)) / sqrt(Real(2) * pi());
+}
+
+int biased_exponent(double x) {
+    return int(double_bits(x) >> 52 & 0x7FF);
+}
+int biased_exponent(float x) {
+    return int(float_bits(x) >> 23 & 0xFF);
+}
+
+// Q and phi at the nodes j/128, j = 0 to 4927, computed once: every grid of these tables is a subset.
+struct TailNodes {
+    std::vector<Real> q, phi;
+    TailNodes() {
+        for (int j = 0; j < 4928; ++j) {
+            q.push_back(upper_tail(Real(j) / Real(128)));
+            phi.push_back(density(Real(j) / Real(128)));
+        }
+    }
+};
+
+// Q(x0) scaled, as A truncated with a correction K in units of F 2^-shift: the word holds K, then the
+// exponent of F above A's plus one, then F's mantissa.
+template <class T, class U>
+std::pair<U, U> packed_tail(const Real& tail, const Real& dens, int scale, int shift) {
+    constexpr int mantissa = sizeof(T) == 8 ? 52 : 23;
+    const Real q = tail * exp2(Real(scale));
+    T a, f;
+    if constexpr (sizeof(T) == 8) {
+        a = mpfr_get_d(q.get(), MPFR_RNDZ);
+        f = to_double(dens * exp2(Real(scale)));
+    } else {
+        a = mpfr_get_flt(q.get(), MPFR_RNDZ);
+        f = to_float(dens * exp2(Real(scale)));
+    }
+    Real k = (q - Real(double(a))) / (Real(double(f)) * exp2(Real(-shift)));
+    mpfr_rint(k.get(), k.get(), MPFR_RNDN);
+    const auto kk = U(mpfr_get_ui(k.get(), MPFR_RNDN));
+    const int e = biased_exponent(f) - biased_exponent(a) + 1;
+    if (e < 0 || e > 7 || kk >> (sizeof(T) * 8 - mantissa - 3) != 0) std::abort();  // the row must fit its word
+    U fbits;
+    if constexpr (sizeof(T) == 8)
+        fbits = double_bits(f) & 0x000FFFFFFFFFFFFF;
+    else
+        fbits = float_bits(f) & 0x007FFFFF;
+    U abits;
+    if constexpr (sizeof(T) == 8)
+        abits = double_bits(a);
+    else
+        abits = float_bits(a);
+    return {abits, U(kk << (mantissa + 3) | U(e) << mantissa | fbits)};
+}
+
+std::string double_rows(const std::vector<std::pair<std::uint64_t, std::uint64_t>>& rows) {
+    std::ostringstream s;
+    for (const auto& [a, b] : rows)
+        s << "{f64(" << hex(bits_to_double(a)) << "), f64(" << hex(bits_to_double(b)) << ")},\n";
+    return s.str();
+}
+std::string float_rows(const std::vector<std::pair<std::uint32_t, std::uint32_t>>& rows) {
+    std::ostringstream s;
+    for (std::size_t j = 0; j < rows.size(); ++j)
+        s << "{f32(" << hex(bits_to_float(rows[j].first)) << "), f32(" << hex(bits_to_float(rows[j].second)) << ")},"
+          << (j % 2 ? "\n" : " ");
+    if (rows.size() % 2) s << "\n";
+    return s.str();
+}
+
+void cdfnorm_tables(Output& out) {
+    const Real s128 = exp2(Real(128)), s48 = exp2(Real(48));
+    const TailNodes nodes;
+    const auto node = [&](int j, int per) { return std::size_t(j * (128 / per)); };
+    // Double, high accuracy: x0 = j/128, packed; the last row A = 2^-1022 and a zero word.
+    {
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> rows;
+        for (int j = 0; j < 4927; ++j)
+            rows.push_back(packed_tail<double, std::uint64_t>(nodes.q[node(j, 128)], nodes.phi[node(j, 128)], 128, 61));
+        rows.emplace_back(0x0010000000000000, 0);
+        out.expect(rows[0].first == 0x47E0000000000000 && rows[0].second == 0x0009884533D43651, "cdfnorm packed row 0");
+        out.expect(rows[1].first == 0x47DFCCEF97A34A16 && rows[1].second == 0x1A998812237CDF10, "cdfnorm packed row 1");
+        out.emit("kernels/special/tables/cdfnorm_128_packed.inc",
+                 "Row j, x0 = j/128: {A = 2^128 Q(x0) rounded toward zero, Q(x) = 1 - Phi(x); W: bits 55-63 K = (2^128 "
+                 "Q(x0) - A) / (2^-61 F) rounded to nearest, bits 52-54 the exponent of F less that of A plus one, "
+                 "bits 0-51 the mantissa of F = 2^128 phi(x0) rounded to nearest}; the last row {2^-1022, 0}.",
+                 double_rows(rows));
+    }
+    // Double, plain rows {2^128 Q(x0), 2^128 phi(x0)} rounded to nearest: x0 = j/128 and x0 = j/64, the last zero.
+    for (const int per : {128, 64}) {
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> rows;
+        const int n = per == 128 ? 4928 : 2465;
+        for (int j = 0; j + 1 < n; ++j)
+            rows.emplace_back(double_bits(to_double(s128 * nodes.q[node(j, per)])),
+                              double_bits(to_double(s128 * nodes.phi[node(j, per)])));
+        rows.emplace_back(0, 0);
+        if (per == 128)
+            out.expect(rows[1].first == 0x47DFCCEF97A34A16 && rows[1].second == 0x47D98812237CDF10, "cdfnorm row 1");
+        else
+            out.expect(rows[1].first == 0x47DF99DFFB865909 && rows[1].second == 0x47D98778F4DB97D3,
+                       "cdfnorm 1/64 row 1");
+        out.emit("kernels/special/tables/cdfnorm_" + std::to_string(per) + ".inc",
+                 "Row j, x0 = j/" + std::to_string(per) +
+                     ": {2^128 Q(x0), 2^128 phi(x0)}, Q(x) = 1 - Phi(x), each rounded to nearest; the last row zero.",
+                 double_rows(rows));
+    }
+    // Float, high accuracy: x0 = j/64, packed at 2^64; the last row A = 2^-126 and a zero word.
+    {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> rows;
+        for (int j = 0; j < 907; ++j)
+            rows.push_back(packed_tail<float, std::uint32_t>(nodes.q[node(j, 64)], nodes.phi[node(j, 64)], 64, 29));
+        rows.emplace_back(0x00800000, 0);
+        out.expect(rows[0].first == 0x5F000000 && rows[0].second == 0x004C422A, "float cdfnorm packed row 0");
+        out.expect(rows[1].first == 0x5EFCCEFF && rows[1].second == 0x8CCC3BC8, "float cdfnorm packed row 1");
+        out.emit("kernels/special/tables/cdfnorm_64_packed_f.inc",
+                 "Row j, x0 = j/64: {A = 2^64 Q(x0) rounded toward zero, Q(x) = 1 - Phi(x); W: bits 26-31 K = (2^64 "
+                 "Q(x0) - A) / (2^-29 F) rounded to nearest, bits 23-25 the exponent of F less that of A plus one, "
+                 "bits 0-22 the mantissa of F = 2^64 phi(x0) rounded to nearest}; the last row {2^-126, 0}.",
+                 float_rows(rows));
+    }
+    // Float, plain rows {2^48 Q(x0), 2^48 phi(x0)} rounded to nearest: x0 = j/64 and x0 = j/32, the last zero.
+    for (const int per : {64, 32}) {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> rows;
+        const int n = per == 64 ? 908 : 455;
+        for (int j = 0; j + 1 < n; ++j)
+            rows.emplace_back(float_bits(to_float(s48 * nodes.q[node(j, per)])),
+                              float_bits(to_float(s48 * nodes.phi[node(j, per)])));
+        rows.emplace_back(0, 0);
+        if (per == 64)
+            out.expect(rows[0].first == 0x57000000 && rows[0].second == 0x56CC422A && rows[1].first == 0x56FCCF00 &&
+                           rows[1].second == 0x56CC3BC8,
+                       "float cdfnorm rows 0 and 1");
+        else
+            out.expect(rows[0].first == 0x57000000 && rows[0].second == 0x56CC422A && rows[453].first == 0x0C9C14C9 &&
+                           rows[453].second == 0x0E8AC715,
+                       "float cdfnorm 1/32 rows 0 and 453");
+        out.emit("kernels/special/tables/cdfnorm_" + std::to_string(per) + "_f.inc",
+                 "Row j, x0 = j/" + std::to_string(per) +
+                     ": {2^48 Q(x0), 2^48 phi(x0)}, Q(x) = 1 - Phi(x), each rounded to nearest float; the last row "
+                     "zero.",
+                 float_rows(rows));
+    }
+    // The scalar procedure: row k serves 2^(k/4) - 1 <= a < 2^((k+1)/4) - 1 with a degree-15 polynomial in
+    // z = a - c_k of Q(a) (rows 0 to 5) or Q(a) e^(a^2/2) (rows 6 to 21), levelled on Chebyshev extrema;
+    // entry 0 is -c_k, the coefficients of z^0 to z^5 are pairs (nearest double, rest rounded).
+    {
+        const double centres[22] = {0.125, 0.3125, 0.625, 1.25, 1.5, 1.5, 2.5, 3,  3,  5,  6,
+                                    6,     10,     12,    12,   12,  20,  24,  24, 24, 40, 48};
+        std::ostringstream s;
+        std::vector<std::vector<double>> rows;
+        for (int k = 0; k < 22; ++k) {
+            const Real c = centres[k];
+            const Real lo = exp2(Real(k) / Real(4)) - Real(1), hi = exp2(Real(k + 1) / Real(4)) - Real(1);
+            const auto f = [&](const Real& z) {
+                const Real a = c + z;
+                return k < 6 ? upper_tail(a) : upper_tail(a) * exp(a * a / Real(2));
+            };
+            const std::vector<Real> p = fit(f, lo - c, hi - c, 15, true, 0);
+            std::vector<double> row = {to_double(-c)};
+            for (int i = 0; i < 16; ++i) {
+                const double h = to_double(p[std::size_t(i)]);
+                row.push_back(h);
+                if (i < 6) row.push_back(to_double(p[std::size_t(i)] - Real(h)));
+            }
+            rows.push_back(row);
+            s << "{";
+            for (std::size_t i = 0; i < row.size(); ++i)
+                s << (i ? "," : "") << (i % 4 == 0 && i ? "\n " : i ? " " : "") << "f64(" << hex(row[i]) << ")";
+            s << "},\n";
+        }
+        out.expect(hex(rows[0][1]) == hex(0.4502617751698871) && hex(rows[0][2]) == hex(2.7414491960092207e-17) &&
+                       hex(rows[0][3]) == hex(-0.39583768694474947) && hex(rows[6][1]) == hex(0.1413313313805753),
+                   "cdfnorm polynomial rows 0 and 6");
+        out.emit("kernels/special/tables/cdfnorm_rows.inc",
+                 "Row k: {-c_k, then the coefficients of z^0 to z^5 as pairs (hi, lo) and of z^6 to z^15}: a degree-15 "
+                 "polynomial in z = |x| - c_k, levelled on Chebyshev extrema over 2^(k/4) - 1 <= |x| < 2^((k+1)/4) - "
+                 "1, of Q(|x|) = 1 - Phi(|x|) in rows 0 to 5 and of Q(|x|) e^(x^2/2) in rows 6 to 21.",
+                 s.str());
+    }
+    // 2^(j/64) as hi, truncated to 26 significant bits, and lo = 2^(j/64) - hi rounded to nearest.
+    {
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> rows;
+        for (int j = 0; j < 64; ++j) {
+            const Real e = exp2(Real(j) / Real(64));
+            const double h =
+                bits_to_double(double_bits(mpfr_get_d(e.get(), MPFR_RNDZ)) & ~((std::uint64_t{1} << 27) - 1));
+            rows.emplace_back(double_bits(h), double_bits(to_double(e - Real(h))));
+        }
+        out.expect(hex(bits_to_double(rows[1].first)) == hex(1.0108892619609833) &&
+                       hex(bits_to_double(rows[1].second)) == hex(2.4090717183653223e-08),
+                   "2^(1/64) split row");
+        out.emit("kernels/special/tables/exp2_64_split.inc",
+                 "Row j: {2^(j/64) truncated to 26 significant bits (hi), 2^(j/64) - hi rounded to nearest}.",
+                 double_rows(rows));
+    }
+}
+
 }  // namespace
 
 void generate_special(Output& out) {
     erf_tables(out);
     erfc_tables(out);
+    cdfnorm_tables(out);
 }
 
 }  // namespace tablegen
