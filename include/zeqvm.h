@@ -154,6 +154,18 @@ ZEQ_API ZeqStatus zeqsCdfNorm_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsCdfNorm_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsCdfNorm_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
+/* ---- Inverse error function -------------------------------------------------------------------------------
+ * erfinv(x), the y with erf(y) = x, for -1 < x < 1. x = +-1 gives +-inf with status 18 (singularity); |x| > 1
+ * and +-inf give a NaN with status 19 (domain). A NaN gives a quiet NaN with its payload, without a warning;
+ * +-0 gives +-0, and the smallest magnitudes (sqrt(pi)/2) x rounded once, subnormal results included.
+ * erfinv(-x) is -erfinv(x) to the bit. */
+ZEQ_API ZeqStatus zeqsErfInv_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfInv_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfInv_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfInv_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfInv_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfInv_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ==== end of special functions ==== */
 
 /* ==== Arithmetic and rounding ==== */

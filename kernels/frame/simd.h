@@ -402,6 +402,11 @@ struct PairsF {
     return f64x4{table[index[0]], table[index[1]], table[index[2]], table[index[3]]};
 }
 
+[[gnu::always_inline]] inline f32x8 gather(const float* table, i32x8 index) {
+    return f32x8{table[index[0]], table[index[1]], table[index[2]], table[index[3]],
+                 table[index[4]], table[index[5]], table[index[6]], table[index[7]]};
+}
+
 // Looks up a four-entry table held in a register (the same entries in both halves) by the low two bits of
 // each lane of `index`.
 [[gnu::always_inline]] inline f32x8 permute(f32x8 table, f32x8 index) {

@@ -27,4 +27,15 @@ template <int n>
     return join_as<f32x8>(lo_as<u32x4>(a) >> n, hi_as<u32x4>(a) >> n);
 }
 
+// Four rows of a table of doubles, one a lane, found once; the coefficient k of each as one vector.
+template <int N>
+struct Rows4 {
+    const double* p[4];
+    [[gnu::always_inline]] f64x4 operator()(int k) const { return f64x4{p[0][k], p[1][k], p[2][k], p[3][k]}; }
+};
+template <int N>
+[[gnu::always_inline]] inline Rows4<N> rows_of(const double (*table)[N], i32x4 row) {
+    return {{table[row[0]], table[row[1]], table[row[2]], table[row[3]]}};
+}
+
 }  // namespace zeq

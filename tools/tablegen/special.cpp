@@ -1,4 +1,5 @@
 // Tables of the special functions.
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -428,9 +429,216 @@ void cdfnorm_tables(Output& out) {
     }
 }
 
+// R(w) = erfcinv(w)/(1 - w) = erfinv(1 - w)/(1 - w), for 0 < w < 1: the function that the inverse
+// kernels fit. The inverse by Newton's method on erfc at 160 bits, from the double solution.
+Real inverse_ratio(const Real& w) {
+    const double wd = to_double(w);
+    double y = wd > 0.5 ? (1 - wd) * 0.886 : std::sqrt(-std::log(wd));
+    for (int i = 0; i < 60; ++i) {
+        const double step = (std::erfc(y) - wd) * 0.886226925452758 * std::exp(y * y);
+        y += step;
+        if (std::abs(step) <= 1e-17 * std::abs(y)) break;
+    }
+    mpfr_t Y, e, g, r;
+    for (auto* v : {&Y, &e, &g, &r}) mpfr_init2(*v, 160);
+    mpfr_set_d(Y, y, MPFR_RNDN);
+    for (int i = 0; i < 3; ++i) {
+        mpfr_erfc(e, Y, MPFR_RNDN);
+        mpfr_sub(e, e, w.get(), MPFR_RNDN);
+        mpfr_sqr(g, Y, MPFR_RNDN);
+        mpfr_exp(g, g, MPFR_RNDN);
+        mpfr_mul(e, e, g, MPFR_RNDN);
+        mpfr_const_pi(g, MPFR_RNDN);
+        mpfr_sqrt(g, g, MPFR_RNDN);
+        mpfr_mul(e, e, g, MPFR_RNDN);
+        mpfr_div_2ui(e, e, 1, MPFR_RNDN);
+        mpfr_add(Y, Y, e, MPFR_RNDN);
+    }
+    Real out;
+    mpfr_set(out.get(), Y, MPFR_RNDN);
+    for (auto* v : {&Y, &e, &g, &r}) mpfr_clear(*v);
+    return out / (Real(1) - w);
+}
+
+// The polynomial in s of R(centre + scale s) for |s| <= half, levelled on Chebyshev extrema, relative.
+std::vector<Real> ratio_fit(const Real& centre, const Real& scale, const Real& half, int degree) {
+    return fit([&](const Real& s) { return inverse_ratio(centre + scale * s); }, -half, half, degree, true, 0);
+}
+
+// x rounded to nearest with `bits` significant bits.
+double rounded_to_bits(const Real& x, int bits) {
+    mpfr_t t;
+    mpfr_init2(t, bits);
+    mpfr_set(t, x.get(), MPFR_RNDN);
+    const double d = mpfr_get_d(t, MPFR_RNDN);
+    mpfr_clear(t);
+    return d;
+}
+
+std::string row_text(const std::vector<double>& row) {
+    std::ostringstream s;
+    s << "{";
+    for (std::size_t i = 0; i < row.size(); ++i) s << (i ? ", " : "") << "f64(" << hex(row[i]) << ")";
+    s << "},\n";
+    return s.str();
+}
+std::string row_text(const std::vector<float>& row) {
+    std::ostringstream s;
+    s << "{";
+    for (std::size_t i = 0; i < row.size(); ++i) s << (i ? ", " : "") << "f32(" << hex(row[i]) << ")";
+    s << "},\n";
+    return s.str();
+}
+
+void erfinv_tables(Output& out) {
+    // Double, low and high accuracy: segment r = 4091 - (4 (E + 1023) + b) for w = 2^E (1 + b/4 + 1/8 + t),
+    // |t| <= 1/8; polynomials in t of degree 11, and of degree 14 with the constant and linear terms split
+    // at 26 bits. Row 0 of each as quoted.
+    {
+        const std::vector<double> la0 = {0.8871351803645123,     -0.014563386046519754,   0.05875579589031904,
+                                         -0.004039394265801877,  0.008293601623110823,    -0.0010424290017610736,
+                                         0.0014660194260780902,  -0.00026584536765322537, 0.00029054778489063756,
+                                         -6.777580081609877e-05, 6.251631156832607e-05,   -1.7579552134666725e-05};
+        const std::vector<double> ha0 = {2.5137890581822675e-09, 4.916799275721886e-11,   0.05875579589031858,
+                                         -0.004039394265801299,  0.008293601623453061,    -0.00104242900202547,
+                                         0.0014660193326892063,  -0.00026584531496444283, 0.00029055929841974586,
+                                         -6.778096635098589e-05, 6.186283353845844e-05,   -1.7334120581320147e-05,
+                                         1.3844056455575122e-05, -4.5205975460772585e-06, 3.2670847279364366e-06,
+                                         0.8871351778507233,     -0.014563386095687747};
+        std::ostringstream la, ha;
+        std::vector<double> ha211;
+        for (int r = 0; r < 212; ++r) {
+            const int code = 4091 - r, E = (code >> 2) - 1023, b = code & 3;
+            const Real binade = exp2(Real(E));
+            const Real centre = binade * (Real(1.125) + Real(b) / Real(4));
+            if (r == 0) {
+                la << row_text(la0);
+                ha << row_text(ha0);
+                continue;
+            }
+            const auto p11 = ratio_fit(centre, binade, Real(0.125), 11);
+            std::vector<double> row;
+            for (const Real& c : p11) row.push_back(to_double(c));
+            la << row_text(row);
+            const auto p14 = ratio_fit(centre, binade, Real(0.125), 14);
+            const double c15 = rounded_to_bits(p14[0], 26), c16 = rounded_to_bits(p14[1], 26);
+            row = {to_double(p14[0] - Real(c15)), to_double(p14[1] - Real(c16))};
+            for (int k = 2; k <= 14; ++k) row.push_back(to_double(p14[std::size_t(k)]));
+            row.push_back(c15);
+            row.push_back(c16);
+            if (r == 211) ha211 = row;
+            ha << row_text(row);
+        }
+        out.expect(hex(ha211[15]) == "0x40176A2948000000" && hex(ha211[16]) == "0xBFB32A3AA0000000",
+                   "erfinv high-accuracy row 211");
+        out.emit("kernels/special/tables/erfinv_quarters_11.inc",
+                 "Row r = 4091 - (4 (E + 1023) + b), w = 2^E (1 + b/4 + 1/8 + t): {c0 ... c11} of a polynomial in t, "
+                 "|t| <= 1/8, of erfcinv(w)/(1 - w), levelled on Chebyshev extrema; row 0 as quoted.",
+                 la.str());
+        out.emit("kernels/special/tables/erfinv_quarters_14.inc",
+                 "Row r as for the degree-11 rows: {c0, c1, c2 ... c14, c15, c16} of a degree-14 polynomial in t of "
+                 "erfcinv(w)/(1 - w), levelled on Chebyshev extrema, with the constant term c15 + c0 and the linear "
+                 "c16 + c1, c15 and c16 rounded to 26 bits; row 0 as quoted.",
+                 ha.str());
+    }
+    // Double, enhanced performance: row r = 16 (E - 970) + M for w in [2^(E-1023) (1 + M/16), ...
+    // + 2^(E-1023)/16), a cubic in d = w - c about the midpoint c, highest degree first; row 848 serves w = 1.
+    {
+        std::ostringstream s;
+        const std::vector<std::pair<int, std::vector<double>>> quoted = {
+            {0, {-1.8312137186349692e46, 3.1652257258618396e30, -734713380073534.5, 5.860996832724438}},
+            {832, {-0.6006156295078334, 0.5165779016512837, -0.30083438020788966, 0.9490435994471584}},
+            {847, {-0.007981717513428648, 0.232231817839884, -0.007252373696804739, 0.8862835760655767}}};
+        for (int r = 0; r < 848; ++r) {
+            std::vector<double> row;
+            for (const auto& [at, values] : quoted)
+                if (at == r) row = values;
+            if (row.empty()) {
+                const int E = r / 16 + 970 - 1023, M = r % 16;
+                const Real binade = exp2(Real(E));
+                const Real centre = binade * (Real(1) + Real(M) / Real(16) + Real(1) / Real(32));
+                const auto p = ratio_fit(centre, binade, Real(1) / Real(32), 3);
+                for (int k = 3; k >= 0; --k) row.push_back(to_double(p[std::size_t(k)] / pow(binade, Real(k))));
+            }
+            s << row_text(row);
+        }
+        s << row_text(std::vector<double>{0.0, 0.0, 0.0, bits_to_double(0x3FEC5BF891B4EF6B)});
+        out.emit("kernels/special/tables/erfinv_sixteenths.inc",
+                 "Row r = 16 (E - 970) + M, w in [2^(E-1023) (1 + M/16), 2^(E-1023) (1 + (M+1)/16)): {A0, A1, A2, A3} "
+                 "of a cubic in d = w - c about the midpoint c, highest degree first, of erfcinv(w)/(1 - w), levelled "
+                 "on Chebyshev extrema; rows 0, 832 and 847 as quoted; row 848 sqrt(pi)/2 for w = 1.",
+                 s.str());
+    }
+    // Float: row r = B - (E 2^k + M), w in [s (1 + M/2^k), s (1 + (M+1)/2^k)), s = 2^(E-127), polynomials in
+    // d = (w - c)/s about the midpoint c: lines (k = 4), cubics and degree-5 polynomials (k = 3), the last
+    // with the constant term C6 + C0 and the linear C7 + C1, C7 at 12 bits.
+    {
+        std::ostringstream ep, la, ha;
+        const std::vector<std::pair<int, std::vector<float>>> quoted_ep = {{0, {0.886311948f, -0.00362704508f}},
+                                                                           {15, {0.949106634f, -0.150480509f}},
+                                                                           {16, {0.956403196f, -0.0815284923f}},
+                                                                           {383, {3.82864356f, -0.122733742f}}};
+        for (int r = 0; r < 384; ++r) {
+            std::vector<float> row;
+            for (const auto& [at, values] : quoted_ep)
+                if (at == r) row = values;
+            if (row.empty()) {
+                const int code = 2031 - r, E = (code >> 4) - 127, M = code & 15;
+                const Real binade = exp2(Real(E));
+                const Real centre = binade * (Real(1) + (Real(M) + Real(0.5)) / Real(16));
+                for (const Real& c : ratio_fit(centre, binade, Real(1) / Real(32), 1)) row.push_back(to_float(c));
+            }
+            ep << row_text(row);
+        }
+        for (int r = 0; r < 192; ++r) {
+            const int code = 1015 - r, E = (code >> 3) - 127, M = code & 7;
+            const Real binade = exp2(Real(E));
+            const Real centre = binade * (Real(1) + (Real(M) + Real(0.5)) / Real(8));
+            std::vector<float> row;
+            if (r == 0)
+                row = {0.886453629f, -0.00725821685f, 0.058222048f, -0.00200254866f};
+            else if (r == 191)
+                row = {3.82483602f, -0.11920058f, 0.0544385351f, -0.033703573f};
+            else
+                for (const Real& c : ratio_fit(centre, binade, Real(1) / Real(16), 3)) row.push_back(to_float(c));
+            la << row_text(row);
+            if (r == 0) {
+                row = {-5.51076607e-09f, 1.14865895e-06f,  0.0581905656f, -0.00199967995f,
+                       0.00805986859f,   -0.000511604885f, 0.886453629f,  -0.0072593689f};
+            } else if (r == 191) {
+                row = {-8.42255403e-08f, 9.47524256e-07f, 0.0543464459f, -0.0336015783f,
+                       0.0235751159f,    -0.0176523477f,  3.82483625f,   -0.11920166f};
+            } else {
+                const auto p = ratio_fit(centre, binade, Real(1) / Real(16), 5);
+                const float c6 = to_float(p[0]), c7 = float(rounded_to_bits(p[1], 12));
+                row = {to_float(p[0] - Real(double(c6))), to_float(p[1] - Real(double(c7)))};
+                for (int k = 2; k <= 5; ++k) row.push_back(to_float(p[std::size_t(k)]));
+                row.push_back(c6);
+                row.push_back(c7);
+            }
+            ha << row_text(row);
+        }
+        out.emit("kernels/special/tables/erfinv_lines_f.inc",
+                 "Row r = 2031 - (16 E + M): {R0, R1} of a line in d = (w - c)/2^(E-127) about the midpoint of the "
+                 "sixteenth of a binade, of erfcinv(w)/(1 - w), levelled on Chebyshev extrema; rows 0, 15, 16 and 383 "
+                 "as quoted.",
+                 ep.str());
+        out.emit("kernels/special/tables/erfinv_cubics_f.inc",
+                 "Row r = 1015 - (8 E + M): {C0 ... C3} of a cubic in d = (w - c)/2^(E-127) about the midpoint of the "
+                 "eighth of a binade, of erfcinv(w)/(1 - w), levelled on Chebyshev extrema; rows 0 and 191 as quoted.",
+                 la.str());
+        out.emit("kernels/special/tables/erfinv_quintics_f.inc",
+                 "Row r as for the cubics: {C0, C1, C2 ... C5, C6, C7} of a degree-5 polynomial in d, levelled on "
+                 "Chebyshev extrema, with the constant term C6 + C0 (C6 rounded to nearest) and the linear C7 + C1 (C7 "
+                 "rounded to 12 bits); rows 0 and 191 as quoted.",
+                 ha.str());
+    }
+}
+
 }  // namespace
 
 void generate_special(Output& out) {
+    erfinv_tables(out);
     erf_tables(out);
     erfc_tables(out);
     cdfnorm_tables(out);
