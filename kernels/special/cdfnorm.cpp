@@ -268,10 +268,10 @@ struct Node {
 template <std::uint64_t clamp, std::uint64_t shifter>
 [[gnu::always_inline]] inline Node node_of(f64x4 x) {
     constexpr auto& c = vdcdfnorm_common;
-    const f64x4 y = vmin(abs(x), splat<f64x4>(f64(clamp)));  // a NaN gives the clamp
+    const f64x4 y = minimum(abs(x), splat<f64x4>(f64(clamp)));  // a NaN gives the clamp
     const f64x4 T = y + f64(shifter);
     const f64x4 x0 = T - f64(shifter);
-    const f64x4 d = vmax(y, splat<f64x4>(c.least)) - x0;
+    const f64x4 d = maximum(y, splat<f64x4>(c.least)) - x0;
     return {x0, d, x0 * d, d * d, T};
 }
 
@@ -279,7 +279,7 @@ template <std::uint64_t clamp, std::uint64_t shifter>
 // S = -2^-128 for positive x.
 [[gnu::always_inline]] inline Lanes<f64x4> signed_result(f64x4 x, f64x4 V) {
     constexpr auto& c = vdcdfnorm_common;
-    const f64x4 sigma = bandnot(broadcast<f64x4>(c.sign), x);  // the sign of -x
+    const f64x4 sigma = bandnot(splat<f64x4>(c.sign), x);  // the sign of -x
     const f64x4 C0 = bor(splat<f64x4>(c.offset_source), sigma) - c.offset_source;
     const f64x4 S = bor(splat<f64x4>(c.least), sigma);
     return {.value = (V + C0) * S, .special = lane_bits(compare<Cmp::ngt_uq>(x, splat<f64x4>(c.bound)))};
@@ -332,9 +332,9 @@ constexpr struct {
     const f64x4 E = c.e1 * u + c.e0;
     const f64x4 W = (R * u + c.w2) * u + (d2 * (d2 * E + P) + c.w0);
     const f64x4 F = add_patterns(add_patterns(band(Wd, splat<f64x4>(c.field)), band(A, splat<f64x4>(c.exponent))),
-                                 broadcast<f64x4>(c.less_one));
+                                 splat<f64x4>(c.less_one));
     const f64x4 L = bor(shift_right<55>(Wd), splat<f64x4>(c.correction_base)) - c.correction_base;
-    const f64x4 Fh = band(F, broadcast<f64x4>(c.slope_high));
+    const f64x4 Fh = band(F, splat<f64x4>(c.slope_high));
     const f64x4 Fl = F - Fh;
     const f64x4 t = (u * u) * G - u * 0.5;
     const f64x4 s3 = W * (d2 * d) - L;
@@ -433,17 +433,17 @@ struct NodeF {
 
 template <std::uint32_t clamp, std::uint32_t shifter, std::uint32_t least>
 [[gnu::always_inline]] inline NodeF node_of(f32x8 x) {
-    const f32x8 y = vmin(abs(x), splat<f32x8>(f32(clamp)));
+    const f32x8 y = minimum(abs(x), splat<f32x8>(f32(clamp)));
     const f32x8 T = y + f32(shifter);
     const f32x8 x0 = T - f32(shifter);
-    const f32x8 d = vmax(y, splat<f32x8>(f32(least))) - x0;
+    const f32x8 d = maximum(y, splat<f32x8>(f32(least))) - x0;
     return {x0, d, x0 * d, lane_offsets(T, std::int32_t(shifter))};
 }
 
 // Phi(x) = (V + C0) S from V = 2^s Q(|x|), with the offset source 2^(s-1) and the scale 2^-s.
 template <std::uint32_t offset_source, std::uint32_t scale>
 [[gnu::always_inline]] inline Lanes<f32x8> signed_result(f32x8 x, f32x8 V) {
-    const f32x8 sigma = bandnot(broadcast<f32x8>(f32(0x80000000)), x);
+    const f32x8 sigma = bandnot(splat<f32x8>(f32(0x80000000)), x);
     const f32x8 C0 = bor(splat<f32x8>(f32(offset_source)), sigma) - f32(offset_source);
     const f32x8 S = bor(splat<f32x8>(f32(scale)), sigma);
     const f32x8 bound = splat<f32x8>(f32(0xC162B914));  // -14.1701851: Phi just above 2^-150
@@ -474,9 +474,9 @@ constexpr struct {
     const f32x8 G = horner(u, c.g0, c.g1, c.g2, c.g3);
     const f32x8 R = horner(u, c.r0, c.r1, c.r2);
     const f32x8 F = add_patterns(add_patterns(band(Wd, splat<f32x8>(c.field)), band(A, splat<f32x8>(c.exponent))),
-                                 broadcast<f32x8>(c.less_one));
+                                 splat<f32x8>(c.less_one));
     const f32x8 L = bor(shift_right<26>(Wd), splat<f32x8>(c.correction_base)) - c.correction_base;
-    const f32x8 Fh = band(F, broadcast<f32x8>(c.slope_high));
+    const f32x8 Fh = band(F, splat<f32x8>(c.slope_high));
     const f32x8 Fl = F - Fh;
     const f32x8 p = d * Fh;
     const f32x8 h = A - p;

@@ -70,7 +70,7 @@ constexpr struct {
     constexpr auto& c = vderf_ha_data;
     const f64x4 a = abs(x);
     const f64x4 s = bxor(x, a);  // the sign bit alone
-    const f64x4 y = vmin(a, splat<f64x4>(c.clamp));
+    const f64x4 y = minimum(a, splat<f64x4>(c.clamp));
     const f64x4 S = y + c.shifter;  // 128 x0 in the low bits
     const f64x4 node = S - c.shifter;
     // The node follows the row: a rounding mode that moves y across 3.5/128 moves both together.
@@ -85,8 +85,8 @@ constexpr struct {
     const f64x4 G = horner(u, c.p02, c.p12, c.p22);
     const f64x4 P = horner(d2, E, F, G, c.p03, c.p04);
     const f64x4 T = B * d;
-    const f64x4 hi = vmin(band(A, splat<f64x4>(c.hi_field)), a) * c.hi_scale;  // a NaN a gives a NaN hi
-    const f64x4 lo = hi * one_plus_high_word(A) - hi;                          // 2^32 times the low part
+    const f64x4 hi = minimum(band(A, splat<f64x4>(c.hi_field)), a) * c.hi_scale;  // a NaN a gives a NaN hi
+    const f64x4 lo = hi * one_plus_high_word(A) - hi;                             // 2^32 times the low part
     return {.value = (T + (T * P + lo)) * bxor(splat<f64x4>(c.tail_scale), s) + bxor(hi, s)};
 }
 
@@ -131,7 +131,7 @@ template <Terms terms>
     constexpr auto& c = vderf_data;
     const f64x4 a = abs(x);
     const f64x4 s = bxor(x, a);
-    const f64x4 y = vmin(a, splat<f64x4>(c.clamp));
+    const f64x4 y = minimum(a, splat<f64x4>(c.clamp));
     // Rounding upward would take the smallest arguments to row 1 and cancel erf(x0) against erf'(x0) d.
     const f64x4 S = select(compare<Cmp::lt_oq>(y, splat<f64x4>(c.first_row)), splat<f64x4>(c.shifter), y + c.shifter);
     const f64x4 x0 = S - c.shifter;
@@ -140,7 +140,7 @@ template <Terms terms>
     const f64x4 e = band(d, compare<Cmp::gt_oq>(y, splat<f64x4>(c.cutoff)));
     const f64x4 d2 = e * e;
     const auto [A, B] = gather_pairs(c.rows, low_bits<10>(S));
-    const f64x4 T = B * bxor(vmin(d, a), s);  // d, or a NaN a
+    const f64x4 T = B * bxor(minimum(d, a), s);  // d, or a NaN a
     f64x4 Q;
     if constexpr (terms == Terms::fast) {
         Q = d2 * (c.e11 * u + c.e01) + u * (c.e20 * u + c.e10);
@@ -184,7 +184,7 @@ constexpr struct {
     constexpr auto& c = vserf_ha_data;
     const f32x8 a = abs(x);
     const f32x8 s = bxor(x, a);
-    const f32x8 y = vmin(a, splat<f32x8>(c.clamp));
+    const f32x8 y = minimum(a, splat<f32x8>(c.clamp));
     const f32x8 S = y + c.shifter;  // 256 x0 in the low bits
     const f32x8 node = S - c.shifter;
     const f32x8 x0 = bandnot(node, compare<Cmp::lt_oq>(node, splat<f32x8>(c.first_node)));
@@ -195,7 +195,7 @@ constexpr struct {
     const auto [A, B] = gather_pairs(c.rows, lane_offsets(S, c.shifter_bits));
     const f32x8 P = u * (u * c.p20 + c.p10) + (d2 * c.p01 + c.p00);
     const f32x8 T = B * d;
-    const f32x8 hi = vmin(band(A, splat<f32x8>(c.hi_field)), a) * c.hi_scale;
+    const f32x8 hi = minimum(band(A, splat<f32x8>(c.hi_field)), a) * c.hi_scale;
     const f32x8 lo = hi * one_plus_top_bits(A) - hi;  // 64 times the low part
     return {.value = (T + (T * P + lo)) * bxor(splat<f32x8>(c.tail_scale), s) + bxor(hi, s)};
 }
@@ -226,11 +226,11 @@ template <Terms terms>
     constexpr auto& c = vserf_data;
     const f32x8 a = abs(x);
     const f32x8 s = bxor(x, a);
-    const f32x8 y = vmin(a, splat<f32x8>(c.clamp));
+    const f32x8 y = minimum(a, splat<f32x8>(c.clamp));
     const f32x8 t = select(compare<Cmp::lt_oq>(y, splat<f32x8>(c.first_row)), splat<f32x8>(c.shifter), y + c.shifter);
     const f32x8 x0 = t - c.shifter;
     const f32x8 d = y - x0;
-    const f32x8 dn = vmin(d, a);  // d, or a NaN a
+    const f32x8 dn = minimum(d, a);  // d, or a NaN a
     const auto [E, B] = gather_pairs(c.rows, lane_offsets(t, c.shifter_bits));
     f32x8 r;
     if constexpr (terms == Terms::fast) {

@@ -79,15 +79,15 @@ constexpr struct {
     constexpr auto& c = vderfc_data;
     const f64x4 a = abs(x);
     const f64x4 sign = bxor(x, a);
-    const f64x4 y = vmin(a, splat<f64x4>(c.clamp));  // a NaN gives the clamp
-    const f64x4 t = y + c.shifter;                   // 128 x0 in the low bits
+    const f64x4 y = minimum(a, splat<f64x4>(c.clamp));  // a NaN gives the clamp
+    const f64x4 t = y + c.shifter;                      // 128 x0 in the low bits
     const f64x4 x0 = t - c.shifter;
-    const f64x4 d = vmax(y, splat<f64x4>(c.least)) - x0;
+    const f64x4 d = maximum(y, splat<f64x4>(c.least)) - x0;
     const f64x4 u = x0 * d;
     const f64x4 v = d * d;
     const auto [S0, W] = gather_pairs(c.rows, low_bits<12>(t));
     const f64x4 F = add_patterns(band(W, splat<f64x4>(c.slope_field)), band(S0, splat<f64x4>(c.exponent_field)));
-    const f64x4 Fh = band(F, broadcast<f64x4>(c.slope_high));
+    const f64x4 Fh = band(F, splat<f64x4>(c.slope_high));
     const f64x4 Fl = F - Fh;
     const f64x4 L = bor(shift_right<55>(W), splat<f64x4>(c.correction_base)) - c.correction_base;
     const f64x4 P1 = horner(u, c.p0, c.p1, c.p2, c.p3, c.p4, c.p5, c.p6, c.p7, c.p8);
@@ -393,7 +393,7 @@ void erfc_fast_block(Sse2Call<Floats>& call, int i) {
         call.warn(underflow, i + __builtin_ctz(bits));
 }
 void erfc_fast_element(Sse2Call<Floats>& call, int i) {
-    const f32x8 x = broadcast<f32x8>(call.io.src[0][i]);
+    const f32x8 x = splat<f32x8>(call.io.src[0][i]);
     call.io.dst[0][i] = erfc_fast<Path::special>(x)[0];
     if (underflows(lo_as<i32x4>(x)) & 1) call.warn(underflow, i);
 }

@@ -124,7 +124,7 @@ struct Segment {
     const i32x4 h = high_words(a);
     const i32x4 regular = (h > c.low) & (h < c.high);
     const i32x4 row = (c.row_base - (high_words(w) >> 18)) & regular;  // row 0 for special lanes
-    const f64x4 D = bor(band(w, broadcast<f64x4>(c.offset_field)), splat<f64x4>(c.one));
+    const f64x4 D = bor(band(w, splat<f64x4>(c.offset_field)), splat<f64x4>(c.one));
     return {w, D - c.centre, row, lane_bits(~regular)};
 }
 
@@ -142,11 +142,11 @@ struct Segment {
     const auto C = rows_of(erfinv_quarters_14, row);
     const f64x4 c15 = C(15), c16 = C(16);
     const f64x4 e = (1.0 - w) - a;  // 1 - a = w + e exactly
-    const f64x4 F = band(w, broadcast<f64x4>(c.exponent));
-    const f64x4 G = join_as<f64x4>(lo_as<u64x2>(broadcast<f64x4>(c.inverse_base)) - lo_as<u64x2>(F),
-                                   hi_as<u64x2>(broadcast<f64x4>(c.inverse_base)) - hi_as<u64x2>(F));  // 1/F
+    const f64x4 F = band(w, splat<f64x4>(c.exponent));
+    const f64x4 G = join_as<f64x4>(lo_as<u64x2>(splat<f64x4>(c.inverse_base)) - lo_as<u64x2>(F),
+                                   hi_as<u64x2>(splat<f64x4>(c.inverse_base)) - hi_as<u64x2>(F));  // 1/F
     const f64x4 tau = t + G * e;
-    const f64x4 mask = broadcast<f64x4>(c.half_mask);
+    const f64x4 mask = splat<f64x4>(c.half_mask);
     const f64x4 th = band(t, mask);
     const f64x4 tl = tau - th;
     const f64x4 p = c16 * th;  // exact
@@ -182,10 +182,10 @@ constexpr struct {
 [[gnu::always_inline]] inline Lanes<f64x4> erfinv_fast(f64x4 x) {
     constexpr auto& c = vderfinv_ep_data;
     const f64x4 a = abs(x);
-    const f64x4 w = 1.0 - vmin(a, splat<f64x4>(c.clamp));  // a NaN gives the clamp
-    const f64x4 k = band(w, broadcast<f64x4>(c.segment));
+    const f64x4 w = 1.0 - minimum(a, splat<f64x4>(c.clamp));  // a NaN gives the clamp
+    const f64x4 k = band(w, splat<f64x4>(c.segment));
     const auto rows = rows_of(erfinv_sixteenths, (high_words(k) >> 16) - c.row_base);
-    const f64x4 d = w - bor(k, broadcast<f64x4>(c.half_segment));
+    const f64x4 d = w - bor(k, splat<f64x4>(c.half_segment));
     const f64x4 P = ((rows(0) * d + rows(1)) * d + rows(2)) * d + rows(3);
     return {.value = P * x, .special = lane_bits(compare<Cmp::ge_oq>(a, splat<f64x4>(1.0)))};
 }
@@ -240,7 +240,7 @@ template <Level level>
     i32x8 row;
     const unsigned special = float_rows<level>(ax, w, row);
     // (w - c)/s: w's fraction below the segment bits, as 1 + f, less the midpoint.
-    const f32x8 d = bor(band(w, broadcast<f32x8>(f32(S::fraction))), splat<f32x8>(1.0f)) - S::midpoint;
+    const f32x8 d = bor(band(w, splat<f32x8>(f32(S::fraction))), splat<f32x8>(1.0f)) - S::midpoint;
     if constexpr (level == Level::fast) {
         const auto R = [&](int i) { return gather(&erfinv_lines_f[0][i], row); };
         return {.value = (R(1) * d + R(0)) * x, .special = special};
@@ -249,11 +249,11 @@ template <Level level>
         return {.value = horner(d, C(0), C(1), C(2), C(3)) * x, .special = special};
     } else {
         const auto C = [&](int i) { return gather(&erfinv_quintics_f[0][i], row); };
-        const f32x8 mask = broadcast<f32x8>(f32(0xFFFFF000));  // sign, exponent and 11 fraction bits
+        const f32x8 mask = splat<f32x8>(f32(0xFFFFF000));  // sign, exponent and 11 fraction bits
         const f32x8 x_hi = band(x, mask);
         const f32x8 x_lo = x - x_hi;
         const f32x8 e = (1.0f - w) - ax;  // 1 - |x| = w + e exactly
-        const f32x8 s = band(w, broadcast<f32x8>(f32(0x3F800000)));
+        const f32x8 s = band(w, splat<f32x8>(f32(0x3F800000)));
         const f32x8 r = join_as<f32x8>(0x7F000000 - lo_as<i32x4>(s), 0x7F000000 - hi_as<i32x4>(s));  // 1/s
         const f32x8 d_hh = band(d, mask);
         const f32x8 dd = d + e * r;
