@@ -100,7 +100,11 @@
     F(s, Erf, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(d, Erf, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(s, Erfc, 32f, one_source, Zeq32f, Zeq32f, all, J2LAynn, J2HAynn, J2EPnnn) \
-    F(d, Erfc, 64f, one_source, Zeq64f, Zeq64f, all, J7HAynn, J7HAynn, J7HAynn)
+    F(d, Erfc, 64f, one_source, Zeq64f, Zeq64f, all, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, CdfNorm, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, CdfNorm, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, ErfInv, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, ErfInv, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
 
 // ---- end of special functions
 

@@ -447,6 +447,32 @@ ZEQ_API ZeqStatus zeqsErfc_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsErfc_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsErfc_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
+/* ---- Normal distribution function -------------------------------------------------------------------------
+ * Phi(x) = (1/sqrt(2 pi)) times the integral of e^(-t^2/2) from -inf to x, = erfc(-x/sqrt 2)/2. Finite x below
+ * -38.485408335567335 (double) or -14.1701851 (float), where Phi is below half the least subnormal, gives +0
+ * with status 17; the bound itself gives the least subnormal. The subnormal results above the bound report
+ * nothing. Float: arguments between the bound and -14.1640625, whose magnitude rounds to the last node of the
+ * table, give +0 without a status. +inf gives 1 and -inf +0; a NaN gives a quiet NaN with its payload; +-0 and
+ * tiny arguments give 0.5. */
+ZEQ_API ZeqStatus zeqsCdfNorm_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCdfNorm_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCdfNorm_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCdfNorm_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsCdfNorm_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsCdfNorm_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Inverse error function -------------------------------------------------------------------------------
+ * erfinv(x), the y with erf(y) = x, for -1 < x < 1. x = +-1 gives +-inf with status 18 (singularity); |x| > 1
+ * and +-inf give a NaN with status 19 (domain). A NaN gives a quiet NaN with its payload, without a warning;
+ * +-0 gives +-0, and the smallest magnitudes (sqrt(pi)/2) x rounded once, subnormal results included.
+ * erfinv(-x) is -erfinv(x) to the bit. */
+ZEQ_API ZeqStatus zeqsErfInv_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfInv_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfInv_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfInv_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfInv_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfInv_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ==== end of special functions ==== */
 
 /* ==== Arithmetic and rounding ==== */

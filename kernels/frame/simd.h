@@ -555,6 +555,11 @@ struct PairsF {
     return f64x4{table[index[0]], table[index[1]], table[index[2]], table[index[3]]};
 }
 
+[[gnu::always_inline]] inline f32x8 gather(const float* table, i32x8 index) {
+    return f32x8{table[index[0]], table[index[1]], table[index[2]], table[index[3]],
+                 table[index[4]], table[index[5]], table[index[6]], table[index[7]]};
+}
+
 // Gathers four rows of a four-column table into four vectors, one a column: two 128-bit loads a row, then
 // a 4 x 4 transpose.
 struct Columns4 {
