@@ -137,10 +137,10 @@ template <auto handler, class V, int K, class A>
         if constexpr (ops == 2 && D == 1) st = handler(&in[0][l], &in[1][l], &out[0][l]);
         if constexpr (ops == 1 && D == 2) st = handler(&in[0][l], &out[0][l], &out[1][l]);
         if (st != ok) {
-            for (int d = 0; d < D; ++d) io.dst[d][base + l] = out[d][l];
+            for (int d = 0; d < D; ++d) write(io.dst[d] + base + l, out[d][l]);
             report(st, base + l);
             status = st;
-            for (int d = 0; d < D; ++d) out[d][l] = io.dst[d][base + l];
+            for (int d = 0; d < D; ++d) out[d][l] = read(io.dst[d] + base + l);
         }
     }
     for (int d = 0; d < D; ++d)
@@ -175,9 +175,9 @@ template <class V, int K, class A>
     using T = typename A::Element;
     constexpr int L = Pass<V, K, A>::lanes;
     for (int s = 0; s < A::sources; ++s) {
-        const T fill = fill_first ? io.src[s][i] : T(idle);
+        const T fill = fill_first ? read(io.src[s] + i) : T(idle);
         T buf[L];
-        for (int l = 0; l < L; ++l) buf[l] = l < n ? io.src[s][i + l] : fill;
+        for (int l = 0; l < L; ++l) buf[l] = l < n ? read(io.src[s] + i + l) : fill;
         for (int k = 0; k < K; ++k) p.in[s][k] = load<V>(&buf[k * lanes_of<V>]);
     }
     if constexpr (A::scalar)
@@ -190,7 +190,7 @@ template <class V, int K, class A>
     for (int d = 0; d < A::destinations; ++d) {
         T buf[L];
         for (int k = 0; k < K; ++k) store(&buf[k * lanes_of<V>], p.out[d][k]);
-        for (int l = 0; l < n; ++l) io.dst[d][i + l] = buf[l];
+        for (int l = 0; l < n; ++l) write(io.dst[d] + i + l, buf[l]);
     }
 }
 
