@@ -185,6 +185,34 @@ ZEQ_API ZeqStatus zeqsNearbyInt_64f(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsModf_32f(const Zeq32f* src, Zeq32f* integral, Zeq32f* fraction, int len);
 ZEQ_API ZeqStatus zeqsModf_64f(const Zeq64f* src, Zeq64f* integral, Zeq64f* fraction, int len);
 
+/* ---- Complex conjugate ------------------------------------------------------------------------------------
+ * (re, -im) by inverting the sign bit of the imaginary part: every other bit passes unchanged (NaN payloads,
+ * signalling NaNs, subnormals under flush-to-zero), nothing is raised, no warning. Run under the caller's
+ * exception masks. */
+ZEQ_API ZeqStatus zeqsConj_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsConj_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+
+/* ---- Complex sum and difference ---------------------------------------------------------------------------
+ * Part by part, one IEEE operation each, of two NaNs the first operand's. An element whose result has an
+ * infinite part although none of its four operand parts is infinite reports 12 (overflow); infinite
+ * operands, NaNs and invalid parts (the default NaN) report nothing. */
+ZEQ_API ZeqStatus zeqsAdd_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSub_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAdd_64fc_A53(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSub_64fc_A53(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+
+/* ---- Complex product ----------------------------------------------------------------------------------------
+ * a b (Mul) and a conj(b) (MulByConj). A24 and A21 compute in double and round each part to float once
+ * more; overflow from finite operands reports 12. Infinite operands give infinities in the directions of
+ * the products (a zero times an infinity gives the default NaN), NaN operands NaN parts; no warning for
+ * either. A11 computes in float and reports nothing. */
+ZEQ_API ZeqStatus zeqsMul_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMul_32fc_A21(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMul_32fc_A11(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMulByConj_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMulByConj_32fc_A21(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMulByConj_32fc_A11(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+
 /* ==== end of arithmetic and rounding ==== */
 
 /* ==== Complex functions ==== */
