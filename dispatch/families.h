@@ -17,25 +17,43 @@
 
 #define ZEQ_EXPLOG(F) \
     F(s, Exp, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
-    F(d, Exp, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7LAynn)
+    F(d, Exp, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7LAynn) \
+    F(s, Ln, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Ln, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Log10, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Log10, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7LAynn)
 
 // ---- end of exponential and logarithmic functions
 
 // ---- Powers and roots
 
-#define ZEQ_POWER(F)
+#define ZEQ_POWER(F) \
+    F(s, Sqrt, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Sqrt, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, InvSqrt, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, InvSqrt, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Hypot, 32f, two_sources, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Hypot, 64f, two_sources, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
 
 // ---- end of powers and roots
 
 // ---- Trigonometric functions
 
-#define ZEQ_TRIG(F)
+#define ZEQ_TRIG(F) \
+    F(s, Sin, 32f, one_source, Zeq32f, Zeq32f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Sin, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Cos, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, SinCos, 64f, two_destinations, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
 
 // ---- end of trigonometric functions
 
 // ---- Inverse trigonometric functions
 
-#define ZEQ_INVTRIG(F)
+#define ZEQ_INVTRIG(F) \
+    F(s, Atan, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Atan, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Atan2, 32f, two_sources, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Atan2, 64f, two_sources, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
 
 // ---- end of inverse trigonometric functions
 
@@ -47,7 +65,11 @@
 
 // ---- Special functions
 
-#define ZEQ_SPECIAL(F)
+#define ZEQ_SPECIAL(F) \
+    F(s, Erf, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Erf, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Erfc, 32f, one_source, Zeq32f, Zeq32f, all, J2LAynn, J2HAynn, J2EPnnn) \
+    F(d, Erfc, 64f, one_source, Zeq64f, Zeq64f, all, J7HAynn, J7HAynn, J7HAynn)
 
 // ---- end of special functions
 
@@ -95,7 +117,13 @@
 
 // ---- Complex functions
 
-#define ZEQ_COMPLEX(F)
+#define ZEQ_COMPLEX(F) \
+    F(z, Log10, 64fc, one_source, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(c, Log10, 32fc, one_source, Zeq32fc, Zeq32fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(z, Pow, 64fc, two_sources, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(c, Pow, 32fc, two_sources, Zeq32fc, Zeq32fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(z, Powx, 64fc, with_scalar, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \
+    F(c, Powx, 32fc, with_scalar, Zeq32fc, Zeq32fc, all, J0HAynn, J0HAynn, J0HAynn)
 
 // ---- end of complex functions
 

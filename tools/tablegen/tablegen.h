@@ -88,5 +88,10 @@ class Output {
 
 // The generators, one an area.
 void generate_explog(Output& out);
+void generate_scalar(Output& out);
+void generate_power(Output& out);
+void generate_trig(Output& out);
+void generate_invtrig(Output& out);
+void generate_special(Output& out);
 
 }  // namespace tablegen

@@ -1,0 +1,59 @@
+// What the complex routines share: the classes of double parts, signs, and the underflow signal.
+#pragma once
+
+#include "scalar/extended.h"
+#include "scalar/scalar.h"
+
+namespace zeq::part {
+
+[[gnu::always_inline]] inline std::uint64_t magnitude(double v) {
+    return bits_of(v) & 0x7FFFFFFFFFFFFFFF;
+}
+[[gnu::always_inline]] inline int exponent(double v) {
+    return int(magnitude(v) >> 52);
+}
+[[gnu::always_inline]] inline bool nan(double v) {
+    return magnitude(v) > 0x7FF0000000000000;
+}
+[[gnu::always_inline]] inline bool inf(double v) {
+    return magnitude(v) == 0x7FF0000000000000;
+}
+[[gnu::always_inline]] inline bool zero(double v) {
+    return magnitude(v) == 0;
+}
+[[gnu::always_inline]] inline bool finite(double v) {
+    return exponent(v) != 0x7FF;
+}
+[[gnu::always_inline]] inline bool finite_nonzero(double v) {
+    return finite(v) && !zero(v);
+}
+[[gnu::always_inline]] inline bool subnormal(double v) {
+    return exponent(v) == 0 && !zero(v);
+}
+[[gnu::always_inline]] inline bool negative(double v) {
+    return bits_of(v) >> 63;
+}
+// v with the sign bit of s.
+[[gnu::always_inline]] inline double copysign(double v, double s) {
+    return f64((bits_of(v) & 0x7FFFFFFFFFFFFFFF) | (bits_of(s) & 0x8000000000000000));
+}
+// v with the sign opposite to s.
+[[gnu::always_inline]] inline double oppositesign(double v, double s) {
+    return f64((bits_of(v) & 0x7FFFFFFFFFFFFFFF) | (~bits_of(s) & 0x8000000000000000));
+}
+// v with its sign bit inverted, unless v is a NaN.
+[[gnu::always_inline]] inline double negated_unless_nan(double v) {
+    return nan(v) ? v : f64(bits_of(v) ^ 0x8000000000000000);
+}
+
+inline constexpr double min_normal = f64(0x0010000000000000);  // 2^-1022
+inline constexpr double max_normal = f64(0x7FEFFFFFFFFFFFFF);
+
+// The last step of every complex routine: a subnormal part raises the SSE underflow flag by squaring the
+// smallest normal double; the result is unchanged.
+[[gnu::always_inline]] inline Zeq64fc signal_underflow(Zeq64fc r) {
+    if (subnormal(r.re) || subnormal(r.im)) consume(hidden(min_normal) * min_normal);
+    return r;
+}
+
+}  // namespace zeq::part

@@ -1,0 +1,163 @@
+// The extended-precision scalar core: real functions of x87 80-bit numbers, and the tables they share.
+//
+// Every routine computes under the caller's x87 control word, which must hold 64-bit precision (the shifter
+// sums 1.5 2^63 and 1.5 2^32, and the exact products of short heads, need 64-bit significands), and never
+// changes it. Arguments are classified by the integer fields of their bit patterns; flags are raised only as
+// side effects of arithmetic (overflow and underflow by squaring huge or tiny stored constants), and no
+// routine reports a status.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "include/zeqvm.h"
+#include "kernels/frame/simd.h"
+
+namespace zeq {
+
+using ld = long double;
+
+// ---- bit patterns of extended numbers ----------------------------------------------------------------------
+
+// The 64-bit significand with its explicit integer bit, then the sign and the 15-bit exponent field; the rest
+// of the 12 (i386) or 16 (x86-64) bytes is padding.
+struct ExtBits {
+    std::uint64_t m;
+    std::uint16_t se;
+    std::uint16_t pad[(sizeof(ld) - 10) / 2];
+} __attribute__((packed));
+static_assert(sizeof(ExtBits) == sizeof(ld));
+
+// An extended number from its sign-and-exponent word and its significand: ext(0x3FFF, 0x8000000000000000) = 1.
+constexpr ld ext(std::uint16_t se, std::uint64_t m) {
+    return std::bit_cast<ld>(ExtBits{m, se, {}});
+}
+
+[[gnu::always_inline]] inline ExtBits ext_bits(ld x) {
+    ExtBits b;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+}
+[[gnu::always_inline]] inline int exponent_field(ld x) {
+    return ext_bits(x).se & 0x7FFF;
+}
+[[gnu::always_inline]] inline int sign_bit(ld x) {
+    return ext_bits(x).se >> 15;
+}
+[[gnu::always_inline]] inline std::uint64_t significand(ld x) {
+    return ext_bits(x).m;
+}
+// The low 32 bits of the significand as a signed integer: the integer n of a sum n + 1.5 2^63.
+[[gnu::always_inline]] inline std::int32_t low_word(ld x) {
+    return std::int32_t(std::uint32_t(ext_bits(x).m));
+}
+// Sign, exponent field and the top 16 significand bits, compared as one unsigned key.
+[[gnu::always_inline]] inline std::uint32_t key(ld x) {
+    const ExtBits b = ext_bits(x);
+    return (std::uint32_t(b.se) << 16) | std::uint32_t(b.m >> 48);
+}
+[[gnu::always_inline]] inline bool is_nan(ld x) {
+    return exponent_field(x) == 0x7FFF && significand(x) != 0x8000000000000000;
+}
+// x with its sign and exponent word replaced.
+[[gnu::always_inline]] inline ld with_se(ld x, int se) {
+    ExtBits b = ext_bits(x);
+    b.se = std::uint16_t(se);
+    ld r;
+    std::memcpy(&r, &b, sizeof r);
+    return r;
+}
+// 2^(field - 16383) with the given sign, built from its pattern; the field wraps to 15 bits.
+[[gnu::always_inline]] inline ld power_of_two_ext(int field, int sign = 0) {
+    return with_se(1.0L, (field & 0x7FFF) | (sign << 15));
+}
+// 2^m as a single-precision number (m within -126 ... 127).
+[[gnu::always_inline]] inline float power_of_two_f(int m) {
+    return std::bit_cast<float>(std::uint32_t(m + 127) << 23);
+}
+// x with the low `n` bits of its significand cleared.
+[[gnu::always_inline]] inline ld cleared(ld x, int n) {
+    ExtBits b = ext_bits(x);
+    b.m &= ~((std::uint64_t{1} << n) - 1);
+    ld r;
+    std::memcpy(&r, &b, sizeof r);
+    return r;
+}
+
+// The value unchanged, but opaque to the compiler: arithmetic on it is neither folded nor removed.
+template <class T>
+[[gnu::always_inline]] inline T hidden(T v) {
+    asm volatile("" : "+m"(v));
+    return v;
+}
+// Makes the compiler compute v, for the flags its computation raises.
+template <class T>
+[[gnu::always_inline]] inline void consume(T v) {
+    asm volatile("" ::"m"(v));
+}
+
+// Constants that several routines square or combine for their flags.
+inline constexpr ld small_value_80[2] = {ext(0x18EF, 0x8000000000000000), ext(0x98EF, 0x8000000000000000)};
+inline constexpr ld large_value_80[2] = {ext(0x670F, 0x8000000000000000), ext(0xE70F, 0x8000000000000000)};
+inline constexpr double ones[2] = {1.0, -1.0};
+inline constexpr double two_75[2] = {0x1p75, 0x1p-75};
+
+// The default NaN with the invalid flag in the SSE status register: +inf times 0 in double.
+[[gnu::always_inline]] inline ld sse_invalid() {
+    return ld(hidden(__builtin_inf()) * hidden(0.0));
+}
+// -inf with the divide-by-zero flag in the SSE status register: -1/0 in double.
+[[gnu::always_inline]] inline ld sse_minus_infinity() {
+    return ld(hidden(-1.0) / hidden(0.0));
+}
+
+// ---- shared tables -------------------------------------------------------------------------------------------
+
+// Row j + 128 (j = -128 ... 128): 2^(j/256) as a 32-bit head and a tail.
+extern const double wob_jol_core_expl_table_256[257][2];
+// Entry i: 256/(256 + i + 1/2) to 11 bits, the reciprocal of y in [1 + i/256, 1 + (i + 1)/256).
+extern const float wob_jol_core_rcp_table_256[256];
+// Row i: -ln(rcp[i]) as {40-bit head, tail}.
+extern const double wob_jol_core_logl_table_256[256][2];
+// Row i: -ln(rcp[i]) as {tail, 21-bit head}.
+extern const double wob_jol_core_log_table_256[256][2];
+// Row i: the i-th 31-bit chunk of 4/pi at its own weight times 2^217.
+extern const ld __4onpi_31l[544];
+// Row i: atan(i/128) and its reflections up to pi, as {32-bit head, tail}.
+extern const double wob_jol_core_atanl_table_128[514][2];
+
+// ---- real routines -------------------------------------------------------------------------------------------
+
+ld own_zeqs_expl_scalar(ld x);
+
+ld own_zeqs_sinhl_scalar(ld x);
+ld own_zeqs_coshl_scalar(ld x);
+ld own_zeqs_tanhl_scalar(ld x);
+void own_zeqs_sinhcoshl_scalar(ld x, ld* s, ld* c);
+
+ld own_zeqs_logl_scalar(ld x);
+ld own_zeqs_log1pl_scalar(ld x);
+ld own_zeqs_sqrtl_scalar(ld x);
+ld own_zeqs_fabsl_scalar(ld x);
+ld own_zeqs__dabs_scalar(double x);
+
+ld own_zeqs_atanhl_scalar(ld x);
+ld own_zeqs_asinhl_scalar(ld x);
+ld own_zeqs_acoshl_scalar(ld x);
+
+// x = n pi/4 + r[0] + r[1] with n + k even, for a finite x >= 2^30; returns q + k, q = floor(4x/pi) mod 8 in
+// its low bits.
+std::int32_t own_zeqs_reduce_pi04l(ld x, std::int32_t k, double* r);
+
+ld own_zeqs_sinl_scalar(ld x);
+ld own_zeqs_cosl_scalar(ld x);
+void own_zeqs_sincosl_scalar(ld x, ld* s, ld* c);
+ld own_zeqs_tanl_scalar(ld x);
+
+ld own_zeqs_atanl_scalar(ld x);
+ld own_zeqs_atan2l_scalar(ld y, ld x);
+ld own_zeqs_asinl_scalar(ld x);
+ld own_zeqs_acosl_scalar(ld x);
+
+}  // namespace zeq

@@ -1,0 +1,163 @@
+// Accuracy of the complex functions, part by part, against libquadmath's complex functions: samples over
+// boxes of the plane chosen per function (both sides of the branch cuts, the branch points, huge and tiny
+// parts), each part's error in ulps of its own value.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <quadmath.h>
+
+#include <complex>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/rig/exports.h"
+#include "tests/rig/rig.h"
+
+namespace complex_test {
+
+using Quad = __complex128;
+
+// Real parts in [re_lo, re_hi], imaginary parts in [im_lo, im_hi]; `logarithmic` spreads magnitudes over
+// binades (the signs taken from the bounds, which then must not straddle zero).
+struct Box {
+    double re_lo, re_hi, im_lo, im_hi;
+    bool logarithmic = false;
+};
+
+inline double sample(std::mt19937_64& g, double lo, double hi, bool logarithmic) {
+    std::uniform_real_distribution<double> u(0, 1);
+    if (!logarithmic || lo == hi) return lo + (hi - lo) * u(g);
+    const double sign = hi < 0 ? -1 : 1;
+    const double a = std::log(std::fabs(lo)), b = std::log(std::fabs(hi));
+    return sign * std::exp(a + (b - a) * u(g));
+}
+
+inline std::vector<Zeq64fc> points(const std::vector<Box>& boxes, int per_box, unsigned seed) {
+    std::mt19937_64 g(seed);
+    std::vector<Zeq64fc> z;
+    for (const Box& b : boxes)
+        for (int i = 0; i < per_box; ++i)
+            z.push_back({sample(g, b.re_lo, b.re_hi, b.logarithmic), sample(g, b.im_lo, b.im_hi, b.logarithmic)});
+    return z;
+}
+
+inline Quad quad(Zeq64fc z) {
+    Quad q;
+    __real__ q = z.re;
+    __imag__ q = z.im;
+    return q;
+}
+
+struct Worst {
+    double error = 0;
+    Zeq64fc at{0, 0}, b{0, 0};
+    int part = 0;
+};
+
+inline void print(const std::string& name, const Worst& w) {
+    std::printf("%s max %.3g ulp at %.17g%+.17gi (%s part)\n", name.c_str(), w.error, w.at.re, w.at.im,
+                w.part ? "imaginary" : "real");
+}
+
+// Calls the export on all points (in the element type of its name) and returns the worst part error.
+// `second` holds b for Pow, or the one scalar of Powx.
+template <class R>
+Worst measure(const std::string& name, const std::vector<Zeq64fc>& z, R reference,
+              const std::vector<Zeq64fc>& second = {}) {
+    const rig::Export& e = rig::find_export(name);
+    const bool single = e.in == rig::Elem::c32;
+    std::vector<Zeq64fc> a, b = second;
+    for (const Zeq64fc& v : z) {  // the float arguments, widened back, are what the reference sees
+        const Zeq64fc f = {double(float(v.re)), double(float(v.im))};
+        if (!single)
+            a.push_back(v);
+        else if (std::isfinite(f.re) && std::isfinite(f.im))
+            a.push_back(f);
+    }
+    const int n = int(a.size());
+    if (single) {
+        for (auto& v : b) v = {double(float(v.re)), double(float(v.im))};
+    }
+    std::vector<Zeq64fc> out64(std::size_t(n), Zeq64fc{0, 0});
+    if (single) {
+        const std::size_t count = std::size_t(n);
+        std::vector<Zeq32fc> in(count), in2(b.size()), out(count);
+        for (int i = 0; i < n; ++i) in[std::size_t(i)] = {float(a[std::size_t(i)].re), float(a[std::size_t(i)].im)};
+        for (std::size_t i = 0; i < b.size(); ++i) in2[i] = {float(b[i].re), float(b[i].im)};
+        rig::call(e, in.data(), in2.data(), out.data(), nullptr, n, in2.data());
+        for (int i = 0; i < n; ++i) out64[std::size_t(i)] = {out[std::size_t(i)].re, out[std::size_t(i)].im};
+    } else {
+        rig::call(e, a.data(), b.data(), out64.data(), nullptr, n, b.data());
+    }
+    Worst w;
+    for (int i = 0; i < n; ++i) {
+        const Zeq64fc x = a[std::size_t(i)];
+        const Zeq64fc y = b.empty() ? Zeq64fc{0, 0} : b[b.size() == 1 ? 0 : std::size_t(i)];
+        const Quad r = reference(quad(x), quad(y));
+        const Zeq64fc got = out64[std::size_t(i)];
+        const double parts[2] = {
+            single ? rig::ulp_error(float(got.re), __real__ r) : rig::ulp_error(got.re, __real__ r),
+            single ? rig::ulp_error(float(got.im), __imag__ r) : rig::ulp_error(got.im, __imag__ r)};
+        for (int p = 0; p < 2; ++p)
+            if (!(parts[p] <= w.error)) w = {parts[p], x, y, p};
+    }
+    return w;
+}
+
+}  // namespace complex_test
+
+namespace complex_test {
+
+// One case of a special value: the parts compared bit for bit (any NaN matches a NaN), and the status.
+struct Case {
+    Zeq64fc z;
+    Zeq64fc want;
+    int status = 0;
+    Zeq64fc b{0, 0};  // the second operand of Pow and Powx
+};
+
+inline bool same(double a, double b) {
+    return rig::same(a, b);
+}
+
+// Runs each case alone and as element 3 of 7 ordinary elements, checking the result, the status and the
+// hook call.
+inline void check_cases(const std::string& name, const std::vector<Case>& cases) {
+    const rig::Export& e = rig::find_export(name);
+    const bool single = e.in == rig::Elem::c32;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(name + " of " + rig::hex(c.z.re) + " " + rig::hex(c.z.im));
+        for (const int len : {1, 7}) {
+            const int at = len == 1 ? 0 : 3;
+            const std::size_t n = std::size_t(len);
+            std::vector<Zeq64fc> a(n, Zeq64fc{0.5, 0.25}), b(n, c.b), out(n);
+            a[std::size_t(at)] = c.z;
+            rig::HookRecorder hooks;
+            ZeqStatus st;
+            if (single) {
+                std::vector<Zeq32fc> fa(n), fb(n), fo(n);
+                for (std::size_t i = 0; i < n; ++i) {
+                    fa[i] = {float(a[i].re), float(a[i].im)};
+                    fb[i] = {float(b[i].re), float(b[i].im)};
+                }
+                st = rig::call(e, fa.data(), fb.data(), fo.data(), nullptr, len, fb.data());
+                for (std::size_t i = 0; i < n; ++i) out[i] = {fo[i].re, fo[i].im};
+            } else {
+                st = rig::call(e, a.data(), b.data(), out.data(), nullptr, len, b.data());
+            }
+            const Zeq64fc got = out[std::size_t(at)];
+            EXPECT_TRUE(same(got.re, c.want.re) && same(got.im, c.want.im))
+                << rig::hex(got.re) << " " << rig::hex(got.im) << " want " << rig::hex(c.want.re) << " "
+                << rig::hex(c.want.im);
+            EXPECT_EQ(st, c.status);
+            ASSERT_EQ(rig::hook_calls().size(), c.status ? 1u : 0u);
+            if (c.status) {
+                EXPECT_EQ(rig::hook_calls()[0].index, at);
+                EXPECT_EQ(rig::hook_calls()[0].type, e.hook);
+            }
+        }
+    }
+}
+
+}  // namespace complex_test

@@ -1,0 +1,107 @@
+// Log10, Pow and Powx of complex arrays: accuracy part by part, special values, statuses.
+#include "tests/complex/accuracy.h"
+
+namespace {
+
+using namespace complex_test;
+
+// Both sides of the cut along the negative real axis, the unit circle, huge and tiny moduli.
+const std::vector<Box> log_boxes = {
+    {-4, 4, -4, 4},
+    {-1.5, -0.5, 0, 1e-300},
+    {-1.5, -0.5, -1e-300, -0.0},
+    {0.9, 1.1, -0.3, 0.3},
+    {1e-300, 1e300, 1e-300, 1e300, true},
+    {-1e300, -1e-300, -1e300, -1e-300, true},
+    {1e-320, 1e-310, 1e-320, 1e-310, true},
+};
+
+Quad log10_ref(Quad z, Quad) {
+    return clog10q(z);
+}
+
+TEST(ComplexLog10, EachPartWithinHalfAnUlpAndABit) {
+    for (const char* name : {"zeqsLog10_64fc_A53", "zeqsLog10_32fc_A24"}) {
+        const Worst w = measure(name, points(log_boxes, 3000, 1), log10_ref);
+        print(name, w);
+        EXPECT_LT(w.error, 0.51);
+    }
+}
+
+// Near |z| = 1 the real part is small and must keep its relative accuracy.
+TEST(ComplexLog10, NearTheUnitCircle) {
+    std::vector<Zeq64fc> z;
+    std::mt19937_64 g(3);
+    std::uniform_real_distribution<double> u(-3.2, 3.2), d(-1e-6, 1e-6);
+    for (int i = 0; i < 3000; ++i) {
+        const double t = u(g), r = 1 + d(g);
+        z.push_back({r * std::cos(t), r * std::sin(t)});
+    }
+    const Worst w = measure("zeqsLog10_64fc_A53", z, log10_ref);
+    print("zeqsLog10_64fc_A53 near |z| = 1", w);
+    EXPECT_LT(w.error, 0.51);
+}
+
+}  // namespace
+
+namespace {
+
+const double inf = INFINITY, nan = NAN;
+// The doubles of pi/ln 10 multiples, rounded from the quad values.
+const double pi_ln10 = double(acosq(-1) / logq(10)), quarter3 = double(3 * acosq(-1) / 4 / logq(10));
+
+TEST(ComplexLog10, SpecialValuesHaveNoStatus) {
+    for (const char* name : {"zeqsLog10_64fc_A53", "zeqsLog10_32fc_A11"}) {
+        const bool single = std::string(name).find("32fc") != std::string::npos;
+        const auto narrow = [&](double v) { return single ? double(float(v)) : v; };
+        check_cases(name, {
+                              {{-0.0, 0.0}, {-inf, narrow(pi_ln10)}},
+                              {{0.0, -0.0}, {-inf, -0.0}},
+                              {{-inf, -inf}, {inf, narrow(-quarter3)}},
+                              {{inf, nan}, {inf, nan}},
+                              {{nan, -inf}, {inf, nan}},
+                              {{1, 0}, {0, 0}},
+                              {{-inf, 2}, {inf, narrow(pi_ln10)}},
+                          });
+    }
+}
+
+// a^b through ln a and b ln a rounded to double: the error grows with |b ln a|.
+TEST(ComplexPow, WithinAFewUnitsOfTheRoundedProduct) {
+    const std::vector<Zeq64fc> a = points({{-4, 4, -4, 4}, {0.5, 2, -0.1, 0.1}, {-3, -1, -1e-8, 1e-8}}, 3000, 5);
+    const std::vector<Zeq64fc> b = points({{-4, 4, -4, 4}, {-30, 30, -1, 1}, {-2, 2, 0, 0}}, 3000, 6);
+    for (const char* name : {"zeqsPow_64fc_A53", "zeqsPow_64fc_A26"}) {
+        const rig::Export& e = rig::find_export(name);
+        std::vector<Zeq64fc> out(a.size());
+        rig::call(e, a.data(), b.data(), out.data(), nullptr, int(a.size()));
+        double worst = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const Quad r = cpowq(quad(a[i]), quad(b[i]));
+            const Quad bl = quad(b[i]) * clogq(quad(a[i]));
+            const double scale = ldexp(1.0, -53) * (1 + double(cabsq(bl)));
+            const double err = double(cabsq(quad(out[i]) - r) / cabsq(r)) / scale;
+            worst = std::max(worst, err);
+        }
+        std::printf("%s max %.3g units of 2^-53 (1 + |b ln a|)\n", name, worst);
+        EXPECT_LT(worst, 4);
+    }
+}
+
+TEST(ComplexPow, SpecialValuesAndOverflow) {
+    const double eight = 7.9999999999999982;  // 2^3: ln 2 and 3 ln 2 rounded to double first
+    for (const char* name : {"zeqsPow_64fc_A50", "zeqsPowx_64fc_A53"}) {
+        check_cases(name, {
+                              {{2, 0}, {eight, 0}, 0, {3, 0}},
+                              {{0, 0}, {0, 0}, 0, {2, 0}},
+                              {{0, 0}, {nan, nan}, 0, {0, 0}},
+                              {{1e300, 1e300}, {inf, inf}, 12, {2, 1e-300}},
+                              {{10, 0}, {inf, 0}, 0, {400, 0}},  // a zero part: no report
+                              {{10, 1}, {0, 0}, 0, {-400, 1}},
+                          });
+    }
+    // Beyond the float range is an overflow of the 32-bit functions; a zero part never reports.
+    check_cases("zeqsPow_32fc_A24", {{{100, 1}, {inf, inf}, 12, {20, 1e-4}}, {{0, 0}, {0, 0}, 0, {2, 0}}});
+    check_cases("zeqsPowx_32fc_A11", {{{100, 1}, {inf, inf}, 12, {20, 1e-4}}});
+}
+
+}  // namespace
