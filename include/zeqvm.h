@@ -361,6 +361,29 @@ ZEQ_API ZeqStatus zeqsMulByConj_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq
 ZEQ_API ZeqStatus zeqsMulByConj_32fc_A21(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsMulByConj_32fc_A11(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
 
+/* ---- Complex modulus --------------------------------------------------------------------------------------
+ * sqrt(re^2 + im^2) into a real array, without intermediate overflow or underflow. An infinite part gives
+ * +inf, also beside a NaN; otherwise a NaN part gives a NaN; (+-0, +-0) gives +0. A modulus beyond the range
+ * is +inf with status 0: nothing reports. Abs_32fc_A11 has no scalar path: a zero gives +0, an infinite
+ * part or a modulus above about 1.8e19 the default NaN, one below about 2^-63 +inf (unless the squares
+ * flush to zero). Results pass through the processor's reciprocal-square-root estimate. */
+ZEQ_API ZeqStatus zeqsAbs_32fc_A24(const Zeq32fc* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAbs_32fc_A21(const Zeq32fc* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAbs_32fc_A11(const Zeq32fc* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAbs_64fc_A53(const Zeq64fc* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAbs_64fc_A50(const Zeq64fc* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAbs_64fc_A26(const Zeq64fc* src, Zeq64f* dst, int len);
+
+/* ---- Complex argument -------------------------------------------------------------------------------------
+ * atan2(im, re) in [-pi, pi] into a real array, with the sign of im: (+-0, +0) gives +-0, (+-0, -0) gives
+ * +-pi, infinite parts the multiples of pi/4, a NaN part a NaN. No warning. */
+ZEQ_API ZeqStatus zeqsArg_32fc_A24(const Zeq32fc* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsArg_32fc_A21(const Zeq32fc* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsArg_32fc_A11(const Zeq32fc* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsArg_64fc_A53(const Zeq64fc* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsArg_64fc_A50(const Zeq64fc* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsArg_64fc_A26(const Zeq64fc* src, Zeq64f* dst, int len);
+
 /* ==== end of arithmetic and rounding ==== */
 
 /* ==== Complex functions ==== */

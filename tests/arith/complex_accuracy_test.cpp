@@ -30,10 +30,18 @@ Q add(Q a, Q b) {
 Q sub(Q a, Q b) {
     return {a.re - b.re, a.im - b.im};
 }
+__float128 modulus(Q z, Q) {
+    return hypotq(z.re, z.im);
+}
+__float128 argument(Q z, Q) {
+    return atan2q(z.im, z.re);
+}
+
 struct ComplexRow {
     const char* name;
     Reference reference;
-    double limit;  // ulps
+    __float128 (*real_reference)(Q, Q);  // for a real result, in place of `reference`
+    double limit;                        // ulps
     bool normwise;
     double lo, hi;  // magnitudes of the parts
 };
@@ -59,10 +67,16 @@ void run(const ComplexRow& row) {
         if (i % 4 == 1) b[i].im = P(b[i].re * P(1 + (i % 7) * 0x1p-20));  // near-cancelling parts
         if (i % 4 == 2) a[i] = {P(0.75), P(-1.5)};                        // moderate ones
     }
-    ASSERT_GE(rig::call(e, a.data(), b.data(), r.data(), nullptr, n), 0);
+    std::vector<P> real(a.size());
+    ASSERT_GE(rig::call(e, a.data(), b.data(), row.real_reference ? (void*)real.data() : r.data(), nullptr, n), 0);
     double worst = 0;
     std::size_t at = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
+        if (row.real_reference) {
+            const double err = rig::ulp_error(real[i], row.real_reference({a[i].re, a[i].im}, {}));
+            if (err > worst || err != err) worst = err, at = i;
+            continue;
+        }
         const Q q = row.reference({a[i].re, a[i].im}, {b[i].re, b[i].im});
         double err;
         if (row.normwise) {
@@ -88,16 +102,30 @@ std::string row_name(const testing::TestParamInfo<ComplexRow>& info) {
 
 // The float products round twice (in double, then to float): a little over half an ulp; the sums once.
 const ComplexRow rows[] = {
-    {"zeqsAdd_32fc_A24", add, 0.5, false, 1e-30, 1e30},
-    {"zeqsSub_32fc_A24", sub, 0.5, false, 1e-30, 1e30},
-    {"zeqsAdd_64fc_A53", add, 0.5, false, 1e-300, 1e300},
-    {"zeqsSub_64fc_A53", sub, 0.5, false, 1e-300, 1e300},
-    {"zeqsMul_32fc_A24", mul, 1.0, false, 1e-15, 1e15},
-    {"zeqsMul_32fc_A21", mul, 1.0, false, 1e-15, 1e15},
-    {"zeqsMul_32fc_A11", mul, 8192.0, true, 1e-15, 1e15},
-    {"zeqsMulByConj_32fc_A24", mul_by_conj, 1.0, false, 1e-15, 1e15},
-    {"zeqsMulByConj_32fc_A21", mul_by_conj, 1.0, false, 1e-15, 1e15},
-    {"zeqsMulByConj_32fc_A11", mul_by_conj, 8192.0, true, 1e-15, 1e15},
+    {"zeqsAdd_32fc_A24", add, nullptr, 0.5, false, 1e-30, 1e30},
+    {"zeqsSub_32fc_A24", sub, nullptr, 0.5, false, 1e-30, 1e30},
+    {"zeqsAdd_64fc_A53", add, nullptr, 0.5, false, 1e-300, 1e300},
+    {"zeqsSub_64fc_A53", sub, nullptr, 0.5, false, 1e-300, 1e300},
+    {"zeqsMul_32fc_A24", mul, nullptr, 1.0, false, 1e-15, 1e15},
+    {"zeqsMul_32fc_A21", mul, nullptr, 1.0, false, 1e-15, 1e15},
+    {"zeqsMul_32fc_A11", mul, nullptr, 8192.0, true, 1e-15, 1e15},
+    {"zeqsMulByConj_32fc_A24", mul_by_conj, nullptr, 1.0, false, 1e-15, 1e15},
+    {"zeqsMulByConj_32fc_A21", mul_by_conj, nullptr, 1.0, false, 1e-15, 1e15},
+    {"zeqsMulByConj_32fc_A11", mul_by_conj, nullptr, 8192.0, true, 1e-15, 1e15},
+    // Modulus and argument of one operand, real results. The double high-accuracy argument reaches 1.5 ulp
+    // where the result is subnormal (the quotient's rounding is then a larger share of it).
+    {"zeqsAbs_32fc_A24", nullptr, modulus, 1.0, false, 1e-44, 3e38},
+    {"zeqsAbs_32fc_A21", nullptr, modulus, 4.0, false, 1e-44, 3e38},
+    {"zeqsAbs_32fc_A11", nullptr, modulus, 8192.0, false, 1e-9, 1e9},
+    {"zeqsAbs_64fc_A53", nullptr, modulus, 1.0, false, 1e-320, 1e308},
+    {"zeqsAbs_64fc_A50", nullptr, modulus, 4.0, false, 1e-320, 1e308},
+    {"zeqsAbs_64fc_A26", nullptr, modulus, 134217728.0, false, 1e-320, 1e308},
+    {"zeqsArg_32fc_A24", nullptr, argument, 1.0, false, 1e-44, 3e38},
+    {"zeqsArg_32fc_A21", nullptr, argument, 4.0, false, 1e-44, 3e38},
+    {"zeqsArg_32fc_A11", nullptr, argument, 8192.0, false, 1e-44, 3e38},
+    {"zeqsArg_64fc_A53", nullptr, argument, 1.5, false, 1e-320, 1e308},
+    {"zeqsArg_64fc_A50", nullptr, argument, 4.0, false, 1e-320, 1e308},
+    {"zeqsArg_64fc_A26", nullptr, argument, 134217728.0, false, 1e-320, 1e308},
 };
 
 INSTANTIATE_TEST_SUITE_P(Complex, ComplexAccuracy, testing::ValuesIn(rows), row_name);

@@ -169,3 +169,77 @@ TEST(ComplexMul, NanResults) {
 }
 
 }  // namespace
+
+namespace {
+
+using rig::from_bits;
+
+template <class C, class R>
+R one(const char* name, C z) {
+    R r;
+    rig::HookRecorder hooks;
+    EXPECT_EQ(rig::call(rig::find_export(name), &z, nullptr, &r, nullptr, 1), 0) << name;
+    EXPECT_TRUE(rig::hook_calls().empty());
+    return r;
+}
+
+TEST(ComplexAbs, SpecialValues) {
+    const double inf = std::numeric_limits<double>::infinity(), m = std::numeric_limits<double>::max();
+    for (const char* name : {"zeqsAbs_64fc_A53", "zeqsAbs_64fc_A50", "zeqsAbs_64fc_A26"}) {
+        const auto f = [&](double re, double im) { return one<Zeq64fc, double>(name, {re, im}); };
+        EXPECT_EQ(rig::bits(f(0, 0)), 0u);
+        EXPECT_EQ(rig::bits(f(-0.0, -0.0)), 0u);
+        EXPECT_EQ(f(inf, NAN), inf);
+        EXPECT_EQ(f(NAN, -inf), inf);
+        EXPECT_TRUE(std::isnan(f(NAN, 1)));
+        EXPECT_NEAR(f(1e300, 1e300) / 1e300, std::sqrt(2.0), 1e-15);
+        EXPECT_EQ(f(1e-300, 0), 1e-300);
+        EXPECT_EQ(f(0, -0x1p-1074), 0x1p-1074);
+        EXPECT_EQ(f(m, m), inf);  // not reported
+    }
+    const float inff = std::numeric_limits<float>::infinity();
+    for (const char* name : {"zeqsAbs_32fc_A24", "zeqsAbs_32fc_A21"}) {
+        const auto f = [&](float re, float im) { return one<Zeq32fc, float>(name, {re, im}); };
+        EXPECT_EQ(f(inff, NAN), inff);
+        EXPECT_EQ(f(NAN, -inff), inff);
+        EXPECT_EQ(f(-inff, 5), inff);
+        EXPECT_EQ(f(3e38f, 3e38f), inff);
+        EXPECT_EQ(f(1e10f, 0), 1e10f);
+        EXPECT_EQ(f(1e-30f, 0), 1e-30f);
+        EXPECT_EQ(rig::bits(f(-0.0f, 0)), 0u);
+    }
+    // No scalar path at the enhanced-performance level.
+    const auto fast = [](float re, float im) { return one<Zeq32fc, float>("zeqsAbs_32fc_A11", {re, im}); };
+    EXPECT_TRUE(std::isnan(fast(inff, NAN)));
+    EXPECT_TRUE(std::isnan(fast(3e38f, 3e38f)));
+    EXPECT_EQ(rig::bits(fast(1e-30f, 0)), 0u);
+    EXPECT_EQ(rig::bits(fast(0, 0)), 0u);
+}
+
+TEST(ComplexArg, PinnedValuesAndSpecials) {
+    const auto s = [](const char* name, float re, float im) { return one<Zeq32fc, float>(name, {re, im}); };
+    EXPECT_EQ(rig::bits(s("zeqsArg_32fc_A24", 1, 1)), 0x3F490FDBu);
+    EXPECT_EQ(rig::bits(s("zeqsArg_32fc_A24", -1, 1)), 0x4016CBE4u);
+    EXPECT_EQ(rig::bits(s("zeqsArg_32fc_A24", -1, -1)), 0xC016CBE4u);
+    const auto d = [](const char* name, double re, double im) { return one<Zeq64fc, double>(name, {re, im}); };
+    EXPECT_EQ(d("zeqsArg_64fc_A50", 1, 1), 0.7853981633974483);
+    EXPECT_EQ(d("zeqsArg_64fc_A50", -1, 1), 2.356194490192345);
+    EXPECT_EQ(d("zeqsArg_64fc_A50", 3, 4), 0.9272952180016121);
+    const double pi = 3.141592653589793, inf = std::numeric_limits<double>::infinity();
+    for (const char* name : {"zeqsArg_64fc_A53", "zeqsArg_64fc_A50", "zeqsArg_64fc_A26"}) {
+        EXPECT_EQ(rig::bits(d(name, 0, -0.0)), 0x8000000000000000u);
+        EXPECT_EQ(d(name, -0.0, 0), pi);
+        EXPECT_EQ(d(name, -0.0, -0.0), -pi);
+        EXPECT_EQ(d(name, -inf, inf), 3 * pi / 4);
+        EXPECT_EQ(d(name, 5, -inf), -pi / 2);
+        EXPECT_TRUE(std::isnan(d(name, NAN, 1)));
+        EXPECT_NEAR(d(name, 2, 0x1p-1000), 0x1p-1001, 0x1p-1026);
+    }
+    for (const char* name : {"zeqsArg_32fc_A24", "zeqsArg_32fc_A21", "zeqsArg_32fc_A11"}) {
+        EXPECT_EQ(s(name, -0.0f, 0), float(pi));
+        EXPECT_EQ(s(name, -1, 0), float(pi));
+        EXPECT_EQ(rig::bits(s(name, 1e30f, -0.0f)), 0x80000000u);
+    }
+}
+
+}  // namespace
