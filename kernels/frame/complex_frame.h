@@ -98,12 +98,13 @@ template <auto fn, class V, int K, class A>
     unsigned special = 0;
 #pragma GCC unroll 4
     for (int k = 0; k < K; ++k) {
-        const auto r = [&] {
+        const auto r = [&]() __attribute__((always_inline)) {
             if constexpr (A::sources == 1)
                 return fn(p.re[0][k], p.im[0][k]);
             else
                 return fn(p.re[0][k], p.im[0][k], p.re[1][k], p.im[1][k]);
-        }();
+        }
+        ();
         if constexpr (A::complex_result) {
             p.out[0][k] = r.first;
             p.out[1][k] = r.second;

@@ -252,11 +252,17 @@ template <class V>
 template <class V, class M>
 [[gnu::always_inline]] inline V select(M mask, V b, V a) {
     static_assert(sizeof(M) == sizeof(V));
-    if constexpr (std::is_same_v<V, f64x4>)
-        return (V)_mm256_blendv_pd((__m256d)a, (__m256d)b, (__m256d)mask);
-    else if constexpr (std::is_same_v<V, f32x8>)
-        return (V)_mm256_blendv_ps((__m256)a, (__m256)b, (__m256)mask);
-    else if constexpr (std::is_same_v<V, f64x2>)
+    // The 256-bit blends as instructions: GCC 12 folds the intrinsics into a conditional on the mask's sign,
+    // which AVX cannot compare in 256 bits, and expands it lane by lane with branches.
+    if constexpr (std::is_same_v<V, f64x4>) {
+        V r;
+        asm("vblendvpd %3, %2, %1, %0" : "=x"(r) : "x"(a), "x"(b), "x"(mask));
+        return r;
+    } else if constexpr (std::is_same_v<V, f32x8>) {
+        V r;
+        asm("vblendvps %3, %2, %1, %0" : "=x"(r) : "x"(a), "x"(b), "x"(mask));
+        return r;
+    } else if constexpr (std::is_same_v<V, f64x2>)
         return (V)_mm_blendv_pd((__m128d)a, (__m128d)b, (__m128d)mask);
     else if constexpr (std::is_same_v<V, f32x4>)
         return (V)_mm_blendv_ps((__m128)a, (__m128)b, (__m128)mask);

@@ -95,12 +95,13 @@ template <auto fn, class V, int K, class A>
         unsigned special = 0;
 #pragma GCC unroll 4
         for (int k = 0; k < K; ++k) {
-            const auto r = [&] {
+            const auto r = [&]() __attribute__((always_inline)) {
                 if constexpr (ops == 1)
                     return fn(p.in[0][k]);
                 else
                     return fn(p.in[0][k], p.in[1][k]);
-            }();
+            }
+            ();
             if constexpr (D == 1) {
                 p.out[0][k] = r.value;
             } else {
