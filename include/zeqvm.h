@@ -361,6 +361,17 @@ ZEQ_API ZeqStatus zeqsMulByConj_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq
 ZEQ_API ZeqStatus zeqsMulByConj_32fc_A21(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsMulByConj_32fc_A11(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
 
+/* ---- Complex quotient -------------------------------------------------------------------------------------
+ * a / b. A24 and A21 compute in double and round each part to float; overflow of a quotient of finite
+ * operands reports 12. Division by zero reports nothing: (x + yi) / 0 gives x and y times an infinity with
+ * the sign of the divisor's real part (a zero part gives a NaN part), 0 / 0 NaN parts. A finite dividend
+ * over an infinite divisor gives zeros, an infinite dividend over a finite divisor infinities, as in C's
+ * Annex G; NaNs give NaN parts. A11 multiplies by the processor's reciprocal estimate of |b|^2 and has no
+ * special cases. */
+ZEQ_API ZeqStatus zeqsDiv_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsDiv_32fc_A21(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsDiv_32fc_A11(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+
 /* ---- Complex modulus --------------------------------------------------------------------------------------
  * sqrt(re^2 + im^2) into a real array, without intermediate overflow or underflow. An infinite part gives
  * +inf, also beside a NaN; otherwise a NaN part gives a NaN; (+-0, +-0) gives +0. A modulus beyond the range

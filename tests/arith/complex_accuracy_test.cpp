@@ -37,6 +37,14 @@ __float128 argument(Q z, Q) {
     return atan2q(z.im, z.re);
 }
 
+Q div(Q a, Q b) {
+    // Scaled so that the quad denominator neither overflows nor underflows.
+    const int e = ilogbq(fmaxq(fabsq(b.re), fabsq(b.im)));
+    const Q s = {scalbnq(b.re, -e), scalbnq(b.im, -e)};
+    const __float128 d = s.re * s.re + s.im * s.im;
+    return {scalbnq((a.re * s.re + a.im * s.im) / d, -e), scalbnq((a.im * s.re - a.re * s.im) / d, -e)};
+}
+
 struct ComplexRow {
     const char* name;
     Reference reference;
@@ -112,6 +120,9 @@ const ComplexRow rows[] = {
     {"zeqsMulByConj_32fc_A24", mul_by_conj, nullptr, 1.0, false, 1e-15, 1e15},
     {"zeqsMulByConj_32fc_A21", mul_by_conj, nullptr, 1.0, false, 1e-15, 1e15},
     {"zeqsMulByConj_32fc_A11", mul_by_conj, nullptr, 8192.0, true, 1e-15, 1e15},
+    {"zeqsDiv_32fc_A24", div, nullptr, 1.0, false, 1e-15, 1e15},
+    {"zeqsDiv_32fc_A21", div, nullptr, 1.0, false, 1e-15, 1e15},
+    {"zeqsDiv_32fc_A11", div, nullptr, 8192.0, true, 1e-15, 1e15},
     // Modulus and argument of one operand, real results. The double high-accuracy argument reaches 1.5 ulp
     // where the result is subnormal (the quotient's rounding is then a larger share of it).
     {"zeqsAbs_32fc_A24", nullptr, modulus, 1.0, false, 1e-44, 3e38},

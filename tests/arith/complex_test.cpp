@@ -243,3 +243,33 @@ TEST(ComplexArg, PinnedValuesAndSpecials) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace arith_test;
+
+TEST(ComplexDiv, FloatCases) {
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const char* name : {"zeqsDiv_32fc_A24", "zeqsDiv_32fc_A21"}) {
+        check_complex<Zeq32fc>(name, {
+                                         {{1, 0}, {0, 0}, {inf, NAN}, 0},
+                                         {{1, 0}, {-0.0f, 0}, {-inf, NAN}, 0},
+                                         {{0, 0}, {0, 0}, {NAN, NAN}, 0},
+                                         {{1, 1}, {inf, 0}, {0, 0}, 0},
+                                         {{1, 1}, {inf, inf}, {0, 0}, 0},
+                                         {{3e38f, 3e38f}, {inf, inf}, {0, 0}, 0},  // the 2^-48 prescale
+                                         {{inf, 0}, {1, 0}, {inf, NAN}, 0},
+                                         {{3e38f, 0}, {1e-3f, 0}, {inf, 0}, 12},
+                                         {{1, 2}, {3, 4}, {0.44f, 0.08f}, 0},
+                                         {{inf, 0}, {0, 0}, {inf, NAN}, 0},
+                                         {{NAN, 1}, {0, 0}, {NAN, NAN}, 0},
+                                     });
+    }
+    // No special cases at the enhanced-performance level, and no report.
+    Zeq32fc a{3e38f, 0}, b{1e-3f, 0}, r;
+    EXPECT_EQ(zeqsDiv_32fc_A11(&a, &b, &r, 1), 0);
+    b = {0, 0};
+    EXPECT_EQ(zeqsDiv_32fc_A11(&a, &b, &r, 1), 0);
+}
+
+}  // namespace
