@@ -138,7 +138,20 @@
     F(s, NearbyInt, 32f, one_source, Zeq32f, Zeq32f, none, J7HAynn, J7HAynn, J7HAynn) \
     F(d, NearbyInt, 64f, one_source, Zeq64f, Zeq64f, none, J7HAynn, J7HAynn, J7HAynn) \
     F(s, Modf, 32f, two_destinations, Zeq32f, Zeq32f, none, J7HAynn, J7HAynn, J7HAynn) \
-    F(d, Modf, 64f, two_destinations, Zeq64f, Zeq64f, none, J7HAynn, J7HAynn, J7HAynn)
+    F(d, Modf, 64f, two_destinations, Zeq64f, Zeq64f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(c, Conj, 32fc, one_source, Zeq32fc, Zeq32fc, ha, J2HAynn, J2HAynn, J2HAynn) \
+    F(z, Conj, 64fc, one_source, Zeq64fc, Zeq64fc, ha, J2HAynn, J2HAynn, J2HAynn) \
+    F(c, Add, 32fc, two_sources, Zeq32fc, Zeq32fc, ha, J7HAynn, J7HAynn, J7EPnnn) \
+    F(c, Sub, 32fc, two_sources, Zeq32fc, Zeq32fc, ha, J7HAynn, J7HAynn, J7EPnnn) \
+    F(z, Add, 64fc, two_sources, Zeq64fc, Zeq64fc, ha, J7HAynn, J7HAynn, J7EPnnn) \
+    F(z, Sub, 64fc, two_sources, Zeq64fc, Zeq64fc, ha, J7HAynn, J7HAynn, J7EPnnn) \
+    F(c, Mul, 32fc, two_sources, Zeq32fc, Zeq32fc, all, J7HAynn, J7HAynn, J7EPnnn) \
+    F(c, MulByConj, 32fc, two_sources, Zeq32fc, Zeq32fc, all, J7HAynn, J7HAynn, J7EPnnn) \
+    F(c, Div, 32fc, two_sources, Zeq32fc, Zeq32fc, all, J7HAynn, J7HAynn, J7EPnnn) \
+    F(c, Abs, 32fc, one_source, Zeq32fc, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(z, Abs, 64fc, one_source, Zeq64fc, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(c, Arg, 32fc, one_source, Zeq32fc, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(z, Arg, 64fc, one_source, Zeq64fc, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
 
 // ---- end of arithmetic and rounding
 

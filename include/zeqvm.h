@@ -548,6 +548,68 @@ ZEQ_API ZeqStatus zeqsNearbyInt_64f(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsModf_32f(const Zeq32f* src, Zeq32f* integral, Zeq32f* fraction, int len);
 ZEQ_API ZeqStatus zeqsModf_64f(const Zeq64f* src, Zeq64f* integral, Zeq64f* fraction, int len);
 
+/* ---- Complex conjugate ------------------------------------------------------------------------------------
+ * (re, -im) by inverting the sign bit of the imaginary part: every other bit passes unchanged (NaN payloads,
+ * signalling NaNs, subnormals under flush-to-zero), nothing is raised, no warning. Run under the caller's
+ * exception masks. */
+ZEQ_API ZeqStatus zeqsConj_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsConj_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+
+/* ---- Complex sum and difference ---------------------------------------------------------------------------
+ * Part by part, one IEEE operation each, of two NaNs the first operand's. An element whose result has an
+ * infinite part although none of its four operand parts is infinite reports 12 (overflow); infinite
+ * operands, NaNs and invalid parts (the default NaN) report nothing. */
+ZEQ_API ZeqStatus zeqsAdd_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSub_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAdd_64fc_A53(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSub_64fc_A53(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+
+/* ---- Complex product ----------------------------------------------------------------------------------------
+ * a b (Mul) and a conj(b) (MulByConj). A24 and A21 compute in double and round each part to float once
+ * more; overflow from finite operands reports 12. Infinite operands give infinities in the directions of
+ * the products (a zero times an infinity gives the default NaN), NaN operands NaN parts; no warning for
+ * either. A11 computes in float and reports nothing. */
+ZEQ_API ZeqStatus zeqsMul_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMul_32fc_A21(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMul_32fc_A11(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMulByConj_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMulByConj_32fc_A21(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMulByConj_32fc_A11(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+
+/* ---- Complex quotient -------------------------------------------------------------------------------------
+ * a / b. A24 and A21 compute in double and round each part to float; overflow of a quotient of finite
+ * operands reports 12. Division by zero reports nothing: (x + yi) / 0 gives x and y times an infinity with
+ * the sign of the divisor's real part (a zero part gives a NaN part), 0 / 0 NaN parts. A finite dividend
+ * over an infinite divisor gives zeros, an infinite dividend over a finite divisor infinities, as in C's
+ * Annex G; NaNs give NaN parts. A11 multiplies by the processor's reciprocal estimate of |b|^2 and has no
+ * special cases. */
+ZEQ_API ZeqStatus zeqsDiv_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsDiv_32fc_A21(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsDiv_32fc_A11(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+
+/* ---- Complex modulus --------------------------------------------------------------------------------------
+ * sqrt(re^2 + im^2) into a real array, without intermediate overflow or underflow. An infinite part gives
+ * +inf, also beside a NaN; otherwise a NaN part gives a NaN; (+-0, +-0) gives +0. A modulus beyond the range
+ * is +inf with status 0: nothing reports. Abs_32fc_A11 has no scalar path: a zero gives +0, an infinite
+ * part or a modulus above about 1.8e19 the default NaN, one below about 2^-63 +inf (unless the squares
+ * flush to zero). Results pass through the processor's reciprocal-square-root estimate. */
+ZEQ_API ZeqStatus zeqsAbs_32fc_A24(const Zeq32fc* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAbs_32fc_A21(const Zeq32fc* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAbs_32fc_A11(const Zeq32fc* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAbs_64fc_A53(const Zeq64fc* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAbs_64fc_A50(const Zeq64fc* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAbs_64fc_A26(const Zeq64fc* src, Zeq64f* dst, int len);
+
+/* ---- Complex argument -------------------------------------------------------------------------------------
+ * atan2(im, re) in [-pi, pi] into a real array, with the sign of im: (+-0, +0) gives +-0, (+-0, -0) gives
+ * +-pi, infinite parts the multiples of pi/4, a NaN part a NaN. No warning. */
+ZEQ_API ZeqStatus zeqsArg_32fc_A24(const Zeq32fc* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsArg_32fc_A21(const Zeq32fc* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsArg_32fc_A11(const Zeq32fc* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsArg_64fc_A53(const Zeq64fc* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsArg_64fc_A50(const Zeq64fc* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsArg_64fc_A26(const Zeq64fc* src, Zeq64f* dst, int len);
+
 /* ==== end of arithmetic and rounding ==== */
 
 /* ==== Complex functions ==== */

@@ -94,6 +94,18 @@ template <class V>
     __builtin_memcpy(p, &v, sizeof v);
 }
 
+// One element of any type from an address that need not be aligned even to its size.
+template <class T>
+[[gnu::always_inline]] inline T read(const T* p) {
+    T v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
+}
+template <class T>
+[[gnu::always_inline]] inline void write(T* p, T v) {
+    __builtin_memcpy(p, &v, sizeof v);
+}
+
 // Lane-mask rows: row n has its first n lanes all ones. Masked loads and stores touch only those lanes.
 struct LaneMasks {
     alignas(32) std::int32_t w32[9][8];
@@ -209,6 +221,12 @@ template <class V>
     return as<V>(as<M>(x) & (M{} + magnitude));
 }
 
+// The sign bit of each lane alone.
+template <class V>
+[[gnu::always_inline]] inline V sign_of(V x) {
+    return bxor(x, abs(x));
+}
+
 // ---- comparisons: masks with all lanes ones or zeros, in the type of the operands ------------------------
 
 // The predicate is explicit so that the treatment of NaN is visible at the call: O = ordered (false for
@@ -262,11 +280,17 @@ template <class V>
 template <class V, class M>
 [[gnu::always_inline]] inline V select(M mask, V b, V a) {
     static_assert(sizeof(M) == sizeof(V));
-    if constexpr (std::is_same_v<V, f64x4>)
-        return (V)_mm256_blendv_pd((__m256d)a, (__m256d)b, (__m256d)mask);
-    else if constexpr (std::is_same_v<V, f32x8>)
-        return (V)_mm256_blendv_ps((__m256)a, (__m256)b, (__m256)mask);
-    else if constexpr (std::is_same_v<V, f64x2>)
+    // The 256-bit blends as instructions: GCC 12 folds the intrinsics into a conditional on the mask's sign,
+    // which AVX cannot compare in 256 bits, and expands it lane by lane with branches.
+    if constexpr (std::is_same_v<V, f64x4>) {
+        V r;
+        asm("vblendvpd %3, %2, %1, %0" : "=x"(r) : "x"(a), "x"(b), "x"(mask));
+        return r;
+    } else if constexpr (std::is_same_v<V, f32x8>) {
+        V r;
+        asm("vblendvps %3, %2, %1, %0" : "=x"(r) : "x"(a), "x"(b), "x"(mask));
+        return r;
+    } else if constexpr (std::is_same_v<V, f64x2>)
         return (V)_mm_blendv_pd((__m128d)a, (__m128d)b, (__m128d)mask);
     else if constexpr (std::is_same_v<V, f32x4>)
         return (V)_mm_blendv_ps((__m128)a, (__m128)b, (__m128)mask);
@@ -493,6 +517,64 @@ template <class V>
     return r;
 }
 
+// ---- complex elements: interleaved parts and planes -----------------------------------------------------
+
+// Two vectors of interleaved parts (re0 im0 re1 im1 ...) into a plane of real parts and a plane of imaginary
+// parts, element order kept, and back. Bits pass unchanged.
+[[gnu::always_inline]] inline void deinterleave(f32x8 v0, f32x8 v1, f32x8& re, f32x8& im) {
+    const __m256 t0 = _mm256_permute2f128_ps((__m256)v0, (__m256)v1, 0x20);  // r0 i0 r1 i1 | r4 i4 r5 i5
+    const __m256 t1 = _mm256_permute2f128_ps((__m256)v0, (__m256)v1, 0x31);  // r2 i2 r3 i3 | r6 i6 r7 i7
+    re = (f32x8)_mm256_shuffle_ps(t0, t1, 0x88);
+    im = (f32x8)_mm256_shuffle_ps(t0, t1, 0xDD);
+}
+[[gnu::always_inline]] inline void interleave(f32x8 re, f32x8 im, f32x8& v0, f32x8& v1) {
+    const __m256 l = _mm256_unpacklo_ps((__m256)re, (__m256)im);  // r0 i0 r1 i1 | r4 i4 r5 i5
+    const __m256 h = _mm256_unpackhi_ps((__m256)re, (__m256)im);  // r2 i2 r3 i3 | r6 i6 r7 i7
+    v0 = (f32x8)_mm256_permute2f128_ps(l, h, 0x20);
+    v1 = (f32x8)_mm256_permute2f128_ps(l, h, 0x31);
+}
+[[gnu::always_inline]] inline void deinterleave(f64x4 v0, f64x4 v1, f64x4& re, f64x4& im) {
+    const __m256d t0 = _mm256_permute2f128_pd((__m256d)v0, (__m256d)v1, 0x20);  // r0 i0 r2 i2
+    const __m256d t1 = _mm256_permute2f128_pd((__m256d)v0, (__m256d)v1, 0x31);  // r1 i1 r3 i3
+    re = (f64x4)_mm256_unpacklo_pd(t0, t1);
+    im = (f64x4)_mm256_unpackhi_pd(t0, t1);
+}
+[[gnu::always_inline]] inline void interleave(f64x4 re, f64x4 im, f64x4& v0, f64x4& v1) {
+    const __m256d l = _mm256_unpacklo_pd((__m256d)re, (__m256d)im);  // r0 i0 r2 i2
+    const __m256d h = _mm256_unpackhi_pd((__m256d)re, (__m256d)im);  // r1 i1 r3 i3
+    v0 = (f64x4)_mm256_permute2f128_pd(l, h, 0x20);
+    v1 = (f64x4)_mm256_permute2f128_pd(l, h, 0x31);
+}
+[[gnu::always_inline]] inline void deinterleave(f32x4 v0, f32x4 v1, f32x4& re, f32x4& im) {
+    re = (f32x4)_mm_shuffle_ps((__m128)v0, (__m128)v1, 0x88);
+    im = (f32x4)_mm_shuffle_ps((__m128)v0, (__m128)v1, 0xDD);
+}
+[[gnu::always_inline]] inline void interleave(f32x4 re, f32x4 im, f32x4& v0, f32x4& v1) {
+    v0 = (f32x4)_mm_unpacklo_ps((__m128)re, (__m128)im);
+    v1 = (f32x4)_mm_unpackhi_ps((__m128)re, (__m128)im);
+}
+[[gnu::always_inline]] inline void deinterleave(f64x2 v0, f64x2 v1, f64x2& re, f64x2& im) {
+    re = (f64x2)_mm_unpacklo_pd((__m128d)v0, (__m128d)v1);
+    im = (f64x2)_mm_unpackhi_pd((__m128d)v0, (__m128d)v1);
+}
+[[gnu::always_inline]] inline void interleave(f64x2 re, f64x2 im, f64x2& v0, f64x2& v1) {
+    v0 = (f64x2)_mm_unpacklo_pd((__m128d)re, (__m128d)im);
+    v1 = (f64x2)_mm_unpackhi_pd((__m128d)re, (__m128d)im);
+}
+
+// ---- conversions between widths --------------------------------------------------------------------------
+
+// Floats to doubles (exact) and doubles to floats (rounded in the caller's direction).
+[[gnu::always_inline]] inline f64x4 widen_lo(f32x8 v) {
+    return __builtin_convertvector(lo(v), f64x4);
+}
+[[gnu::always_inline]] inline f64x4 widen_hi(f32x8 v) {
+    return __builtin_convertvector(hi(v), f64x4);
+}
+[[gnu::always_inline]] inline f32x8 narrow(f64x4 l, f64x4 h) {
+    return join(__builtin_convertvector(l, f32x4), __builtin_convertvector(h, f32x4));
+}
+
 // ---- table lookups (AVX has no gather) -------------------------------------------------------------------
 
 // Gathers four rows {first, second} of a two-column table into two vectors.
@@ -652,27 +734,6 @@ template <class V>
 }
 
 // ---- keeping the compiler's hands off -------------------------------------------------------------------
-
-// a * b and a + b with a as the instruction's first source, whose NaN an operation on two NaNs returns:
-// GCC may otherwise swap the operands of a product or a sum.
-template <class V>
-[[gnu::always_inline]] inline V product_keeping_first(V a, V b) {
-    V r;
-    if constexpr (std::is_same_v<element_of<V>, double>)
-        asm("vmulpd %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
-    else
-        asm("vmulps %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
-    return r;
-}
-template <class V>
-[[gnu::always_inline]] inline V sum_keeping_first(V a, V b) {
-    V r;
-    if constexpr (std::is_same_v<element_of<V>, double>)
-        asm("vaddpd %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
-    else
-        asm("vaddps %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
-    return r;
-}
 
 // The value unchanged, but opaque to the compiler: an operation on it is neither folded nor removed, so the
 // flags it raises (an overflow made on purpose, say) happen at run time in the caller's rounding mode.

@@ -65,18 +65,6 @@ struct unaligned_of<Zeq64fc> {
 template <class T>
 using Unaligned = typename unaligned_of<T>::type;
 
-// One element from or to an address of any alignment (a copy of bytes: no reference to the element is made).
-template <class T>
-[[gnu::always_inline]] inline T load_one(const Unaligned<T>* p) {
-    T v;
-    __builtin_memcpy(&v, p, sizeof v);
-    return v;
-}
-template <class T>
-[[gnu::always_inline]] inline void store_one(Unaligned<T>* p, const T& v) {
-    __builtin_memcpy(p, &v, sizeof v);
-}
-
 // S source arrays (or one array and the scalar of Powx) and D destination arrays, all of elements T.
 template <class T, int S, bool Scalar, int D>
 struct Arrays {
@@ -208,10 +196,10 @@ template <auto handler, class V, int K, class A>
         if constexpr (ops == 2 && D == 1) st = handler(&in[0][l], &in[1][l], &out[0][l]);
         if constexpr (ops == 1 && D == 2) st = handler(&in[0][l], &out[0][l], &out[1][l]);
         if (st != ok) {
-            for (int d = 0; d < D; ++d) store_one<T>(io.dst[d] + base + l, out[d][l]);
+            for (int d = 0; d < D; ++d) write(io.dst[d] + base + l, out[d][l]);
             report(st, base + l);
             status = st;
-            for (int d = 0; d < D; ++d) out[d][l] = load_one<T>(io.dst[d] + base + l);
+            for (int d = 0; d < D; ++d) out[d][l] = read(io.dst[d] + base + l);
         }
     }
     for (int d = 0; d < D; ++d)
@@ -247,9 +235,9 @@ template <class V, int K, class A>
     using T = typename A::Element;
     constexpr int L = Pass<V, K, A>::lanes;
     for (int s = 0; s < A::sources; ++s) {
-        const T fill = fill_first ? load_one<T>(io.src[s] + i) : T(idle);
+        const T fill = fill_first ? read(io.src[s] + i) : T(idle);
         T buf[L];
-        for (int l = 0; l < L; ++l) buf[l] = l < n ? load_one<T>(io.src[s] + i + l) : fill;
+        for (int l = 0; l < L; ++l) buf[l] = l < n ? read(io.src[s] + i + l) : fill;
         for (int k = 0; k < K; ++k) p.in[s][k] = load<V>(&buf[k * lanes_of<V>]);
     }
     if constexpr (A::scalar)
@@ -262,7 +250,7 @@ template <class V, int K, class A>
     for (int d = 0; d < A::destinations; ++d) {
         T buf[L];
         for (int k = 0; k < K; ++k) store(&buf[k * lanes_of<V>], p.out[d][k]);
-        for (int l = 0; l < n; ++l) store_one<T>(io.dst[d] + i + l, buf[l]);
+        for (int l = 0; l < n; ++l) write(io.dst[d] + i + l, buf[l]);
     }
 }
 

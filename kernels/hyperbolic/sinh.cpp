@@ -174,9 +174,9 @@ void sinh_special(Sse2Call<A>& call, double x, int index) {
     double* y = call.io.dst[0] + index;
     if (u >= c.overflow_bound) {
         if (u > c.infinity) {
-            store_one(y, f64(0xFFFFFFFFFFFFFFFF));
+            write(y, f64(0xFFFFFFFFFFFFFFFF));
         } else {
-            store_one(y, f64(c.infinity | sign));
+            write(y, f64(c.infinity | sign));
             if (u < c.infinity) call.warn(overflow, index);
         }
         return;
@@ -197,7 +197,7 @@ void sinh_special(Sse2Call<A>& call, double x, int index) {
     } else {
         v = ((((p * (hi + lo)) + lo) + hi) * c.two_1023) * c.two;
     }
-    store_one(y, f64(bits_of(v) | sign));
+    write(y, f64(bits_of(v) | sign));
 }
 
 constexpr char vdsinh_name[] = "vdSinh";
@@ -238,12 +238,12 @@ void sinh_block(Sse2Call<A>& call, int i) {
 template <class A>
 void sinh_element(Sse2Call<A>& call, int i) {
     constexpr auto& c = static_const_table;
-    const double x = load_one(call.io.src[0] + i);
+    const double x = read(call.io.src[0] + i);
     const std::int32_t h = std::int32_t((bits_of(x) & 0x7FFFFFFFFFFFFFFF) >> 32);
     const f64x2 small = as<f64x2>(i64x2{} - (h < c.small_bound));
     const double y = h < c.near_zero_bound ? with_sign_of(sinh_near_zero(f64(bits_of(x) & 0x7FFFFFFFFFFFFFFF)), x)
                                            : sinh_pair(f64x2{} + x, small)[0];
-    store_one(call.io.dst[0] + i, y);
+    write(call.io.dst[0] + i, y);
     if (h >= c.special_bound) sinh_special(call, x, i);
 }
 

@@ -23,7 +23,7 @@ template <class V, class C>
     const V L = (root.k + c.pi_2_lo) - (root.s_hi - (c.pi_2_hi - H));
     const V u = choose(m, root.k - root.s_hi, a);
     // A NaN keeps the payload of H, whose root cleared its low bits.
-    return sum_keeping_first(choose(m, H, a), u * w + band(m, L));
+    return pinned_add(choose(m, H, a), u * w + band(m, L));
 }
 
 [[gnu::always_inline]] inline Lanes<f64x4> asin_high(f64x4 x) {

@@ -155,7 +155,7 @@ struct Root {
 [[gnu::always_inline]] inline Root<f64x4> compensated_root(f64x4 t, f64x4 r) {
     constexpr auto& c = vdasin_data;
     const f64x4 t_hi = and_bits(t, c.split), t_lo = t - t_hi;
-    const f64x4 s_hi = product_keeping_first(t_hi, r), s_lo = t_lo * r;  // s_hi exact
+    const f64x4 s_hi = pinned_mul(t_hi, r), s_lo = t_lo * r;  // s_hi exact
     const f64x4 e = (s_hi * r - 2.0) + s_lo * r;
     const f64x4 s = s_hi + s_lo;
     return {s_hi, horner(e, c.c1, c.c2, c.c3, c.c4) * (s * e) - s_lo};
@@ -163,7 +163,7 @@ struct Root {
 [[gnu::always_inline]] inline Root<f32x8> compensated_root(f32x8 t, f32x8 r) {
     constexpr auto& c = vsasin_data;
     const f32x8 t_hi = and_bits(t, c.split), t_lo = t - t_hi;
-    const f32x8 s_hi = product_keeping_first(t_hi, r), s_lo = t_lo * r;
+    const f32x8 s_hi = pinned_mul(t_hi, r), s_lo = t_lo * r;
     const f32x8 s_hh = and_bits(s_hi, c.split), s_hl = s_hi - s_hh;
     const f32x8 e = ((s_hh * r - 2.0f) + s_lo * r) + s_hl * r;
     const f32x8 s = s_hi + s_lo;

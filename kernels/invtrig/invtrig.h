@@ -17,12 +17,6 @@ template <class V>
     return band(v, as<V>(mask_of<V>{} + static_cast<element_of<mask_of<V>>>(pattern)));
 }
 
-// The sign bit alone. (A broadcast of -0.0 would not do: splat adds to a zero vector.)
-template <class V>
-[[gnu::always_inline]] inline V sign_of(V v) {
-    return and_bits(v, sizeof(element_of<V>) == 4 ? 0x80000000u : 0x8000000000000000u);
-}
-
 // -|v| for a non-negative v: the sign bit set.
 template <class V>
 [[gnu::always_inline]] inline V negated(V v) {

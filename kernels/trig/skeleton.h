@@ -73,11 +73,6 @@ template <class V>
         return as<V>(M{} + std::int64_t(0x8000000000000000));
 }
 
-template <class V>
-[[gnu::always_inline]] inline V sign_of(V x) {
-    return bandnot(x, abs(x));
-}
-
 // The small handlers: nothing for a finite element; for an infinity x * (+0), the default NaN, in every
 // result slot with the status `on_infinity`; for a NaN x * x, the NaN made quiet, and status 0.
 template <ZeqStatus on_infinity, class T, class... R>
