@@ -121,17 +121,17 @@ struct RealToComplex {
     static constexpr int sources = 1;
     static constexpr bool scalar = false;
     static constexpr int destinations = 2;
-    const T* src[1];
+    const Unaligned<T>* src[1];
     C* dst;
 
     ZeqStatus check(int len) const { return check_arguments(len, src[0], dst); }
     Reporter reporter(const void* name) const { return {src[0], src[0], dst, dst, hook_of<C>(), name}; }
-    T* parts() const { return reinterpret_cast<T*>(dst); }
+    Unaligned<T>* parts() const { return reinterpret_cast<Unaligned<T>*>(dst); }
 };
 
 template <class T, class C>
 inline RealToComplex<T, C> real_to_complex(const T* src, C* dst) {
-    return {{src}, dst};
+    return {{reinterpret_cast<const Unaligned<T>*>(src)}, dst};
 }
 
 // ---- one pass: K vectors of every source and destination -------------------------------------------------
@@ -263,7 +263,7 @@ template <class V, int K, class T, class C>
 #pragma GCC unroll 4
     for (int k = 0; k < K; ++k) {
         const auto [first, second] = interleave(p.out[0][k], p.out[1][k]);
-        T* at = io.parts() + 2 * (i + k * lanes_of<V>);
+        Unaligned<T>* at = io.parts() + 2 * (i + k * lanes_of<V>);
         store(at, first);
         store(at + lanes_of<V>, second);
     }
@@ -277,10 +277,10 @@ template <class V, int K, class T, class C>
         store(&re[k * lanes_of<V>], p.out[0][k]);
         store(&im[k * lanes_of<V>], p.out[1][k]);
     }
-    T* at = io.parts() + 2 * i;
+    Unaligned<T>* at = io.parts() + 2 * i;
     for (int l = 0; l < n; ++l) {
-        at[2 * l] = re[l];
-        at[2 * l + 1] = im[l];
+        store_one<T>(at + 2 * l, re[l]);
+        store_one<T>(at + 2 * l + 1, im[l]);
     }
 }
 
@@ -296,17 +296,17 @@ template <auto handler, class V, int K, class T, class C>
     }
     for (int l = 0; l < L; ++l) pairs[l][0] = re[l], pairs[l][1] = im[l];
     ZeqStatus status = ok;
-    T* parts = io.parts();
+    Unaligned<T>* parts = io.parts();
     for (; bits; bits &= bits - 1) {
         const int l = __builtin_ctz(bits);
         const ZeqStatus st = handler(&in[l], pairs[l]);
         if (st != ok) {
-            parts[2 * (base + l)] = pairs[l][0];
-            parts[2 * (base + l) + 1] = pairs[l][1];
+            store_one<T>(parts + 2 * (base + l), pairs[l][0]);
+            store_one<T>(parts + 2 * (base + l) + 1, pairs[l][1]);
             report(st, base + l);
             status = st;
-            pairs[l][0] = parts[2 * (base + l)];
-            pairs[l][1] = parts[2 * (base + l) + 1];
+            pairs[l][0] = load_one<T>(parts + 2 * (base + l));
+            pairs[l][1] = load_one<T>(parts + 2 * (base + l) + 1);
         }
     }
     for (int l = 0; l < L; ++l) re[l] = pairs[l][0], im[l] = pairs[l][1];

@@ -255,16 +255,16 @@ using TanCall = Sse2Call<Arrays<float, 1, false, 1>>;
 
 // One element by the scalar double tangent; an infinity is the default NaN with status 19.
 void own_zeqs_sTan_SC_HA(TanCall& call, int i) {
-    const float x = call.io.src[0][i];
+    const float x = load_one<float>(call.io.src[0] + i);
     if ((bits_of(x) & 0x7FFFFFFF) == 0x7F800000) {
-        call.io.dst[0][i] = f32(0xFFC00000);
+        store_one<float>(call.io.dst[0] + i, f32(0xFFC00000));
         call.warn(domain, i);
         return;
     }
     const double X = x;
     double t;
     _dTan(&X, &t);
-    call.io.dst[0][i] = float(t);
+    store_one<float>(call.io.dst[0] + i, float(t));
 }
 
 // tan of four lanes within 10000: N = |x| 2/pi rounded in float, r = |x| - N pi/2 in double, P/Q or -Q/P.
@@ -293,12 +293,12 @@ void tan_block(TanCall& call, int i) {
 }
 
 void tan_element(TanCall& call, int i) {
-    const float x = call.io.src[0][i];
+    const float x = load_one<float>(call.io.src[0] + i);
     if (std::int32_t(bits_of(x) & 0x7FFFFFFF) > static_const_table.threshold) {
         own_zeqs_sTan_SC_HA(call, i);
         return;
     }
-    call.io.dst[0][i] = tan_main(f32x4{x, x, x, x})[0];
+    store_one<float>(call.io.dst[0] + i, tan_main(f32x4{x, x, x, x})[0]);
 }
 
 // ---- double ---------------------------------------------------------------------------------------------
