@@ -517,6 +517,15 @@ struct Columns4 {
     return {(f64x4)_mm256_permute2f128_pd(ab0, cd0, 0x20), (f64x4)_mm256_permute2f128_pd(ab1, cd1, 0x20),
             (f64x4)_mm256_permute2f128_pd(ab0, cd0, 0x31), (f64x4)_mm256_permute2f128_pd(ab1, cd1, 0x31)};
 }
+// The four doubles at each of four addresses, transposed: lane l of column k is p[l][k].
+[[gnu::always_inline]] inline Columns4 columns_at(const double* p0, const double* p1, const double* p2,
+                                                  const double* p3) {
+    const __m256d a = _mm256_loadu_pd(p0), b = _mm256_loadu_pd(p1), c = _mm256_loadu_pd(p2), d = _mm256_loadu_pd(p3);
+    const __m256d ab0 = _mm256_unpacklo_pd(a, b), ab1 = _mm256_unpackhi_pd(a, b);
+    const __m256d cd0 = _mm256_unpacklo_pd(c, d), cd1 = _mm256_unpackhi_pd(c, d);
+    return {(f64x4)_mm256_permute2f128_pd(ab0, cd0, 0x20), (f64x4)_mm256_permute2f128_pd(ab1, cd1, 0x20),
+            (f64x4)_mm256_permute2f128_pd(ab0, cd0, 0x31), (f64x4)_mm256_permute2f128_pd(ab1, cd1, 0x31)};
+}
 // The same for eight rows of four floats, lanes 0-3 indexed by `low` and 4-7 by `high`.
 struct Columns4f {
     f32x8 c0, c1, c2, c3;

@@ -313,9 +313,11 @@ struct TanRow {
     f64x4 pole_hi, pole_lo, sel, base_hi, base_lo, slope, c1, c2, c3, c4, c5, c6, c7;
 };
 [[gnu::always_inline]] inline TanRow tan_row(i32x4 j) {
-    f64x4 f[13];
-    for (int i = 0; i < 13; ++i) f[i] = f64x4{tan_256[j[0]][i], tan_256[j[1]][i], tan_256[j[2]][i], tan_256[j[3]][i]};
-    return {f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12]};
+    const double *r0 = tan_256[j[0]], *r1 = tan_256[j[1]], *r2 = tan_256[j[2]], *r3 = tan_256[j[3]];
+    const Columns4 a = columns_at(r0, r1, r2, r3), b = columns_at(r0 + 4, r1 + 4, r2 + 4, r3 + 4),
+                   c = columns_at(r0 + 8, r1 + 8, r2 + 8, r3 + 8);
+    return {
+        a.c0, a.c1, a.c2, a.c3, b.c0, b.c1, b.c2, b.c3, c.c0, c.c1, c.c2, c.c3, f64x4{r0[12], r1[12], r2[12], r3[12]}};
 }
 
 // (c1 + c2 r) + (c3 + c4 r) z + (c5 + c6 r + c7 z) z^2, z = r^2: g(a + r) - g(a) - p r, over r.
