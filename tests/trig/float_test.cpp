@@ -95,6 +95,7 @@ std::vector<float> cis(const std::string& name, const std::vector<float>& x) {
 TEST(Float, CisParts) {
     std::vector<float> x = {0.0f, -0.0f, 0.5f, 1.0f, -1.0f, 2.0f, 23.0f, 1000.0f, 9999.0f, 1e-30f, 3.0e-39f, 1e5f};
     for (int k = 0; k < 40; ++k) x.push_back(std::ldexp(1.0f + float(k) / 40, k - 20) * (k % 2 ? -1.0f : 1.0f));
+    for (int k = 0; k < 32; ++k) x.push_back(std::ldexp(1.0f + float(k) / 32, 4 * k - 2) * (k % 2 ? -1.0f : 1.0f));
     const char* sincos[] = {"zeqsSinCos_32f_A21", "zeqsSinCos_32f_A24", "zeqsSinCos_32f_A11"};
     const char* names[] = {"zeqsCIS_32fc_A21", "zeqsCIS_32fc_A24", "zeqsCIS_32fc_A11"};
     const double limit[] = {4, 1, 8192};
