@@ -17,25 +17,43 @@
 
 #define ZEQ_EXPLOG(F) \
     F(s, Exp, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
-    F(d, Exp, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7LAynn)
+    F(d, Exp, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7LAynn) \
+    F(s, Ln, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Ln, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Log10, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Log10, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7LAynn)
 
 // ---- end of exponential and logarithmic functions
 
 // ---- Powers and roots
 
-#define ZEQ_POWER(F)
+#define ZEQ_POWER(F) \
+    F(s, Sqrt, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Sqrt, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, InvSqrt, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, InvSqrt, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Hypot, 32f, two_sources, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Hypot, 64f, two_sources, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
 
 // ---- end of powers and roots
 
 // ---- Trigonometric functions
 
-#define ZEQ_TRIG(F)
+#define ZEQ_TRIG(F) \
+    F(s, Sin, 32f, one_source, Zeq32f, Zeq32f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Sin, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Cos, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, SinCos, 64f, two_destinations, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
 
 // ---- end of trigonometric functions
 
 // ---- Inverse trigonometric functions
 
-#define ZEQ_INVTRIG(F)
+#define ZEQ_INVTRIG(F) \
+    F(s, Atan, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Atan, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Atan2, 32f, two_sources, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Atan2, 64f, two_sources, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
 
 // ---- end of inverse trigonometric functions
 
@@ -47,13 +65,45 @@
 
 // ---- Special functions
 
-#define ZEQ_SPECIAL(F)
+#define ZEQ_SPECIAL(F) \
+    F(s, Erf, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Erf, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Erfc, 32f, one_source, Zeq32f, Zeq32f, all, J2LAynn, J2HAynn, J2EPnnn) \
+    F(d, Erfc, 64f, one_source, Zeq64f, Zeq64f, all, J7HAynn, J7HAynn, J7HAynn)
 
 // ---- end of special functions
 
 // ---- Arithmetic and rounding
 
-#define ZEQ_ARITH(F)
+#define ZEQ_ARITH(F) \
+    F(s, Add, 32f, two_sources, Zeq32f, Zeq32f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, Sub, 32f, two_sources, Zeq32f, Zeq32f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, Mul, 32f, two_sources, Zeq32f, Zeq32f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, Sqr, 32f, one_source, Zeq32f, Zeq32f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Add, 64f, two_sources, Zeq64f, Zeq64f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Sub, 64f, two_sources, Zeq64f, Zeq64f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Mul, 64f, two_sources, Zeq64f, Zeq64f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Sqr, 64f, one_source, Zeq64f, Zeq64f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, Abs, 32f, one_source, Zeq32f, Zeq32f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Abs, 64f, one_source, Zeq64f, Zeq64f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, Div, 32f, two_sources, Zeq32f, Zeq32f, all, J7LAynn, J4HAynn, J7EPnnn) \
+    F(d, Div, 64f, two_sources, Zeq64f, Zeq64f, all, J7LAynn, J2HAynn, J7LAynn) \
+    F(s, Inv, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Inv, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7LAynn) \
+    F(s, Floor, 32f, one_source, Zeq32f, Zeq32f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Floor, 64f, one_source, Zeq64f, Zeq64f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, Ceil, 32f, one_source, Zeq32f, Zeq32f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Ceil, 64f, one_source, Zeq64f, Zeq64f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, Trunc, 32f, one_source, Zeq32f, Zeq32f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Trunc, 64f, one_source, Zeq64f, Zeq64f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, Round, 32f, one_source, Zeq32f, Zeq32f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Round, 64f, one_source, Zeq64f, Zeq64f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, Rint, 32f, one_source, Zeq32f, Zeq32f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Rint, 64f, one_source, Zeq64f, Zeq64f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, NearbyInt, 32f, one_source, Zeq32f, Zeq32f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, NearbyInt, 64f, one_source, Zeq64f, Zeq64f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, Modf, 32f, two_destinations, Zeq32f, Zeq32f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(d, Modf, 64f, two_destinations, Zeq64f, Zeq64f, none, J7HAynn, J7HAynn, J7HAynn)
 
 // ---- end of arithmetic and rounding
 

@@ -90,17 +90,135 @@ ZEQ_API ZeqStatus zeqsExp_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsExp_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsExp_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
+/* ---- Natural logarithm -------------------------------------------------------------------------------------
+ * ln x. +0 and -0 give -inf with status 18; negative numbers and -inf give the default NaN with status 19.
+ * NaN gives the same NaN, quieted, and +inf gives +inf, without a warning; positive subnormals give their
+ * logarithm. The double functions take a table row from the processor's reciprocal estimate, so their
+ * results may differ in the last bit between processors. */
+ZEQ_API ZeqStatus zeqsLn_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsLn_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsLn_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsLn_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsLn_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsLn_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Base-10 logarithm -------------------------------------------------------------------------------------
+ * log10 x. +0 and -0 give -inf with status 18; negative numbers and -inf give the default NaN with status 19.
+ * NaN gives the same NaN, quieted, and +inf gives +inf, without a warning; positive subnormals give their
+ * logarithm. A53, A24 and A21 give exactly k for the value nearest 10^k. A50 and A26 run the same
+ * computation. Log10_32f_A11 of 10 is 0.9999947. All but A21 and A11 take a table row from the processor's
+ * reciprocal estimate, so their results may differ in the last bit between processors. */
+ZEQ_API ZeqStatus zeqsLog10_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsLog10_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsLog10_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsLog10_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsLog10_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsLog10_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ==== end of exponential and logarithmic functions ==== */
 
 /* ==== Powers and roots ==== */
+
+/* ---- Square root ------------------------------------------------------------------------------------------
+ * sqrt(x). Negative arguments and -inf give the default NaN (sign bit set) with status 19; -0 gives -0 and
+ * +0 gives +0, +inf gives +inf and a NaN comes back quiet, without a warning. Under denormals-are-zero a
+ * subnormal argument comes back unchanged. A11 and A26 follow the processor's reciprocal-square-root
+ * estimate in their last bits, and so may A21 and A50. */
+ZEQ_API ZeqStatus zeqsSqrt_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Reciprocal square root -------------------------------------------------------------------------------
+ * 1/sqrt(x). +0 gives +inf and -0 gives -inf with status 18; negative arguments and -inf give the default
+ * NaN with status 19; +inf gives +0 and a NaN comes back quiet, without a warning. Under denormals-are-zero
+ * a subnormal argument counts as a zero (status 18). A11 returns the processor's reciprocal-square-root
+ * estimate itself; the other levels may follow it in their last bit. */
+ZEQ_API ZeqStatus zeqsInvSqrt_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsInvSqrt_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsInvSqrt_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsInvSqrt_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsInvSqrt_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsInvSqrt_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Hypot --------------------------------------------------------------------------------------------
+ * sqrt(a^2 + b^2), without overflow or underflow in between: +inf only when the result overflows. An
+ * infinity in either argument gives +inf, even beside a NaN; otherwise a NaN argument gives a quiet NaN,
+ * a's when both are NaNs. Zeros of any sign give +0. No status is ever reported.
+ * zeqsHypot_32f_A11 does not treat special sums: where a^2 + b^2 overflows or an argument is infinite it
+ * gives the default NaN, and where the sum is subnormal it gives +inf. Results may follow the processor's
+ * reciprocal-square-root estimate in their last bits. */
+ZEQ_API ZeqStatus zeqsHypot_32f_A24(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsHypot_32f_A21(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsHypot_32f_A11(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsHypot_64f_A53(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsHypot_64f_A50(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsHypot_64f_A26(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
 
 /* ==== end of powers and roots ==== */
 
 /* ==== Trigonometric functions ==== */
 
+/* ---- Sine -------------------------------------------------------------------------------------------------
+ * sin x, for arguments of any size. +-inf gives the default NaN (sign bit set) with status 19 (domain);
+ * NaN gives a quiet NaN without a warning; its sign may flip on the main path, as for an odd multiple of pi.
+ * Elements are computed in blocks: when one element of a block lies beyond the main path's range, the whole
+ * block takes the exact large-argument reduction, so an element's last bit can depend on its neighbours,
+ * and -0 gives +0 there in float. Blocks and ranges: A24 16 floats, 10000; A53 8 doubles, 65536; A50 8
+ * doubles, 2^24. A26 computes elements beyond 2^24 alone, in full double precision. */
+ZEQ_API ZeqStatus zeqsSin_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSin_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsSin_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsSin_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Cosine -----------------------------------------------------------------------------------------------
+ * cos x, for arguments of any size, with the special values, statuses and blocks of the sine. A53: 8
+ * doubles, 65536. A50: 16 doubles, tested on x + pi/2 against 2^23. A26 computes elements where
+ * |x + pi/2| exceeds 2^23 alone, in full double precision; its cos 0 is 1.0000000060538703. */
+ZEQ_API ZeqStatus zeqsCos_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsCos_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsCos_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Sine and cosine --------------------------------------------------------------------------------------
+ * sin x to `sin` and cos x to `cos`, from one reduction; the special values, statuses and blocks of the sine
+ * (A53: 4 doubles, 65536; A50: 8 doubles, 2^23; A26: elements beyond 2^23 alone), +-inf giving the default
+ * NaN in both with one report. A NaN's cosine sign may differ from its sine's on the main path. */
+ZEQ_API ZeqStatus zeqsSinCos_64f_A53(const Zeq64f* src, Zeq64f* sin, Zeq64f* cos, int len);
+ZEQ_API ZeqStatus zeqsSinCos_64f_A50(const Zeq64f* src, Zeq64f* sin, Zeq64f* cos, int len);
+ZEQ_API ZeqStatus zeqsSinCos_64f_A26(const Zeq64f* src, Zeq64f* sin, Zeq64f* cos, int len);
+
 /* ==== end of trigonometric functions ==== */
 
 /* ==== Inverse trigonometric functions ==== */
+
+/* ---- Arctangent -------------------------------------------------------------------------------------------
+ * atan(x), in [-pi/2, pi/2]. No element gives a warning. +-0 give +-0 and subnormals themselves; +-inf give
+ * +-pi/2 rounded (0x3FC90FDB, 0x3FF921FB54442D18), and so does every magnitude from 2^54 (double) or 2^123
+ * (float) up. A NaN gives a quiet NaN; A21 and A50 clear its sign bit, the others keep it.
+ * A11 gives about 0.99978 x for small x; its atan(1) is about 0.785316. */
+ZEQ_API ZeqStatus zeqsAtan_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Two-argument arctangent ------------------------------------------------------------------------------
+ * atan2(y, x) with y from src1 and x from src2: the angle of the point (x, y), in [-pi, pi], with the sign
+ * of y. No element gives a warning. atan2(+-0, x) is +-0 for x = +0 or x > 0 and +-pi for x = -0 or x < 0;
+ * atan2(y, +-0) is +-pi/2 for y != 0; atan2(+-inf, finite) is +-pi/2, atan2(+-inf, +inf) +-pi/4 and
+ * atan2(+-inf, -inf) +-3pi/4; atan2(finite, +inf) is +-0 and atan2(finite, -inf) +-pi. A NaN in either
+ * argument gives a NaN (the sum y + x). The angles are rounded to the element type.
+ * A21 gives 0.785398245 for atan2(1, 1), one ulp above pi/4; A11 and A26 give q P(q) there, close to pi/4
+ * (A11 about 0.785316). */
+ZEQ_API ZeqStatus zeqsAtan2_32f_A24(const Zeq32f* src1, const Zeq32f* src2, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan2_32f_A21(const Zeq32f* src1, const Zeq32f* src2, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan2_32f_A11(const Zeq32f* src1, const Zeq32f* src2, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan2_64f_A53(const Zeq64f* src1, const Zeq64f* src2, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan2_64f_A50(const Zeq64f* src1, const Zeq64f* src2, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtan2_64f_A26(const Zeq64f* src1, const Zeq64f* src2, Zeq64f* dst, int len);
 
 /* ==== end of inverse trigonometric functions ==== */
 
@@ -110,9 +228,110 @@ ZEQ_API ZeqStatus zeqsExp_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ==== Special functions ==== */
 
+/* ---- Error function ---------------------------------------------------------------------------------------
+ * erf(x) = (2/sqrt(pi)) times the integral of e^(-t^2) over [0, x]. No element reports a status: +-inf and
+ * every |x| from 5.9921875 (double) or 3.9296875 (float) on give +-1 exactly; a NaN gives a quiet NaN with its
+ * payload (the sign bit cleared by zeqsErf_64f_A53 and zeqsErf_32f_A24, kept by the others); +-0 gives +-0,
+ * except that zeqsErf_64f_A26 gives +0 for -0. Tiny arguments give 2/sqrt(pi) x rounded (once, or twice at
+ * high accuracy). */
+ZEQ_API ZeqStatus zeqsErf_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErf_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErf_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErf_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsErf_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsErf_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Complementary error function -----------------------------------------------------------------------
+ * erfc(x) = 1 - erf(x), from 2 down to 0. Float: finite x >= 9.19454956, whose erfc is below the least
+ * normal float, reports 17 (the result, subnormal or 0, is written all the same); x >= 10.0541954 and +inf
+ * give +0, x <= -3.83250666 and -inf give 2, tiny arguments give 1. A NaN gives a quiet NaN with its
+ * payload, except in zeqsErfc_32f_A11, which returns it as it came (a signalling NaN stays signalling).
+ * The high-accuracy and low-accuracy float results at x = -3.83250666 itself are 2 - 2^-23 in groups of four
+ * elements without a special argument, and 2 elsewhere.
+ * Double: all three names run the same computation, within about 0.6 ulp for x >= 0. Finite x at or above
+ * 27.226017111108366 gives +0 with status 17; the subnormal results below that bound report nothing.
+ * +inf gives +0 and -inf 2, without a warning. */
+ZEQ_API ZeqStatus zeqsErfc_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfc_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfc_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfc_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfc_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfc_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ==== end of special functions ==== */
 
 /* ==== Arithmetic and rounding ==== */
+
+/* ---- Sum, difference, product, square ------------------------------------------------------------------
+ * a + b, a - b, a x b, x x x: one IEEE operation an element, in the caller's rounding direction and flush
+ * modes, with no warning (overflow gives +-inf, invalid operations the default NaN, whose sign bit is set).
+ * Of two NaNs the first operand's survives, made quiet. The destination may be a source. The double
+ * functions and both squares also accept a destination that partly overlaps a source: they then give what
+ * computing and storing the elements one by one in index order gives. For the float sum, difference and
+ * product such a destination is not allowed. */
+ZEQ_API ZeqStatus zeqsAdd_32f_A24(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSub_32f_A24(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsMul_32f_A24(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSqr_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAdd_64f_A53(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsSub_64f_A53(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsMul_64f_A53(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsSqr_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Absolute value ---------------------------------------------------------------------------------------
+ * |x| as x times +-1, so it follows the caller's flush modes (a subnormal may become +0) and quiets a
+ * signalling NaN; a NaN keeps its sign bit. These two run under the caller's exception masks: an unmasked
+ * invalid or denormal exception traps; the sticky flags but inexact are cleared on return. */
+ZEQ_API ZeqStatus zeqsAbs_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAbs_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Quotient and reciprocal ------------------------------------------------------------------------------
+ * a / b and 1 / x. A zero divisor gives the IEEE quotient and reports 18, whatever the dividend, except in
+ * Div_64f_A53, which reports it only for a finite dividend (inf / 0 and NaN / 0 return 0 there); the
+ * name argument of its hook call is "vdDiv". Overflowing and underflowing quotients give no warning.
+ * A21: the processor's reciprocal estimate and one Newton step (results differ slightly between
+ * processors); A11: the estimate alone, without any warning: a zero or subnormal divisor gives +-inf, one
+ * above about 8.5e37 a signed zero.
+ * A50 and A26 run the same computation, which shares one division among four elements: an element's last
+ * bit may depend on its neighbours in the array and on the length of the call. */
+ZEQ_API ZeqStatus zeqsDiv_32f_A24(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsDiv_32f_A21(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsDiv_32f_A11(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsDiv_64f_A53(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsDiv_64f_A50(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsDiv_64f_A26(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsInv_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsInv_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsInv_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsInv_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsInv_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsInv_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Rounding to integral values --------------------------------------------------------------------------
+ * Floor (toward -inf), Ceil (toward +inf), Trunc (toward zero), Round (to nearest, halfway cases away from
+ * zero), Rint (the caller's rounding direction), NearbyInt (the same, without raising inexact). Zeros keep
+ * their sign (Round(-0.4) is -0), infinities and integral values come out unchanged, a NaN comes out quiet
+ * (Round keeps its sign). No warning. All but NearbyInt may leave the inexact flag set, even for integral
+ * input. */
+ZEQ_API ZeqStatus zeqsFloor_32f(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsFloor_64f(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsCeil_32f(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCeil_64f(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsTrunc_32f(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsTrunc_64f(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsRound_32f(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsRound_64f(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsRint_32f(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsRint_64f(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsNearbyInt_32f(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsNearbyInt_64f(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Integral and fractional parts ------------------------------------------------------------------------
+ * Trunc(x) to `integral`, x - Trunc(x) to `fraction`; the fraction always has the sign of x (that of -3 is
+ * -0). +-inf gives (+-inf, +-0); a NaN its quiet form in both. No warning. When both destinations are the
+ * same array it receives the fractions. */
+ZEQ_API ZeqStatus zeqsModf_32f(const Zeq32f* src, Zeq32f* integral, Zeq32f* fraction, int len);
+ZEQ_API ZeqStatus zeqsModf_64f(const Zeq64f* src, Zeq64f* integral, Zeq64f* fraction, int len);
 
 /* ==== end of arithmetic and rounding ==== */
 

@@ -62,11 +62,9 @@ template <auto routine, bool reports_overflow, class A>
     constexpr bool binary = A::sources == 2 || A::scalar;
     const Reporter report = io.reporter(&this_func_name<routine>);
     ZeqStatus status = ok;
-    // Elements may be aligned to less than their parts' size: they are copied in and out bytewise.
     for (int i = 0; i < len; ++i) {
-        C a, b = io.s;
-        __builtin_memcpy(&a, io.src[0] + i, sizeof a);
-        if constexpr (A::sources == 2) __builtin_memcpy(&b, io.src[1] + i, sizeof b);
+        const C a = load_one<C>(io.src[0] + i);
+        const C b = A::sources == 2 ? load_one<C>(io.src[A::sources - 1] + i) : io.s;
         bool candidate = false;
         if constexpr (reports_overflow) {
             candidate = element::finite_nonzero(a) && (!binary || element::finite_nonzero(b));
@@ -86,7 +84,7 @@ template <auto routine, bool reports_overflow, class A>
         } else {
             out = r;
         }
-        __builtin_memcpy(io.dst[0] + i, &out, sizeof out);
+        store_one<C>(io.dst[0] + i, out);
         if (reports_overflow && candidate && (element::is_infinite(out.re) || element::is_infinite(out.im))) {
             status = overflow;
             report(overflow, i);

@@ -56,9 +56,13 @@ template <class V>
 using mask_of = std::conditional_t<sizeof(element_of<V>) == 4, std::conditional_t<is_wide<V>, i32x8, i32x4>,
                                    std::conditional_t<is_wide<V>, i64x4, i64x2>>;
 
+// Every lane x. (Not V{} + x: under -frounding-math that adds at run time, and 0 + -0 is +0.)
 template <class V>
 [[gnu::always_inline]] inline V splat(element_of<V> x) {
-    return V{} + x;
+    V v;
+#pragma GCC unroll 8
+    for (int i = 0; i < lanes_of<V>; ++i) v[i] = x;
+    return v;
 }
 
 // Reinterprets the bits of one vector as another of the same size.
@@ -266,6 +270,20 @@ template <class V, class M>
 // Flags the lanes whose high word, as a signed integer, is above the limit after masking with `mask`.
 template <class V>
 [[gnu::always_inline]] inline unsigned high_word_above(V x, std::int32_t limit, std::int32_t mask = 0x7FFFFFFF) {
+    // On magnitudes with a limit in the normal range the integer test is a floating comparison, true for
+    // NaN: |x| > the float of that pattern, or |x| >= the double whose high word is one above it. The two
+    // agree on every pattern, under denormals-are-zero too, and the comparison needs no integer halves.
+    if constexpr (is_wide<V>) {
+        if (mask == 0x7FFFFFFF) {
+            if constexpr (sizeof(element_of<V>) == 4) {
+                if (limit >= 0x00800000 && limit < 0x7F800000)
+                    return lane_bits(compare<Cmp::nle_uq>(abs(x), splat<V>(f32(std::uint32_t(limit)))));
+            } else {
+                if (limit >= 0x000FFFFF && limit < 0x7FF00000)
+                    return lane_bits(compare<Cmp::nlt_uq>(abs(x), splat<V>(f64(std::uint64_t(limit + 1) << 32))));
+            }
+        }
+    }
     if constexpr (std::is_same_v<V, f64x4>) {
         return lane_bits((high_words(x) & mask) > limit);
     } else if constexpr (std::is_same_v<V, f32x8>) {
@@ -280,6 +298,16 @@ template <class V>
 }
 
 // ---- integer operations on 256-bit values, by halves -----------------------------------------------------
+
+// A 64-bit integer operation on the bit patterns of one or two double vectors, applied half by half.
+template <class F>
+[[gnu::always_inline]] inline f64x4 on_halves(f64x4 x, F f) {
+    return join_as<f64x4>(f(lo_as<u64x2>(x)), f(hi_as<u64x2>(x)));
+}
+template <class F>
+[[gnu::always_inline]] inline f64x4 on_halves(f64x4 x, f64x4 y, F f) {
+    return join_as<f64x4>(f(lo_as<u64x2>(x), lo_as<u64x2>(y)), f(hi_as<u64x2>(x), hi_as<u64x2>(y)));
+}
 
 // Adds 64-bit integers to the bit patterns of doubles (scaling by powers of two through the exponent field).
 // The sums wrap: they are taken on unsigned lanes.
@@ -327,6 +355,114 @@ template <class V>
     if constexpr (std::is_same_v<V, f32x4>) return (V)_mm_round_ps((__m128)x, mode);
 }
 
+// ---- estimates and conversions ---------------------------------------------------------------------------
+
+// The processor's reciprocal estimate (relative error at most 1.5 x 2^-12; it differs between processors).
+[[gnu::always_inline]] inline f32x4 approx_reciprocal(f32x4 x) {
+    return (f32x4)_mm_rcp_ps((__m128)x);
+}
+[[gnu::always_inline]] inline f32x8 approx_reciprocal(f32x8 x) {
+    return (f32x8)_mm256_rcp_ps((__m256)x);
+}
+
+// Doubles rounded to floats in the caller's rounding mode (of two doubles: the low two lanes, the others
+// zero), and floats widened exactly (of four floats to two doubles: the low two).
+[[gnu::always_inline]] inline f32x4 narrow(f64x4 x) {
+    return (f32x4)_mm256_cvtpd_ps((__m256d)x);
+}
+[[gnu::always_inline]] inline f32x4 narrow(f64x2 x) {
+    return (f32x4)_mm_cvtpd_ps((__m128d)x);
+}
+[[gnu::always_inline]] inline f64x4 widen(f32x4 x) {
+    return (f64x4)_mm256_cvtps_pd((__m128)x);
+}
+[[gnu::always_inline]] inline f64x2 widen_low(f32x4 x) {
+    return (f64x2)_mm_cvtps_pd((__m128)x);
+}
+
+// 32-bit integers as floating values: four to doubles, two (the low lanes) to doubles, eight or four to
+// floats (rounded in the caller's mode beyond 2^24).
+[[gnu::always_inline]] inline f64x4 to_f64x4(i32x4 i) {
+    return (f64x4)_mm256_cvtepi32_pd((__m128i)i);
+}
+[[gnu::always_inline]] inline f64x2 to_f64x2(i32x4 i) {
+    return (f64x2)_mm_cvtepi32_pd((__m128i)i);
+}
+[[gnu::always_inline]] inline f32x8 to_f32x8(i32x8 i) {
+    return (f32x8)_mm256_cvtepi32_ps((__m256i)i);
+}
+[[gnu::always_inline]] inline f32x4 to_f32x4(i32x4 i) {
+    return (f32x4)_mm_cvtepi32_ps((__m128i)i);
+}
+
+// ---- minimum and maximum ---------------------------------------------------------------------------------
+
+// The instructions' rule, not std::min's: where either operand is a NaN, or both are zeros, the result is
+// the second operand.
+template <class V>
+[[gnu::always_inline]] inline V minimum(V a, V b) {
+    if constexpr (std::is_same_v<V, f64x4>) return (V)_mm256_min_pd((__m256d)a, (__m256d)b);
+    if constexpr (std::is_same_v<V, f32x8>) return (V)_mm256_min_ps((__m256)a, (__m256)b);
+    if constexpr (std::is_same_v<V, f64x2>) return (V)_mm_min_pd((__m128d)a, (__m128d)b);
+    if constexpr (std::is_same_v<V, f32x4>) return (V)_mm_min_ps((__m128)a, (__m128)b);
+}
+template <class V>
+[[gnu::always_inline]] inline V maximum(V a, V b) {
+    if constexpr (std::is_same_v<V, f64x4>) return (V)_mm256_max_pd((__m256d)a, (__m256d)b);
+    if constexpr (std::is_same_v<V, f32x8>) return (V)_mm256_max_ps((__m256)a, (__m256)b);
+    if constexpr (std::is_same_v<V, f64x2>) return (V)_mm_max_pd((__m128d)a, (__m128d)b);
+    if constexpr (std::is_same_v<V, f32x4>) return (V)_mm_max_ps((__m128)a, (__m128)b);
+}
+
+// Rounding to an integral value with an immediate: bits 1-0 the direction (0 nearest even, 1 down, 2 up,
+// 3 toward zero) unless bit 2 selects the caller's direction; bit 3 suppresses the inexact signal.
+template <int mode, class V>
+[[gnu::always_inline]] inline V round_to(V x) {
+    if constexpr (std::is_same_v<V, f64x4>) return (V)_mm256_round_pd((__m256d)x, mode);
+    if constexpr (std::is_same_v<V, f32x8>) return (V)_mm256_round_ps((__m256)x, mode);
+    if constexpr (std::is_same_v<V, f64x2>) return (V)_mm_round_pd((__m128d)x, mode);
+    if constexpr (std::is_same_v<V, f32x4>) return (V)_mm_round_ps((__m128)x, mode);
+}
+
+// ---- approximations of the processor -------------------------------------------------------------------
+
+// The reciprocal estimate of one float. Zeros and subnormals give infinities, infinities zeros; results below
+// the normal range flush.
+[[gnu::always_inline]] inline float approx_reciprocal(float x) {
+    return _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(x)));
+}
+
+// ---- operations with a pinned operand order ---------------------------------------------------------------
+
+// a + b and a x b with a as the instruction's first operand, so that of two NaNs a's survives; the
+// compiler would otherwise be free to commute them.
+template <class V>
+[[gnu::always_inline]] inline V pinned_add(V a, V b) {
+    V r;
+    if constexpr (std::is_same_v<V, float>)
+        asm("vaddss %2, %1, %0" : "=x"(r) : "x"(a), "xm"(b));
+    else if constexpr (std::is_same_v<V, double>)
+        asm("vaddsd %2, %1, %0" : "=x"(r) : "x"(a), "xm"(b));
+    else if constexpr (std::is_same_v<element_of<V>, float>)
+        asm("vaddps %2, %1, %0" : "=x"(r) : "x"(a), "xm"(b));
+    else
+        asm("vaddpd %2, %1, %0" : "=x"(r) : "x"(a), "xm"(b));
+    return r;
+}
+template <class V>
+[[gnu::always_inline]] inline V pinned_mul(V a, V b) {
+    V r;
+    if constexpr (std::is_same_v<V, float>)
+        asm("vmulss %2, %1, %0" : "=x"(r) : "x"(a), "xm"(b));
+    else if constexpr (std::is_same_v<V, double>)
+        asm("vmulsd %2, %1, %0" : "=x"(r) : "x"(a), "xm"(b));
+    else if constexpr (std::is_same_v<element_of<V>, float>)
+        asm("vmulps %2, %1, %0" : "=x"(r) : "x"(a), "xm"(b));
+    else
+        asm("vmulpd %2, %1, %0" : "=x"(r) : "x"(a), "xm"(b));
+    return r;
+}
+
 // ---- table lookups (AVX has no gather) -------------------------------------------------------------------
 
 // Gathers four rows {first, second} of a two-column table into two vectors.
@@ -340,14 +476,123 @@ struct Pairs {
     return {(f64x4)_mm256_unpacklo_pd((__m256d)a, (__m256d)b), (f64x4)_mm256_unpackhi_pd((__m256d)a, (__m256d)b)};
 }
 
+// Gathers eight rows {first, second} of a two-column float table, one 8-byte load a row; `low` indexes
+// lanes 0 to 3, `high` lanes 4 to 7.
+struct PairsF {
+    f32x8 first, second;
+};
+[[gnu::always_inline]] inline PairsF gather_pairs(const float (*rows)[2], i32x4 low, i32x4 high) {
+    const auto two = [&](int a, int b) {  // {first a, second a, first b, second b}
+        return _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), (const __m64*)rows[a]), (const __m64*)rows[b]);
+    };
+    const __m128 a = two(low[0], low[1]), b = two(low[2], low[3]);
+    const __m128 c = two(high[0], high[1]), d = two(high[2], high[3]);
+    return {join((f32x4)_mm_shuffle_ps(a, b, 0x88), (f32x4)_mm_shuffle_ps(c, d, 0x88)),
+            join((f32x4)_mm_shuffle_ps(a, b, 0xDD), (f32x4)_mm_shuffle_ps(c, d, 0xDD))};
+}
+
+[[gnu::always_inline]] inline PairsF gather_pairs(const float (*rows)[2], i32x8 index) {
+    return gather_pairs(rows, lo_as<i32x4>(as<f32x8>(index)), hi_as<i32x4>(as<f32x8>(index)));
+}
+
+[[gnu::always_inline]] inline f32x8 gather(const float* table, i32x4 low, i32x4 high) {
+    return f32x8{table[low[0]],  table[low[1]],  table[low[2]],  table[low[3]],
+                 table[high[0]], table[high[1]], table[high[2]], table[high[3]]};
+}
+
 [[gnu::always_inline]] inline f64x4 gather(const double* table, i32x4 index) {
     return f64x4{table[index[0]], table[index[1]], table[index[2]], table[index[3]]};
+}
+
+// Gathers four rows of a four-column table into four vectors, one a column: two 128-bit loads a row, then
+// a 4 x 4 transpose.
+struct Columns4 {
+    f64x4 c0, c1, c2, c3;
+};
+[[gnu::always_inline]] inline Columns4 gather_rows4(const double (*rows)[4], i32x4 index) {
+    const __m256d a = _mm256_loadu_pd(rows[index[0]]), b = _mm256_loadu_pd(rows[index[1]]);
+    const __m256d c = _mm256_loadu_pd(rows[index[2]]), d = _mm256_loadu_pd(rows[index[3]]);
+    const __m256d ab0 = _mm256_unpacklo_pd(a, b), ab1 = _mm256_unpackhi_pd(a, b);  // {a0 b0 a2 b2}, {a1 b1 a3 b3}
+    const __m256d cd0 = _mm256_unpacklo_pd(c, d), cd1 = _mm256_unpackhi_pd(c, d);
+    return {(f64x4)_mm256_permute2f128_pd(ab0, cd0, 0x20), (f64x4)_mm256_permute2f128_pd(ab1, cd1, 0x20),
+            (f64x4)_mm256_permute2f128_pd(ab0, cd0, 0x31), (f64x4)_mm256_permute2f128_pd(ab1, cd1, 0x31)};
+}
+// The same for eight rows of four floats, lanes 0-3 indexed by `low` and 4-7 by `high`.
+struct Columns4f {
+    f32x8 c0, c1, c2, c3;
+};
+[[gnu::always_inline]] inline Columns4f gather_rows4(const float (*rows)[4], i32x4 low, i32x4 high) {
+    const auto quarter = [&](i32x4 index, __m128* out) {
+        __m128 a = _mm_loadu_ps(rows[index[0]]), b = _mm_loadu_ps(rows[index[1]]);
+        __m128 c = _mm_loadu_ps(rows[index[2]]), d = _mm_loadu_ps(rows[index[3]]);
+        _MM_TRANSPOSE4_PS(a, b, c, d);
+        out[0] = a, out[1] = b, out[2] = c, out[3] = d;
+    };
+    __m128 l[4], h[4];
+    quarter(low, l);
+    quarter(high, h);
+    return {join((f32x4)l[0], (f32x4)h[0]), join((f32x4)l[1], (f32x4)h[1]), join((f32x4)l[2], (f32x4)h[2]),
+            join((f32x4)l[3], (f32x4)h[3])};
+}
+
+// The full 64-bit products of the low 32 bits of each 64-bit lane.
+[[gnu::always_inline]] inline u64x2 multiply_low_words(u64x2 a, u64x2 b) {
+    return (u64x2)_mm_mul_epu32((__m128i)a, (__m128i)b);
 }
 
 // Looks up a four-entry table held in a register (the same entries in both halves) by the low two bits of
 // each lane of `index`.
 [[gnu::always_inline]] inline f32x8 permute(f32x8 table, f32x8 index) {
     return (f32x8)_mm256_permutevar_ps((__m256)table, _mm256_castps_si256((__m256)index));
+}
+
+// ---- range tests that wrap -------------------------------------------------------------------------------
+
+// Flags the lanes whose high word b (all 32 bits of a float) has (b - offset) mod 2^32, taken as a signed
+// integer, above `limit`: with offset = lo + 2^31 and limit = hi - lo - 2^31, the lanes whose b lies outside
+// [lo, hi] as unsigned numbers. Subtract unsigned, compare signed.
+template <class V>
+[[gnu::always_inline]] inline unsigned wrapped_above(V x, std::uint32_t offset, std::int32_t limit) {
+    const auto test = [&](u32x4 b) { return as<i32x4>(b - offset) > limit; };
+    if constexpr (std::is_same_v<V, f64x4>) {
+        return lane_bits(test(as<u32x4>(high_words(x))));
+    } else if constexpr (std::is_same_v<V, f32x8>) {
+        return lane_bits(test(lo_as<u32x4>(x))) | lane_bits(test(hi_as<u32x4>(x))) << 4;
+    } else if constexpr (std::is_same_v<V, f64x2>) {
+        return lane_bits(test(as<u32x4>(high_words(x, x)))) & 3u;
+    } else {
+        return lane_bits(test(as<u32x4>(x)));
+    }
+}
+
+// Flags the lanes whose high word (all 32 bits of a float), as a signed integer, is below `lo` or above
+// `hi`: two signed comparisons.
+template <class V>
+[[gnu::always_inline]] inline unsigned high_word_outside(V x, std::int32_t lo, std::int32_t hi) {
+    const auto test = [&](i32x4 b) { return (b < lo) | (b > hi); };
+    if constexpr (std::is_same_v<V, f64x4>) {
+        return lane_bits(test(high_words(x)));
+    } else {
+        static_assert(std::is_same_v<V, f32x8>);
+        return lane_bits(test(lo_as<i32x4>(x))) | lane_bits(test(hi_as<i32x4>(x))) << 4;
+    }
+}
+
+// ---- the processor's estimates and conversions between widths -------------------------------------------
+
+// 1/sqrt(x) and 1/x of float lanes to a relative error of at most 1.5 x 2^-12. The bits differ between
+// processors (and under emulators): results that pass through them are tested by tolerance.
+[[gnu::always_inline]] inline f32x8 approx_rsqrt(f32x8 x) {
+    return (f32x8)_mm256_rsqrt_ps((__m256)x);
+}
+[[gnu::always_inline]] inline f32x4 approx_rsqrt(f32x4 x) {
+    return (f32x4)_mm_rsqrt_ps((__m128)x);
+}
+
+// The doubles whose high 32 bits are the lanes of `high` and whose low 32 bits are zero.
+[[gnu::always_inline]] inline f64x4 from_high_words(i32x4 high) {
+    const __m128i zero = _mm_setzero_si128();
+    return join((f64x2)_mm_unpacklo_epi32(zero, (__m128i)high), (f64x2)_mm_unpackhi_epi32(zero, (__m128i)high));
 }
 
 // ---- keeping the compiler's hands off -------------------------------------------------------------------

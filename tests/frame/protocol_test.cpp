@@ -35,6 +35,12 @@ SseRule sse_rule(const Export& e) {
     return SseRule::masked;
 }
 
+// Kernels that share one division among neighbouring elements: an element's last bits depend on the
+// elements beside it and on the length, not on where the arrays lie.
+bool depends_on_neighbours(const Export& e) {
+    return (e.family == "dDiv" || e.family == "dInv") && e.slot != 1;
+}
+
 struct Sizes {
     int in, out;
 };
@@ -125,7 +131,8 @@ TEST_P(Protocol, ArgumentsAreCheckedBeforeAnythingIsTouched) {
 }
 
 // Every length up to a few passes, every alignment, arrays against unmapped pages on either side: each
-// element as the same call on aligned, separate arrays gives it, and nothing outside the arrays touched.
+// element as the same call on aligned, separate arrays gives it (of the same length where results depend
+// on the neighbours), and nothing outside the arrays touched.
 // The emulator faults on masked loads beside unmapped pages, so there the arrays keep a margin of guard
 // bytes from the pages instead.
 TEST_P(Protocol, EveryLengthAndAlignmentAgainstUnmappedPages) {
@@ -161,6 +168,9 @@ TEST_P(Protocol, EveryLengthAndAlignmentAgainstUnmappedPages) {
                 unsigned char *pa = place(ga, in), *pb = place(gb, in), *p1 = place(g1, out), *p2 = place(g2, out);
                 std::memcpy(pa, a.data(), std::size_t(len * in));
                 std::memcpy(pb, b.data(), std::size_t(len * in));
+                if (depends_on_neighbours(e)) {
+                    ASSERT_GE(invoke(e, {a.data(), b.data(), want1.data(), want2.data()}, len), 0);
+                }
                 ASSERT_GE(invoke(e, {pa, pb, p1, p2}, len), 0);
                 ASSERT_EQ(std::memcmp(p1, want1.data(), std::size_t(len * out)), 0)
                     << "length " << len << ", offset " << offset << (at_end ? ", against the end" : ", at the start");

@@ -171,11 +171,125 @@ void ln_tables(Output& out) {
              float_pair_rows(f));
 }
 
+Real log10(const Real& x) {
+    Real r;
+    mpfr_log10(r.get(), x.get(), MPFR_RNDN);
+    return r;
+}
+
+// The base-10 logarithm tables: the double kernel's, by c = 222 .. 444 in rows of 16 bytes addressed by the
+// bits of c (half steps below 256), the one-piece table by rcp = 512 + j, and the handlers' 65 rows.
+void log10_tables(Output& out) {
+    const double L_hi = bits_to_double(0x3FD34413509F0000), L_lo = bits_to_double(0x3D7E7FBCC47C0000);
+    std::vector<std::pair<double, double>> a;
+    for (int h = 444; h <= 511; ++h) a.emplace_back();  // c = h/2 = 222 .. 255 in half steps
+    for (int c = 256; c <= 444; ++c) a.emplace_back();
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const Real c = i < 68 ? Real(222) + Real(int(i)) / Real(2) : Real(int(i) - 68 + 256);
+        const Real v = log10(Real(444) / c);
+        const Real H = nearest_multiple(v, 40);
+        a[i] = {to_double(H - Real(1023) * Real(L_hi)), to_double(v - H - Real(1023) * Real(L_lo))};
+    }
+    a[0] = {-1022 * L_hi, to_double(Real(-1022) * Real(L_lo))};  // c = 222: log10 2 goes into the exponent
+    out.expect(hex(a[0].first) == "0xC0733A7146F6B080" && hex(a[0].second) == "0xBE1E707CE619C200",
+               "log10 table A, c = 222");
+    out.expect(hex(a[68].first) == "0xC0733B6EC42D4D20" && hex(a[68].second) == "0xBE1E785C9C4620D4",
+               "log10 table A, c = 256");
+    out.expect(hex(a[256].first) == "0xC0733F424BCAD840" && hex(a[256].second) == "0xBE1E781CD54AE100",
+               "log10 table A, c = 444");
+    out.emit("kernels/explog/tables/log10_table_a.inc",
+             "Rows for c = 222, 222.5, .., 255.5, 256, 257, .., 444: {hi, lo}, hi = H - 1023 L_hi with H = "
+             "log10(444/c) rounded to a multiple of 2^-40, lo = log10(444/c) - H - 1023 L_lo rounded to nearest; "
+             "the first row is -1022 {L_hi, L_lo}.",
+             pair_rows(a));
+
+    std::vector<double> b;
+    for (int j = 0; j <= 512; ++j) {
+        const int rcp = 512 + j;
+        b.push_back(to_double(log10(Real(rcp <= 724 ? 512 : 1024) / Real(rcp))));
+    }
+    b[512] = -0.0;
+    out.expect(hex(b[212]) == "0xBFC3428E2540096D" && hex(b[213]) == "0x3FC331F403985097" && double_bits(b[0]) == 0,
+               "log10 table B entries 212, 213 and 0");
+    out.emit("kernels/explog/tables/log10_table_b.inc",
+             "Entry j, rcp = 512 + j: log10(512/rcp) for rcp <= 724, log10(1024/rcp) above, rounded to nearest; "
+             "entry 512 is -0.",
+             double_list(b, 4));
+
+    // The handlers' rows: k_j = round(8192/(64 + j)), rcp_j = a k_j/128, hi_j + lo_j = log10(128/k_j) with
+    // hi_j a multiple of 2^-(44 + e) (double) or 2^-(20 + e) (float), 2^e <= log10(128/k_j) < 2^(e+1).
+    const double a64 = 0.43359375;
+    const float b32 = 111.1796875f;
+    std::vector<std::array<double, 3>> h;
+    std::vector<std::array<float, 3>> g;
+    for (int j = 0; j <= 64; ++j) {
+        const int k = int(std::lround(8192.0 / (64 + j)));
+        if (j == 0) {
+            h.push_back({a64, 0.0, 0.0});
+            g.push_back({b32, 0.0f, 0.0f});
+            continue;
+        }
+        const Real v = log10(Real(128) / Real(k));
+        const Real hi = nearest_multiple(v, 44 + binade(v) - 1);
+        const Real hf = nearest_multiple(v, 20 + binade(v) - 1);
+        h.push_back({a64 * k / 128, to_double(hi), to_double(v - hi)});
+        g.push_back({b32 * float(k) / 128.0f, to_float(hf), to_float(v - hf)});
+    }
+    // Row 64 holds the split of log10 2 that the exponent uses (GH, GL), a multiple of 2^-39.
+    const Real lg2 = log10(Real(2));
+    const double GH = bits_to_double(0x3FD34413509F8000);
+    h[64] = {a64 * 64 / 128, GH, to_double(lg2 - Real(GH))};
+    out.expect(hex(h[64][2]) == "0xBD380433B83B532A", "log10 handler row 64 (GL)");
+    out.expect(
+        h[1][0] == 0.42681884765625 && hex(h[1][1]) == "0x3F7C03A80B000000" && hex(h[1][2]) == "0xBD7A1FAC7D2AE08E",
+        "log10 handler row 1");
+    out.expect(
+        h[32][0] == 0.287933349609375 && hex(h[32][1]) == "0x3FC6C1DB5F9BC000" && hex(h[32][2]) == "0xBD3994B8986FE812",
+        "log10 handler row 32");
+    out.expect(g[1][0] == 109.4425048828125f && hex(g[1][1]) == "0x3BE00000" && hex(g[1][2]) == "0x366A02B9",
+               "float log10 handler row 1");
+    out.expect(g[32][0] == 73.83026123046875f && hex(g[32][1]) == "0x3E360E00" && hex(g[32][2]) == "0x365AFCDE",
+               "float log10 handler row 32");
+    out.expect(g[64][0] == 55.58984375f && hex(g[64][1]) == "0x3E9A2080" && hex(g[64][2]) == "0x355427DE",
+               "float log10 handler row 64");
+    out.emit("kernels/explog/tables/log10_rare_rows.inc",
+             "Row j: {rcp_j, hi_j, lo_j}, k_j = round(8192/(64 + j)), rcp_j = 0.43359375 k_j/128, hi_j = "
+             "log10(128/k_j) rounded to a multiple of 2^-(44 + e), 2^e <= log10(128/k_j) < 2^(e+1), lo_j the rest "
+             "rounded to nearest; row 64 holds 0x3FD34413509F8000 and the rest of log10 2.",
+             triple_rows(h));
+    out.emit("kernels/explog/tables/log10_rare_rows_f.inc",
+             "Row j: {rcp_j, hi_j, lo_j}, k_j = round(8192/(64 + j)), rcp_j = 111.1796875 k_j/128, hi_j = "
+             "log10(128/k_j) rounded to a multiple of 2^-(20 + e), 2^e <= log10(128/k_j) < 2^(e+1), lo_j the rest "
+             "rounded to nearest.",
+             triple_rows(g));
+
+    // The float kernel's rows for c = 111, 111.5, .., 127.5, 128, .., 222: hi = H - 127 W_hi with H =
+    // log10(222/c) rounded to a multiple of 2^-14 (W_hi for c = 111), lo = log10(222/c) - H - 127 W_lo.
+    const float W_hi = bits_to_float(0x3E9A2100), W_lo = bits_to_float(0xB64AF600);
+    std::vector<std::pair<float, float>> f;
+    for (int i = 0; i < 129; ++i) {
+        const Real c = i < 34 ? Real(111) + Real(i) / Real(2) : Real(i - 34 + 128);
+        const Real v = log10(Real(222) / c);
+        const Real H = i == 0 ? Real(W_hi) : nearest_multiple(v, 14);
+        const float hi = to_float(H - Real(127) * Real(W_hi));
+        f.emplace_back(hi, to_float(v - H - Real(127) * Real(W_lo)));
+    }
+    out.expect(hex(f[0].first) == "0xC217B87C" && hex(f[0].second) == "0x39C7CA28", "float log10 row c = 111");
+    out.expect(hex(f[34].first) == "0xC217F7DE" && hex(f[34].second) == "0x39CD2EDA", "float log10 row c = 128");
+    out.expect(hex(f[128].first) == "0xC218ECBE" && hex(f[128].second) == "0x39C96014", "float log10 row c = 222");
+    out.emit("kernels/explog/tables/log10_table_f.inc",
+             "Rows for c = 111, 111.5, .., 127.5, 128, .., 222: {hi, lo}, hi = H - 127 W_hi with H = log10(222/c) "
+             "rounded to a multiple of 2^-14 (W_hi for c = 111), lo = log10(222/c) - H - 127 W_lo rounded to "
+             "nearest.",
+             float_pair_rows(f));
+}
+
 }  // namespace
 
 void generate_explog(Output& out) {
     exp_tables(out);
     ln_tables(out);
+    log10_tables(out);
 }
 
 }  // namespace tablegen

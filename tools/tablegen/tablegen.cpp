@@ -254,5 +254,8 @@ int main(int argc, char** argv) {
     tablegen::generate_explog(out);
     tablegen::generate_scalar(out);
     tablegen::generate_power(out);
+    tablegen::generate_trig(out);
+    tablegen::generate_invtrig(out);
+    tablegen::generate_special(out);
     return out.failures() == 0 ? 0 : 1;
 }

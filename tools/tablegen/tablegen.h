@@ -90,5 +90,8 @@ class Output {
 void generate_explog(Output& out);
 void generate_scalar(Output& out);
 void generate_power(Output& out);
+void generate_trig(Output& out);
+void generate_invtrig(Output& out);
+void generate_special(Output& out);
 
 }  // namespace tablegen

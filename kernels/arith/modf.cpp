@@ -1,0 +1,84 @@
+// Integral and fractional parts: t = x truncated toward zero, f = (x - t) with the sign bit of x set into
+// it. The difference is exact, so the caller's rounding direction decides only the sign of a zero
+// difference, and the sign of x always wins: the fraction of -3 is -0. Infinities and NaNs, found by their
+// exponent field, take the scalar path below.
+#include "kernels/frame/vector_frame.h"
+
+namespace zeq {
+
+namespace {
+
+constexpr double _zeros[2] = {f64(0x0000000000000000), f64(0x8000000000000000)};  // by the sign bit of x
+
+constexpr struct {
+    float sign;
+    std::int32_t exponent;
+} vsmodf_data = {
+    .sign = f32(0x80000000),  // the sign bit
+    .exponent = 0x7F800000,   // exponent field of the bit pattern
+};
+constexpr struct {
+    double sign;
+    std::int32_t exponent;
+} vdmodf_data = {
+    .sign = f64(0x8000000000000000),  // the sign bit
+    .exponent = 0x7FF00000,           // exponent field of the high word
+};
+
+// Lanes whose exponent field is all ones.
+[[gnu::always_inline]] inline unsigned infinite_or_nan(f32x8 x) {
+    const std::int32_t e = vsmodf_data.exponent;
+    return lane_bits((lo_as<i32x4>(x) & e) == e) | lane_bits((hi_as<i32x4>(x) & e) == e) << 4;
+}
+[[gnu::always_inline]] inline unsigned infinite_or_nan(f64x4 x) {
+    const std::int32_t e = vdmodf_data.exponent;
+    return lane_bits((high_words(x) & e) == e);
+}
+
+template <class V>
+[[gnu::always_inline]] inline Lanes2<V> split(V x) {
+    constexpr int toward_zero = 3;
+    const V sign = splat<V>(sizeof(element_of<V>) == 4 ? element_of<V>(vsmodf_data.sign) : vdmodf_data.sign);
+    const V t = round_to<toward_zero>(x);
+    const V f = bor(x - t, band(x, sign));
+    return {.first = t, .second = f, .special = infinite_or_nan(x)};
+}
+
+// An infinity splits into itself and a zero of its sign; a NaN into its quiet form twice. The float path
+// works on the value widened to double.
+[[gnu::always_inline]] inline void split_special(double x, double& t, double& f) {
+    if (x != x) {
+        t = f = x + x;
+    } else {
+        t = x;
+        f = _zeros[bits_of(x) >> 63];
+    }
+}
+
+ZeqStatus vsmodf_cout_rare(const float* x, float* t, float* f) {
+    double dt, df;
+    split_special(double(*x), dt, df);
+    *t = float(dt);
+    *f = float(df);
+    return ok;
+}
+ZeqStatus vdmodf_cout_rare(const double* x, double* t, double* f) {
+    split_special(*x, *t, *f);
+    return ok;
+}
+
+}  // namespace
+
+extern "C" {
+
+ZeqStatus own_zeqs_sModf_J7HAynn(const Zeq32f* src, Zeq32f* integral, Zeq32f* fraction, int len) {
+    return masked_edge_loop<split<f32x8>, vsmodf_cout_rare, {.per_pass = 8}>(two_destinations(src, integral, fraction),
+                                                                             len);
+}
+ZeqStatus own_zeqs_dModf_J7HAynn(const Zeq64f* src, Zeq64f* integral, Zeq64f* fraction, int len) {
+    return masked_edge_loop<split<f64x4>, vdmodf_cout_rare, {.per_pass = 8}>(two_destinations(src, integral, fraction),
+                                                                             len);
+}
+}
+
+}  // namespace zeq

@@ -1,0 +1,107 @@
+// cos x of real arrays.
+//
+// Double, high accuracy: the sine's rebuilding from the row a quarter turn on, cos x = sin(x + pi/2), with x
+// reduced with its sign.
+// Double, low accuracy: cos x = sin(x + pi/2), reduced by the multiple of pi nearest x + pi/2 with pi in
+// four parts, and an odd polynomial of degree 15.
+#include "kernels/trig/scalar.h"
+#include "kernels/trig/sincos64.h"
+
+namespace zeq {
+
+namespace {
+
+// ---- double, high accuracy ----------------------------------------------------------------------------
+
+struct CosHigh64 {
+    using V = f64x4;
+    static constexpr int E = 8;
+    static constexpr double threshold = vdsin_data_ha.threshold;
+    [[gnu::always_inline]] static f64x4 test(f64x4 x) { return abs(x); }
+    [[gnu::always_inline]] static Lanes<f64x4> main(f64x4 x) { return {rebuild<Order::A>(reduce_main(x), 128)}; }
+    [[gnu::always_inline]] static Lanes<f64x4> large(f64x4 x) { return {rebuild<Order::A>(reduce_any(x), 128)}; }
+};
+
+// ---- double, low accuracy -----------------------------------------------------------------------------
+
+// cos x = sin(x + pi/2) = (-1)^M sin(x - (M - 1/2) pi), M the integer nearest (x + pi/2)/pi; the sum
+// x + pi/2 is what the threshold and the special-lane test see.
+constexpr struct {
+    double threshold, half_pi, half;
+} vdcos_data = {
+    .threshold = f64(0x4160000000000000),  // 2^23: M - 1/2 times the first three parts of pi stays exact
+    .half_pi = f64(0x3FF921FB54442D18),    // pi/2
+    .half = f64(0x3FE0000000000000),
+};
+
+struct CosLow64 {
+    using V = f64x4;
+    static constexpr int E = 16;
+    static constexpr double threshold = vdcos_data.threshold;
+    [[gnu::always_inline]] static f64x4 test(f64x4 x) { return abs(x + vdcos_data.half_pi); }
+    [[gnu::always_inline]] static unsigned special(f64x4 x) { return inf_or_nan(x + vdcos_data.half_pi); }
+    [[gnu::always_inline]] static Lanes<f64x4> main(f64x4 x) {
+        constexpr auto& c = pi_parts;
+        const f64x4 u = x + vdcos_data.half_pi;
+        const f64x4 M = round_nearest(u * c.inverse_pi);
+        const f64x4 k = M + c.shifter;
+        const f64x4 h = M - vdcos_data.half;
+        f64x4 r = x - h * c.P1;
+        r = r - h * c.P2;
+        r = r - h * c.P3;
+        r = r - h * c.P4;
+        const f64x4 z = r * r;
+        const f64x4 y = ((odd_part(cosine_set, z) * z) * r) + r;
+        return {bxor(y, parity_sign(k))};
+    }
+    [[gnu::always_inline]] static Lanes<f64x4> large(f64x4 x) { return CosHigh64::large(x); }
+};
+
+ZeqStatus vdcos_cout_rare(const double* x, double* result) {
+    return rare<domain>(x, result);
+}
+
+// ---- double, enhanced performance ---------------------------------------------------------------------
+
+// cos x = (-1)^N sin(x - (N - 1/2) pi), N the integer nearest (x + pi/2)/pi, with pi in three parts; lanes
+// where |x + pi/2| exceeds 2^23 go alone to the full scalar cosine.
+[[gnu::always_inline]] inline Lanes<f64x4> cos_fast(f64x4 x) {
+    constexpr auto& c = pi_three;
+    const f64x4 w = x + vdcos_data.half_pi;
+    const f64x4 N = round_nearest(w * pi_parts.inverse_pi);
+    const f64x4 M = N - vdcos_data.half;
+    const f64x4 r = ((x - M * c.PI_1) - M * c.PI_2) - M * c.PI_3;
+    const f64x4 T = splat<f64x4>(vdcos_data.threshold);
+    return {bxor(sine9_of(r), parity_sign(N + pi_parts.shifter)), lane_bits(compare<Cmp::gt_oq>(abs(w), T))};
+}
+
+// The whole cosine of any x: the default NaN with status 19 for an infinity, x * x for a NaN.
+ZeqStatus vdcos_cout_rare_ep(const double* px, double* result) {
+    const double x = *px;
+    const int e = int(bits_of(x) >> 52) & 0x7FF;
+    if (e == 0x7FF) return rare<domain>(px, result);
+    if (e < 771) {  // below 2^-252
+        *result = 1.0 - f64(bits_of(x) & 0x7FFFFFFFFFFFFFFF);
+        return ok;
+    }
+    const Split32 z = split_any(x);
+    *result = rows_sum_single(z, (z.row + 16) & 63);
+    return ok;
+}
+
+}  // namespace
+
+extern "C" {
+
+ZeqStatus own_zeqs_dCos_J7HAynn(const Zeq64f* src, Zeq64f* dst, int len) {
+    return trig_loop<CosHigh64, vdcos_cout_rare>(one_source(src, dst), len);
+}
+ZeqStatus own_zeqs_dCos_J7LAynn(const Zeq64f* src, Zeq64f* dst, int len) {
+    return trig_loop<CosLow64, vdcos_cout_rare>(one_source(src, dst), len);
+}
+ZeqStatus own_zeqs_dCos_J7EPnnn(const Zeq64f* src, Zeq64f* dst, int len) {
+    return plain_loop<cos_fast, vdcos_cout_rare_ep, {.per_pass = 16, .tail = Tail::single}>(one_source(src, dst), len);
+}
+}
+
+}  // namespace zeq
