@@ -622,8 +622,8 @@ ZEQ_API ZeqStatus zeqsArg_64fc_A26(const Zeq64fc* src, Zeq64f* dst, int len);
 
 /* ---- Sine ------------------------------------------------------------------------------------------------
  * sin z = -i sinh(iz) = sin x cosh y + i cos x sinh y. Status 12 when a part overflows to infinity from an
- * argument whose parts are both finite and nonzero (for 32fc: beyond the float range); an overflow from a
- * zero part (sin(1e-300 + 800i) ... with x = 0) has status 0. Special values follow sinh(iz). */
+ * argument whose parts are both finite and nonzero (for 32fc: beyond the float range); an overflow from an
+ * argument with a zero part (sin(0 + 800i) = 0 + i inf) has status 0. Special values follow sinh(iz). */
 ZEQ_API ZeqStatus zeqsSin_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
 ZEQ_API ZeqStatus zeqsSin_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
 ZEQ_API ZeqStatus zeqsSin_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
@@ -751,9 +751,10 @@ ZEQ_API ZeqStatus zeqsAtanh_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
 
 /* ---- Base-10 logarithm ----------------------------------------------------------------------------------
  * log10 z = (ln|z| + i arg z) / ln 10, the imaginary part in [-pi/ln 10, pi/ln 10], its sign that of Im z
- * (so -1 + i0 and -1 - i0 lie on either side of the cut). log10(+-0 + i0) = -inf + i(0 or pi/ln 10) with
- * no status; an infinite part gives +inf and the angle of the point at infinity over ln 10; a NaN part gives
- * NaN, except that an infinite other part still gives a real part of +inf. Never reports a status. */
+ * (so -1 + i0 and -1 - i0 lie on either side of the cut). log10(+0 +- i0) = -inf +- i0 and
+ * log10(-0 +- i0) = -inf +- i pi/ln 10 with no status (the SSE divide-by-zero flag is raised); an infinite part gives
+ * +inf and the angle of the point at infinity over ln 10; a NaN part gives NaN, except that an infinite other part
+ * still gives a real part of +inf. Never reports a status. */
 ZEQ_API ZeqStatus zeqsLog10_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
 ZEQ_API ZeqStatus zeqsLog10_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
 ZEQ_API ZeqStatus zeqsLog10_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
