@@ -473,6 +473,19 @@ ZEQ_API ZeqStatus zeqsErfInv_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsErfInv_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsErfInv_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
+/* ---- Inverse complementary error function -----------------------------------------------------------------
+ * erfcinv(x), the y with erfc(y) = x, for 0 < x < 2, down to the subnormals (erfcinv(2^-1074) is 27.2).
+ * +-0 give +inf and 2 gives -inf with status 18 (singularity); x < 0, x > 2 and +-inf give a NaN with status
+ * 19 (domain). A NaN gives a quiet NaN with its payload, without a warning; erfcinv(1) is +0.
+ * Unlike the other functions these run under the caller's exception masks: an unmasked divide-by-zero or
+ * invalid exception of a special element traps. The sticky flags raised inside the call are cleared. */
+ZEQ_API ZeqStatus zeqsErfcInv_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfcInv_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfcInv_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfcInv_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfcInv_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfcInv_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ==== end of special functions ==== */
 
 /* ==== Arithmetic and rounding ==== */
