@@ -351,15 +351,23 @@ ZEQ_API ZeqStatus zeqsSub_64fc_A53(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* 
 
 /* ---- Complex product ----------------------------------------------------------------------------------------
  * a b (Mul) and a conj(b) (MulByConj). A24 and A21 compute in double and round each part to float once
- * more; overflow from finite operands reports 12. Infinite operands give infinities in the directions of
- * the products (a zero times an infinity gives the default NaN), NaN operands NaN parts; no warning for
- * either. A11 computes in float and reports nothing. */
+ * more; A53 and A50 form each part from exact products with one rounding, also where the two products
+ * cancel and where the part is subnormal. Overflow from finite operands reports 12; underflow reports
+ * nothing. Infinite operands give infinities in the directions of the products (a zero times an infinity
+ * gives the default NaN), NaN operands NaN parts; no warning for either. A11 and A26 use the plain formula
+ * in the element's precision and report nothing. */
 ZEQ_API ZeqStatus zeqsMul_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsMul_32fc_A21(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsMul_32fc_A11(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsMulByConj_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsMulByConj_32fc_A21(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsMulByConj_32fc_A11(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMul_64fc_A53(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMul_64fc_A50(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMul_64fc_A26(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMulByConj_64fc_A53(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMulByConj_64fc_A50(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMulByConj_64fc_A26(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
 
 /* ---- Complex quotient -------------------------------------------------------------------------------------
  * a / b. A24 and A21 compute in double and round each part to float; overflow of a quotient of finite
