@@ -181,7 +181,9 @@ constexpr std::int32_t two_thirds = 0x3F2AAAAB;  // the bits of 2/3 rounded to f
 
 template <const SlnData& c>
 [[gnu::always_inline]] inline Lanes<f32x8> sln(f32x8 x) {
-    const i32x4 iv_l = lo_as<i32x4>(x) - two_thirds, iv_h = hi_as<i32x4>(x) - two_thirds;
+    // The differences wrap: they are taken unsigned, then shifted as signed.
+    const i32x4 iv_l = as<i32x4>(lo_as<u32x4>(x) - std::uint32_t(two_thirds));
+    const i32x4 iv_h = as<i32x4>(hi_as<u32x4>(x) - std::uint32_t(two_thirds));
     const f32x8 k = join(to_f32x4(iv_l >> 23), to_f32x4(iv_h >> 23));
     const f32x8 m = join_as<f32x8>((iv_l & 0x007FFFFF) + two_thirds, (iv_h & 0x007FFFFF) + two_thirds);
     const f32x8 f = m - 1.0f;  // exact, |f| <= 1/3
@@ -195,8 +197,8 @@ template <const SlnData& c>
     else
         y = k * c.ln2_hi + P;
     // Not a positive normal finite number: b + 2^23 wraps below 2^24 (signed) exactly for those.
-    const auto outside = [](i32x4 b) { return lane_bits((b + 0x00800000) < 0x01000000); };
-    return {.value = y, .special = outside(lo_as<i32x4>(x)) | outside(hi_as<i32x4>(x)) << 4};
+    const auto outside = [](u32x4 b) { return lane_bits(as<i32x4>(b + 0x00800000u) < 0x01000000); };
+    return {.value = y, .special = outside(lo_as<u32x4>(x)) | outside(hi_as<u32x4>(x)) << 4};
 }
 
 ZeqStatus vsln_cout_rare(const float* px, float* result) {

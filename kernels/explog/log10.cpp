@@ -254,7 +254,9 @@ struct Split {
     f32x8 k, f;
 };
 [[gnu::always_inline]] inline Split split_two_thirds(f32x8 x) {
-    const i32x4 il = lo_as<i32x4>(x) - two_thirds, ih = hi_as<i32x4>(x) - two_thirds;
+    // The differences wrap: they are taken unsigned, then shifted as signed.
+    const i32x4 il = as<i32x4>(lo_as<u32x4>(x) - std::uint32_t(two_thirds));
+    const i32x4 ih = as<i32x4>(hi_as<u32x4>(x) - std::uint32_t(two_thirds));
     const f32x8 m = join_as<f32x8>((il & 0x007FFFFF) + two_thirds, (ih & 0x007FFFFF) + two_thirds);
     return {join(to_f32x4(il >> 23), to_f32x4(ih >> 23)), m - 1.0f};
 }

@@ -22,34 +22,37 @@ namespace aligned {
 // Elements in increasing index order, two per iteration; each result is stored before a later operand
 // that might lie at its address is read.
 template <class T, class Op>
-[[gnu::always_inline]] inline void sequential(const T* a, const T* b, T* r, int n, Op op) {
+[[gnu::always_inline]] inline void sequential(const Unaligned<T>* a, const Unaligned<T>* b, Unaligned<T>* r, int n,
+                                              Op op) {
     int i = 0;
     for (; i + 1 < n; i += 2) {
-        write(r + i, op(read(a + i), read(b + i)));
-        write(r + i + 1, op(read(a + i + 1), read(b + i + 1)));
+        r[i] = op(a[i], b[i]);
+        r[i + 1] = op(a[i + 1], b[i + 1]);
     }
-    if (i < n) write(r + i, op(read(a + i), read(b + i)));
+    if (i < n) r[i] = op(a[i], b[i]);
 }
 
 template <class T, class Op>
-[[gnu::always_inline]] inline void singles(const T* a, const T* b, T* r, int from, int to, Op op) {
-    for (int i = from; i < to; ++i) write(r + i, op(read(a + i), read(b + i)));
+[[gnu::always_inline]] inline void singles(const Unaligned<T>* a, const Unaligned<T>* b, Unaligned<T>* r, int from,
+                                           int to, Op op) {
+    for (int i = from; i < to; ++i) r[i] = op(a[i], b[i]);
 }
 
 // The vector loop with `base` the array whose accesses are aligned.
 template <class T, class Op>
-[[gnu::always_inline]] inline void vector_loop(const T* a, const T* b, T* r, int n, const void* base, Op op) {
+[[gnu::always_inline]] inline void vector_loop(const Unaligned<T>* a, const Unaligned<T>* b, Unaligned<T>* r, int n,
+                                               const void* base, Op op) {
     using V = std::conditional_t<sizeof(T) == 4, f32x8, f64x4>;
     constexpr int L = lanes_of<V>, z = int(sizeof(T));
     const int o = int(reinterpret_cast<std::uintptr_t>(base) % 32);
-    if (n < 16 || (o != 0 && o % z != 0)) return singles(a, b, r, 0, n, op);
+    if (n < 16 || (o != 0 && o % z != 0)) return singles<T>(a, b, r, 0, n, op);
     const int p = o == 0 ? 0 : (32 - o) / z;
-    if (n < p + 16) return singles(a, b, r, 0, n, op);
-    singles(a, b, r, 0, p, op);
+    if (n < p + 16) return singles<T>(a, b, r, 0, n, op);
+    singles<T>(a, b, r, 0, p, op);
     const int m = p + (n - p) / 16 * 16;
     for (int i = p; i < m; i += 16)
         for (int k = 0; k < 16; k += L) store(r + i + k, op(load<V>(a + i + k), load<V>(b + i + k)));
-    singles(a, b, r, m, n, op);
+    singles<T>(a, b, r, m, n, op);
 }
 
 }  // namespace aligned
@@ -57,8 +60,8 @@ template <class T, class Op>
 // r = op(a, b): with op a generic operation that is the same instruction on vectors and on scalars.
 template <class T, class Op>
 [[gnu::noinline]] ZeqStatus aligned_binary_worker(const Arrays<T, 2, false, 1>& io, int n) {
-    const T *a = io.src[0], *b = io.src[1];
-    T* r = io.dst[0];
+    const Unaligned<T>*a = io.src[0], *b = io.src[1];
+    Unaligned<T>* r = io.dst[0];
     const Op op{};
     const int z = int(sizeof(T));
     bool sequential;
@@ -69,9 +72,9 @@ template <class T, class Op>
     else
         sequential = n <= 6 || aligned::overlaps(b, r, n, z) || aligned::overlaps(a, r, n, z);
     if (sequential)
-        aligned::sequential(a, b, r, n, op);
+        aligned::sequential<T>(a, b, r, n, op);
     else
-        aligned::vector_loop(a, b, r, n, r, op);
+        aligned::vector_loop<T>(a, b, r, n, r, op);
     return ok;
 }
 
@@ -83,13 +86,13 @@ template <class T, class Op>
 // r = x x: the alignment base is the source.
 template <class T, class Op>
 [[gnu::noinline]] ZeqStatus aligned_square_worker(const Arrays<T, 1, false, 1>& io, int n) {
-    const T* x = io.src[0];
-    T* r = io.dst[0];
+    const Unaligned<T>* x = io.src[0];
+    Unaligned<T>* r = io.dst[0];
     const Op op{};
     if (r != x && (n <= 6 || aligned::overlaps(x, r, n, int(sizeof(T)))))
-        aligned::sequential(x, x, r, n, op);
+        aligned::sequential<T>(x, x, r, n, op);
     else
-        aligned::vector_loop(x, x, r, n, x, op);
+        aligned::vector_loop<T>(x, x, r, n, x, op);
     return ok;
 }
 
@@ -106,8 +109,8 @@ template <class T, class Op>
 [[gnu::noinline]] ZeqStatus blocked_binary_worker(const Arrays<T, 2, false, 1>& io, int n) {
     using V = std::conditional_t<sizeof(T) == 4, f32x4, f64x2>;
     constexpr int L = lanes_of<V>, B = 32, K = B / L;
-    const T *a = io.src[0], *b = io.src[1];
-    T* r = io.dst[0];
+    const Unaligned<T>*a = io.src[0], *b = io.src[1];
+    Unaligned<T>* r = io.dst[0];
     const Op op{};
     const int m = n / B * B;
     for (int i = 0; i < m; i += B) {
@@ -117,7 +120,7 @@ template <class T, class Op>
 #pragma GCC unroll 8
         for (int k = 0; k < K; ++k) store(r + i + k * L, v[k]);
     }
-    aligned::singles(a, b, r, m, n, op);
+    aligned::singles<T>(a, b, r, m, n, op);
     return ok;
 }
 

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 #include "kernels/frame/fenv.h"
 #include "kernels/frame/protocol.h"
@@ -37,6 +38,45 @@ struct Lanes2 {
 
 // ---- the arrays of a call --------------------------------------------------------------------------------
 
+// Element types whose alignment is one byte: arrays may be unaligned even to their element size, and an
+// element read or written through these pointers makes no claim about its address.
+typedef float unaligned_f32 __attribute__((aligned(1)));
+typedef double unaligned_f64 __attribute__((aligned(1)));
+typedef Zeq32fc unaligned_c32 __attribute__((aligned(1)));
+typedef Zeq64fc unaligned_c64 __attribute__((aligned(1)));
+template <class T>
+struct unaligned_of;
+template <>
+struct unaligned_of<float> {
+    using type = unaligned_f32;
+};
+template <>
+struct unaligned_of<double> {
+    using type = unaligned_f64;
+};
+template <>
+struct unaligned_of<Zeq32fc> {
+    using type = unaligned_c32;
+};
+template <>
+struct unaligned_of<Zeq64fc> {
+    using type = unaligned_c64;
+};
+template <class T>
+using Unaligned = typename unaligned_of<T>::type;
+
+// One element from or to an address of any alignment (a copy of bytes: no reference to the element is made).
+template <class T>
+[[gnu::always_inline]] inline T load_one(const Unaligned<T>* p) {
+    T v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
+}
+template <class T>
+[[gnu::always_inline]] inline void store_one(Unaligned<T>* p, const T& v) {
+    __builtin_memcpy(p, &v, sizeof v);
+}
+
 // S source arrays (or one array and the scalar of Powx) and D destination arrays, all of elements T.
 template <class T, int S, bool Scalar, int D>
 struct Arrays {
@@ -44,9 +84,9 @@ struct Arrays {
     static constexpr int sources = S;
     static constexpr bool scalar = Scalar;
     static constexpr int destinations = D;
-    const T* src[S];
+    const Unaligned<T>* src[S];
     T s;  // the scalar exponent of Powx; unused otherwise
-    T* dst[D];
+    Unaligned<T>* dst[D];
 
     ZeqStatus check(int len) const {
         if constexpr (S == 1 && D == 1) return check_arguments(len, src[0], dst[0]);
@@ -75,6 +115,15 @@ inline Arrays<T, 1, false, 2> two_destinations(const T* src, T* first, T* second
 
 // ---- one pass: K vectors of every source and destination -------------------------------------------------
 
+// Runs body(k) for k = 0 .. K-1 with k a constant, so that the vectors of a pass stay in registers.
+template <int K, class F>
+[[gnu::always_inline]] inline void for_each_vector(F body) {
+    [&]<int... k>(std::integer_sequence<int, k...>) {
+        (body(std::integral_constant<int, k>{}), ...);
+    }
+    (std::make_integer_sequence<int, K>{});
+}
+
 template <class V, int K, class A>
 struct Pass {
     static constexpr int lanes = lanes_of<V> * K;
@@ -93,8 +142,7 @@ template <auto fn, class V, int K, class A>
     constexpr int ops = A::sources + A::scalar;
     if constexpr (is_lane_function<fn, V, A>) {
         unsigned special = 0;
-#pragma GCC unroll 4
-        for (int k = 0; k < K; ++k) {
+        for_each_vector<K>([&](auto k) {
             const auto r = [&]() __attribute__((always_inline)) {
                 if constexpr (ops == 1)
                     return fn(p.in[0][k]);
@@ -109,7 +157,7 @@ template <auto fn, class V, int K, class A>
                 p.out[1][k] = r.second;
             }
             special |= r.special << (k * lanes_of<V>);
-        }
+        });
         return special;
     } else {
         return fn(p);  // writes p.out itself
@@ -138,10 +186,10 @@ template <auto handler, class V, int K, class A>
         if constexpr (ops == 2 && D == 1) st = handler(&in[0][l], &in[1][l], &out[0][l]);
         if constexpr (ops == 1 && D == 2) st = handler(&in[0][l], &out[0][l], &out[1][l]);
         if (st != ok) {
-            for (int d = 0; d < D; ++d) write(io.dst[d] + base + l, out[d][l]);
+            for (int d = 0; d < D; ++d) store_one<T>(io.dst[d] + base + l, out[d][l]);
             report(st, base + l);
             status = st;
-            for (int d = 0; d < D; ++d) out[d][l] = read(io.dst[d] + base + l);
+            for (int d = 0; d < D; ++d) out[d][l] = load_one<T>(io.dst[d] + base + l);
         }
     }
     for (int d = 0; d < D; ++d)
@@ -152,20 +200,14 @@ template <auto handler, class V, int K, class A>
 // Loads a whole pass from element i.
 template <class V, int K, class A>
 [[gnu::always_inline]] inline void load_pass(const A& io, int i, Pass<V, K, A>& p) {
-#pragma GCC unroll 2
-    for (int s = 0; s < A::sources; ++s)
-#pragma GCC unroll 4
-        for (int k = 0; k < K; ++k) p.in[s][k] = load<V>(io.src[s] + i + k * lanes_of<V>);
-    if constexpr (A::scalar)
-#pragma GCC unroll 4
-        for (int k = 0; k < K; ++k) p.in[1][k] = splat<V>(io.s);
+    for_each_vector<A::sources>(
+        [&](auto s) { for_each_vector<K>([&](auto k) { p.in[s][k] = load<V>(io.src[s] + i + k * lanes_of<V>); }); });
+    if constexpr (A::scalar) for_each_vector<K>([&](auto k) { p.in[1][k] = splat<V>(io.s); });
 }
 template <class V, int K, class A>
 [[gnu::always_inline]] inline void store_pass(const A& io, int i, const Pass<V, K, A>& p) {
-#pragma GCC unroll 2
-    for (int d = 0; d < A::destinations; ++d)
-#pragma GCC unroll 4
-        for (int k = 0; k < K; ++k) store(io.dst[d] + i + k * lanes_of<V>, p.out[d][k]);
+    for_each_vector<A::destinations>(
+        [&](auto d) { for_each_vector<K>([&](auto k) { store(io.dst[d] + i + k * lanes_of<V>, p.out[d][k]); }); });
 }
 
 // A pass over n < lanes elements from i, through scratch: the missing lanes hold `fill` (the idle value, or
@@ -176,9 +218,9 @@ template <class V, int K, class A>
     using T = typename A::Element;
     constexpr int L = Pass<V, K, A>::lanes;
     for (int s = 0; s < A::sources; ++s) {
-        const T fill = fill_first ? read(io.src[s] + i) : T(idle);
+        const T fill = fill_first ? load_one<T>(io.src[s] + i) : T(idle);
         T buf[L];
-        for (int l = 0; l < L; ++l) buf[l] = l < n ? read(io.src[s] + i + l) : fill;
+        for (int l = 0; l < L; ++l) buf[l] = l < n ? load_one<T>(io.src[s] + i + l) : fill;
         for (int k = 0; k < K; ++k) p.in[s][k] = load<V>(&buf[k * lanes_of<V>]);
     }
     if constexpr (A::scalar)
@@ -191,7 +233,7 @@ template <class V, int K, class A>
     for (int d = 0; d < A::destinations; ++d) {
         T buf[L];
         for (int k = 0; k < K; ++k) store(&buf[k * lanes_of<V>], p.out[d][k]);
-        for (int l = 0; l < n; ++l) write(io.dst[d] + i + l, buf[l]);
+        for (int l = 0; l < n; ++l) store_one<T>(io.dst[d] + i + l, buf[l]);
     }
 }
 
