@@ -309,3 +309,34 @@ TEST(ComplexMul, DoubleCases) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace arith_test;
+
+TEST(ComplexDiv, DoubleCases) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double q = double(__float128(4) / __float128(1e200));  // 4e-200 as the quotient rounds it
+    const double p = double(__float128(3) / __float128(1e200));
+    for (const char* name : {"zeqsDiv_64fc_A53", "zeqsDiv_64fc_A50"}) {
+        check_complex<Zeq64fc>(name, {
+                                         {{1, 1}, {2, 0}, {0.5, 0.5}, 0},
+                                         {{1, 0}, {0, 0}, {inf, NAN}, 0},
+                                         {{1, 0}, {-0.0, 0}, {-inf, NAN}, 0},
+                                         {{0, 0}, {0, 0}, {NAN, NAN}, 0},
+                                         {{1e300, 0}, {1e-300, 0}, {inf, 0}, 12},
+                                         {{0x1p1000, 0x1p1000}, {0x1p-100, 0x1p-100}, {inf, 0}, 12},
+                                         {{0x1p-1000, 0}, {0x1p60, 0x1p60}, {0x1p-1061, -0x1p-1061}, 0},
+                                         {{1.7e308, 1.7e308}, {inf, inf}, {0, 0}, 0},  // the 2^-106 prescale
+                                         {{3, 4}, {1e-200, 1e200}, {q, -p}, 0},
+                                         {{1, 0}, {1, 0x1p-600}, {1, -0x1p-600}, 0},
+                                         {{1, 2}, {3, 4}, {0.44, 0.08}, 0},
+                                         {{inf, 0}, {1, 0}, {inf, NAN}, 0},
+                                         {{1, 1}, {inf, 0}, {0, 0}, 0},
+                                     });
+    }
+    Zeq64fc a{1, 0}, b{0, 0}, r;
+    EXPECT_EQ(zeqsDiv_64fc_A26(&a, &b, &r, 1), 0);
+}
+
+}  // namespace
