@@ -1,9 +1,10 @@
-// Complex exponential, logarithms and power.
+// Complex exponential, logarithms, power and square root.
 //
 // e^(x + iy) = e^x cos y + i e^x sin y and ln z = ln|z| + i arg z, computed in extended precision: its
 // exponent range holds e^x for |x| < 2048 and |z|^2 of any two doubles, so nothing is scaled. Near |z| = 1
 // the real part ln|z| = log1p(|z|^2 - 1)/2 takes |z|^2 - 1 from exact squares of Dekker-split parts.
-// a^b = e^(b ln a), with ln a and b ln a rounded to double on the way.
+// a^b = e^(b ln a), with ln a and b ln a rounded to double on the way. The square root takes the larger
+// part sqrt((|z| + |x|)/2) and the other as y over twice that.
 #include "scalar/complex.h"
 
 namespace zeq {
@@ -95,7 +96,45 @@ bool clog_special(double x, double y, Zeq64fc& r) {
     return false;
 }
 
+Zeq64fc csqrt(double x, double y) {
+    const double infinity = __builtin_inf();
+    if (nan(x) || nan(y)) {
+        if (inf(y)) return {infinity, y};
+        if (nan(y) && inf(x)) return negative(x) ? Zeq64fc{y * y, infinity} : Zeq64fc{infinity, y * y};
+        return {x * y, x * y};
+    }
+    if (inf(y)) return {infinity, y};
+    if (inf(x)) return negative(x) ? Zeq64fc{0.0, copysign(infinity, y)} : Zeq64fc{infinity, copysign(0.0, y)};
+    if (zero(x)) {
+        const double t = double(own_zeqs_sqrtl_scalar(0.5L * own_zeqs__dabs_scalar(y)));
+        return {t, copysign(t, y)};
+    }
+    if (zero(y)) {
+        if (negative(x)) return {0.0, copysign(double(own_zeqs_sqrtl_scalar(0 - ld(x))), y)};
+        return {double(own_zeqs_sqrtl_scalar(x)), y};
+    }
+    const ld xl = x, yl = y;
+    const ld r = own_zeqs_sqrtl_scalar(xl * xl + yl * yl);
+    double re, im;
+    if (!negative(x)) {
+        const ld t = own_zeqs_sqrtl_scalar(0.5L * (r + xl));
+        re = double(t);
+        im = double((0.5L * yl) / t);
+    } else {
+        const ld t = own_zeqs_sqrtl_scalar(0.5L * (r - xl));
+        // The real part is never negative, also when the quotient rounds to -0.
+        re = f64(bits_of(double((0.5L * yl) / t)) & 0x7FFFFFFFFFFFFFFF);
+        im = double(t);
+    }
+    if ((negative(y) && im > 0) || (!negative(y) && im < 0)) im = 0 - im;
+    return {re, im};
+}
+
 }  // namespace
+
+Zeq64fc own_zeqs_csqrt_scalar(Zeq64fc z) {
+    return signal_underflow(csqrt(z.re, z.im));
+}
 
 Zeq64fc own_zeqs_cexp_scalar(Zeq64fc z) {
     return signal_underflow(cexp(z.re, z.im));

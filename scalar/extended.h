@@ -34,39 +34,44 @@ constexpr ld ext(std::uint16_t se, std::uint64_t m) {
     return std::bit_cast<ld>(ExtBits{m, se, {}});
 }
 
-[[gnu::always_inline]] inline ExtBits ext_bits(ld x) {
-    ExtBits b;
-    std::memcpy(&b, &x, sizeof b);
-    return b;
+// The fields are read with loads no wider than the 10 bytes that the x87 stores, so that they are forwarded
+// from the store.
+[[gnu::always_inline]] inline std::uint16_t sign_exponent(ld x) {
+    std::uint16_t se;
+    std::memcpy(&se, reinterpret_cast<const unsigned char*>(&x) + 8, 2);
+    return se;
 }
 [[gnu::always_inline]] inline int exponent_field(ld x) {
-    return ext_bits(x).se & 0x7FFF;
+    return sign_exponent(x) & 0x7FFF;
 }
 [[gnu::always_inline]] inline int sign_bit(ld x) {
-    return ext_bits(x).se >> 15;
+    return sign_exponent(x) >> 15;
 }
 [[gnu::always_inline]] inline std::uint64_t significand(ld x) {
-    return ext_bits(x).m;
+    std::uint64_t m;
+    std::memcpy(&m, &x, 8);
+    return m;
 }
 // The low 32 bits of the significand as a signed integer: the integer n of a sum n + 1.5 2^63.
 [[gnu::always_inline]] inline std::int32_t low_word(ld x) {
-    return std::int32_t(std::uint32_t(ext_bits(x).m));
+    std::uint32_t w;
+    std::memcpy(&w, &x, 4);
+    return std::int32_t(w);
 }
 // Sign, exponent field and the top 16 significand bits, compared as one unsigned key.
 [[gnu::always_inline]] inline std::uint32_t key(ld x) {
-    const ExtBits b = ext_bits(x);
-    return (std::uint32_t(b.se) << 16) | std::uint32_t(b.m >> 48);
+    std::uint16_t top;
+    std::memcpy(&top, reinterpret_cast<const unsigned char*>(&x) + 6, 2);
+    return (std::uint32_t(sign_exponent(x)) << 16) | top;
 }
 [[gnu::always_inline]] inline bool is_nan(ld x) {
     return exponent_field(x) == 0x7FFF && significand(x) != 0x8000000000000000;
 }
 // x with its sign and exponent word replaced.
 [[gnu::always_inline]] inline ld with_se(ld x, int se) {
-    ExtBits b = ext_bits(x);
-    b.se = std::uint16_t(se);
-    ld r;
-    std::memcpy(&r, &b, sizeof r);
-    return r;
+    const std::uint16_t w = std::uint16_t(se);
+    std::memcpy(reinterpret_cast<unsigned char*>(&x) + 8, &w, 2);
+    return x;
 }
 // 2^(field - 16383) with the given sign, built from its pattern; the field wraps to 15 bits.
 [[gnu::always_inline]] inline ld power_of_two_ext(int field, int sign = 0) {
@@ -78,11 +83,9 @@ constexpr ld ext(std::uint16_t se, std::uint64_t m) {
 }
 // x with the low `n` bits of its significand cleared.
 [[gnu::always_inline]] inline ld cleared(ld x, int n) {
-    ExtBits b = ext_bits(x);
-    b.m &= ~((std::uint64_t{1} << n) - 1);
-    ld r;
-    std::memcpy(&r, &b, sizeof r);
-    return r;
+    const std::uint64_t m = significand(x) & ~((std::uint64_t{1} << n) - 1);
+    std::memcpy(&x, &m, 8);
+    return x;
 }
 
 // The value unchanged, but opaque to the compiler: arithmetic on it is neither folded nor removed.
@@ -111,6 +114,17 @@ inline constexpr double two_75[2] = {0x1p75, 0x1p-75};
 [[gnu::always_inline]] inline ld sse_minus_infinity() {
     return ld(hidden(-1.0) / hidden(0.0));
 }
+
+// ln(1 + r) - r = r^2 (p0 + p1 r + ... + p5 r^5) for the reduced arguments of the table logarithms, and ln2.
+inline constexpr ld log_poly[6] = {
+    ext(0xBFFE, 0x8000000000000041),  // -0.50000000000000000352
+    ext(0x3FFD, 0xAAAAAAAAAAAAABEA),  // 0.33333333333333334199
+    ext(0xBFFC, 0xFFFFFFFFEFE6E52E),  // -0.24999999999633972368
+    ext(0x3FFC, 0xCCCCCCCCB4796149),  // 0.19999999999446893996
+    ext(0xBFFC, 0xAAAAFBDE6BC3DEDD),  // -0.16666787667321957983
+    ext(0x3FFC, 0x92497ECBBF12A224),  // 0.14285848730630113700
+};
+inline constexpr ld ln2 = ext(0x3FFE, 0xB17217F7D1CF79AC);
 
 // ---- shared tables -------------------------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 // r = c y - 1 is formed with one rounding and ln y = -ln c + ln(1 + r), with -ln c as a 40-bit head and a
 // tail and ln(1 + r) a degree-7 polynomial. Near the singular point (x near 1, or 1 + x near 1) a polynomial
 // of degree 15 on a short head of f = x - 1 or f = x replaces the table.
+#include "kernels/power/rsqrt_seeds.h"
 #include "scalar/extended.h"
 
 namespace zeq {
@@ -17,15 +18,7 @@ constinit const double wob_jol_core_logl_table_256[256][2] = {
 
 namespace {
 
-constexpr ld _P[6] = {
-    ext(0xBFFE, 0x8000000000000041),  // -0.50000000000000000352
-    ext(0x3FFD, 0xAAAAAAAAAAAAABEA),  // 0.33333333333333334199
-    ext(0xBFFC, 0xFFFFFFFFEFE6E52E),  // -0.24999999999633972368
-    ext(0x3FFC, 0xCCCCCCCCB4796149),  // 0.19999999999446893996
-    ext(0xBFFC, 0xAAAAFBDE6BC3DEDD),  // -0.16666787667321957983
-    ext(0x3FFC, 0x92497ECBBF12A224),  // 0.14285848730630113700
-};
-constexpr ld ln2 = ext(0x3FFE, 0xB17217F7D1CF79AC);
+constexpr const ld (&_P)[6] = log_poly;
 
 // b0, a1, b2, a3, ..., b12, a13 of the near-singularity polynomials; then m = -0.5 and t, 1/3 cut to 14 bits.
 struct Near {
@@ -190,6 +183,43 @@ ld own_zeqs_log1pl_scalar(ld x) {
     const ld zh = (z + _TWO_32H) - _TWO_32H, zl = z - zh;
     const ld c = wob_jol_core_rcp_table_256[index_of(z)];
     return table_log(exponent_field(y) - 16383, index_of(z), c * zh - 1, c * zl);
+}
+
+namespace {
+
+// The binomial series of (1 + d)^(-1/2) = 1 + d (A0 + A1 d + ... + A6 d^6).
+constexpr double sqrt_A[7] = {-0.5, 0.375, -0.3125, 0.2734375, -0.24609375, 0.2255859375, -0.20947265625};
+constexpr double _TWO_POW_200 = 0x1p200, _TMHI = 4194305.0;  // 2^22 + 1
+constexpr ld _SQRT_RSJ = ext(0x4036, 0x8000000000000100);    // 2^55 + 1
+constexpr double _onetwo[2] = {1.0, 2.0};
+
+}  // namespace
+
+// x = 2^(k - p) w with 1 <= w < 4: sqrt x = 2^((k - p)/2) w s (1 + d)^(-1/2), s a seed of 1/sqrt w to 11 bits
+// and d = w s^2 - 1, the series in d of degree 7.
+ld own_zeqs_sqrtl_scalar(ld x) {
+    const int e = exponent_field(x);
+    if (e == 0x7FFF) return x + __builtin_infl();
+    if (e == 0 && significand(x) == 0) return x;
+    if (sign_bit(x)) return hidden(__builtin_infl()) * 0.0L;
+    int k;
+    if (e == 0) {
+        x = x * _TWO_POW_200;
+        k = exponent_field(x) - 16583;
+    } else {
+        k = e - 16383;
+    }
+    const ld m = with_se(x, 0x3FFF);
+    const int p = k & 1;
+    const ld w = m * _onetwo[p];
+    const ld W1 = _TMHI * w;
+    const ld wh = W1 - (W1 - w), wl = w - wh;
+    const int j = int(significand(m + _SQRT_RSJ) & 0x1FF);
+    const ld s = rsqrt_seeds[256 * p + j];
+    const ld d = (wh + wl) * (s * s) - 1;
+    const auto& A = sqrt_A;
+    const ld P = A[0] + d * (A[1] + d * (A[2] + d * (A[3] + d * (A[4] + d * (A[5] + d * A[6])))));
+    return (s * (wh + (wl + w * (d * P)))) * power_of_two_ext(16383 + (k - p) / 2);
 }
 
 ld own_zeqs_fabsl_scalar(ld x) {

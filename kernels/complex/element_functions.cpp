@@ -34,6 +34,78 @@ template <Zeq64fc (*routine)(Zeq64fc), bool report, class T>
 
 extern "C" {
 
+ZeqStatus own_zeqs_zSin_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
+    return unary<own_zeqs_csin_scalar, reports_overflow>(src, dst, len);
+}
+ZeqStatus own_zeqs_cSin_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
+    return unary<own_zeqs_csin_scalar, reports_overflow>(src, dst, len);
+}
+ZeqStatus own_zeqs_zCos_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
+    return unary<own_zeqs_ccos_scalar, reports_overflow>(src, dst, len);
+}
+ZeqStatus own_zeqs_cCos_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
+    return unary<own_zeqs_ccos_scalar, reports_overflow>(src, dst, len);
+}
+ZeqStatus own_zeqs_zSinh_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
+    return unary<own_zeqs_csinh_scalar, reports_overflow>(src, dst, len);
+}
+ZeqStatus own_zeqs_cSinh_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
+    return unary<own_zeqs_csinh_scalar, reports_overflow>(src, dst, len);
+}
+ZeqStatus own_zeqs_zCosh_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
+    return unary<own_zeqs_ccosh_scalar, reports_overflow>(src, dst, len);
+}
+ZeqStatus own_zeqs_cCosh_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
+    return unary<own_zeqs_ccosh_scalar, reports_overflow>(src, dst, len);
+}
+ZeqStatus own_zeqs_zTan_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
+    return unary<own_zeqs_ctan_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_cTan_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
+    return unary<own_zeqs_ctan_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_zTanh_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
+    return unary<own_zeqs_ctanh_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_cTanh_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
+    return unary<own_zeqs_ctanh_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_zAsin_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
+    return unary<own_zeqs_casin_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_cAsin_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
+    return unary<own_zeqs_casin_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_zAcos_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
+    return unary<own_zeqs_cacos_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_cAcos_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
+    return unary<own_zeqs_cacos_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_zAtan_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
+    return unary<own_zeqs_catan_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_cAtan_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
+    return unary<own_zeqs_catan_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_zAsinh_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
+    return unary<own_zeqs_casinh_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_cAsinh_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
+    return unary<own_zeqs_casinh_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_zAcosh_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
+    return unary<own_zeqs_cacosh_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_cAcosh_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
+    return unary<own_zeqs_cacosh_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_zAtanh_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
+    return unary<own_zeqs_catanh_scalar, silent>(src, dst, len);
+}
+ZeqStatus own_zeqs_cAtanh_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
+    return unary<own_zeqs_catanh_scalar, silent>(src, dst, len);
+}
 ZeqStatus own_zeqs_zLog10_J0HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
     return unary<own_zeqs_clog10_scalar, silent>(src, dst, len);
 }

@@ -137,10 +137,10 @@ template <auto handler, class V, int K, class A>
         else
             st = handler(&in[0][l], &in[1][l], &out[l]);
         if (st != ok) {
-            store_one<R>(io.dst + base + l, out[l]);
+            write(io.dst + base + l, out[l]);
             report(st, base + l);
             status = st;
-            out[l] = load_one<R>(io.dst + base + l);
+            out[l] = read(io.dst + base + l);
         }
     }
     for (int k = 0; k < K; ++k) {
@@ -201,7 +201,7 @@ template <auto fn, auto handler, ComplexParams P, class A>
         C buf[A::sources][E];
         const C* from[A::sources];
         for (int s = 0; s < A::sources; ++s) {
-            for (int l = 0; l < E; ++l) buf[s][l] = load_one<C>(io.src[s] + i + (l < n ? l : 0));
+            for (int l = 0; l < E; ++l) buf[s][l] = read(io.src[s] + i + (l < n ? l : 0));
             from[s] = buf[s];
         }
         ComplexPass<V, K, A> p;
@@ -209,7 +209,7 @@ template <auto fn, auto handler, ComplexParams P, class A>
         complex_frame::run_pass<fn, handler>(io, report, i, (1u << n) - 1, p, status);
         R out[E];
         complex_frame::store_pass(out, p);
-        for (int l = 0; l < n; ++l) store_one<R>(io.dst + i + l, out[l]);
+        for (int l = 0; l < n; ++l) write(io.dst + i + l, out[l]);
     };
 
     const A arrays = io;  // a copy no store can alias: the main loop keeps the array addresses in registers

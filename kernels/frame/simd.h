@@ -65,6 +65,14 @@ template <class V>
     return v;
 }
 
+// Every lane holding the bit pattern `b` (masks, sign bits, patterns that are NaNs or subnormals as
+// numbers): built in the integer domain, so that nothing rounds, quiets or flushes it.
+template <class V>
+[[gnu::always_inline]] inline V splat_bits(std::uint64_t b) {
+    using M = mask_of<V>;
+    return (V)(M{} + element_of<M>(b));
+}
+
 // Reinterprets the bits of one vector as another of the same size.
 template <class To, class From>
 [[gnu::always_inline]] inline To as(From v) {
@@ -83,6 +91,18 @@ template <class V>
 
 template <class V>
 [[gnu::always_inline]] inline void store(element_of<V>* p, V v) {
+    __builtin_memcpy(p, &v, sizeof v);
+}
+
+// One element of any type from an address that need not be aligned even to its size.
+template <class T>
+[[gnu::always_inline]] inline T read(const T* p) {
+    T v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
+}
+template <class T>
+[[gnu::always_inline]] inline void write(T* p, T v) {
     __builtin_memcpy(p, &v, sizeof v);
 }
 
@@ -160,6 +180,20 @@ template <class V, class I>
     return join(as<half_of<V>>(l), as<half_of<V>>(h));
 }
 
+// Two vectors interleaved into pairs: {a0 b0 a1 b1 ...} in the first result, the upper halves' in the second.
+template <class V>
+struct Interleaved {
+    V first, second;
+};
+[[gnu::always_inline]] inline Interleaved<f32x8> interleave(f32x8 a, f32x8 b) {
+    const __m256 l = _mm256_unpacklo_ps((__m256)a, (__m256)b), h = _mm256_unpackhi_ps((__m256)a, (__m256)b);
+    return {(f32x8)_mm256_permute2f128_ps(l, h, 0x20), (f32x8)_mm256_permute2f128_ps(l, h, 0x31)};
+}
+[[gnu::always_inline]] inline Interleaved<f64x4> interleave(f64x4 a, f64x4 b) {
+    const __m256d l = _mm256_unpacklo_pd((__m256d)a, (__m256d)b), h = _mm256_unpackhi_pd((__m256d)a, (__m256d)b);
+    return {(f64x4)_mm256_permute2f128_pd(l, h, 0x20), (f64x4)_mm256_permute2f128_pd(l, h, 0x31)};
+}
+
 // ---- bitwise operations on floating vectors --------------------------------------------------------------
 
 template <class V>
@@ -185,6 +219,12 @@ template <class V>
     using M = mask_of<V>;
     constexpr auto magnitude = sizeof(element_of<V>) == 4 ? 0x7FFFFFFFLL : 0x7FFFFFFFFFFFFFFFLL;
     return as<V>(as<M>(x) & (M{} + magnitude));
+}
+
+// The sign bit of each lane alone.
+template <class V>
+[[gnu::always_inline]] inline V sign_of(V x) {
+    return bxor(x, abs(x));
 }
 
 // ---- comparisons: masks with all lanes ones or zeros, in the type of the operands ------------------------
@@ -256,6 +296,14 @@ template <class V, class M>
         return (V)_mm_blendv_ps((__m128)a, (__m128)b, (__m128)mask);
     else
         return (V)_mm_blendv_ps((__m128)a, (__m128)b, (__m128)mask);
+}
+
+// The same choice for a mask whose lanes are all ones or all zeros (a comparison's), by bitwise operations.
+// GCC turns the blend above into a conditional on integer lanes, which it takes apart lane by lane on
+// 256-bit vectors without AVX2; this form stays in three instructions.
+template <class V>
+[[gnu::always_inline]] inline V choose(V mask, V b, V a) {
+    return bor(band(mask, b), bandnot(a, mask));
 }
 
 // ---- 32-bit words of 64-bit lanes ------------------------------------------------------------------------
@@ -540,6 +588,27 @@ struct Pairs {
     return {(f64x4)_mm256_unpacklo_pd((__m256d)a, (__m256d)b), (f64x4)_mm256_unpackhi_pd((__m256d)a, (__m256d)b)};
 }
 
+// Gathers the pairs {table[o], table[o + 1]} at the four offsets o (in doubles) into two vectors: rows of a
+// wider table, two fields at a time.
+[[gnu::always_inline]] inline Pairs gather_pairs(const double* table, i32x4 offset) {
+    const f64x2 r0 = load<f64x2>(table + offset[0]), r1 = load<f64x2>(table + offset[1]);
+    const f64x2 r2 = load<f64x2>(table + offset[2]), r3 = load<f64x2>(table + offset[3]);
+    const f64x4 a = join(r0, r2), b = join(r1, r3);
+    return {(f64x4)_mm256_unpacklo_pd((__m256d)a, (__m256d)b), (f64x4)_mm256_unpackhi_pd((__m256d)a, (__m256d)b)};
+}
+
+// The same for 128-bit vectors: two rows, indexed by lanes 0 and 1 of `index`.
+struct Pairs2 {
+    f64x2 first, second;
+};
+[[gnu::always_inline]] inline Pairs2 gather_pairs_2(const double (*rows)[2], i32x4 index) {
+    const __m128d r0 = (__m128d)load<f64x2>(rows[index[0]]), r1 = (__m128d)load<f64x2>(rows[index[1]]);
+    return {(f64x2)_mm_unpacklo_pd(r0, r1), (f64x2)_mm_unpackhi_pd(r0, r1)};
+}
+[[gnu::always_inline]] inline f64x2 gather_2(const double* table, i32x4 index) {
+    return f64x2{table[index[0]], table[index[1]]};
+}
+
 // Gathers eight rows {first, second} of a two-column float table, one 8-byte load a row; `low` indexes
 // lanes 0 to 3, `high` lanes 4 to 7.
 struct PairsF {
@@ -566,6 +635,11 @@ struct PairsF {
 
 [[gnu::always_inline]] inline f64x4 gather(const double* table, i32x4 index) {
     return f64x4{table[index[0]], table[index[1]], table[index[2]], table[index[3]]};
+}
+
+[[gnu::always_inline]] inline f32x8 gather(const float* table, i32x8 index) {
+    return f32x8{table[index[0]], table[index[1]], table[index[2]], table[index[3]],
+                 table[index[4]], table[index[5]], table[index[6]], table[index[7]]};
 }
 
 // Gathers four rows of a four-column table into four vectors, one a column: two 128-bit loads a row, then
@@ -667,6 +741,23 @@ template <class T>
 [[gnu::always_inline]] inline T opaque(T v) {
     asm volatile("" : "+x"(v));
     return v;
+}
+
+// a * b and a + b with the operands in this order, which GCC would otherwise be free to swap: when both are
+// NaN the processor returns the first one, so the order decides which sign and payload survive.
+template <class V>
+[[gnu::always_inline]] inline V mul_in_order(V a, V b) {
+    V r;
+    if constexpr (std::is_same_v<V, f32x8>) asm("vmulps %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
+    if constexpr (std::is_same_v<V, f64x4>) asm("vmulpd %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
+    return r;
+}
+template <class V>
+[[gnu::always_inline]] inline V add_in_order(V a, V b) {
+    V r;
+    if constexpr (std::is_same_v<V, f32x8>) asm("vaddps %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
+    if constexpr (std::is_same_v<V, f64x4>) asm("vaddpd %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
+    return r;
 }
 
 // ---- recurring numerics ----------------------------------------------------------------------------------
