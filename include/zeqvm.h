@@ -241,7 +241,8 @@ ZEQ_API ZeqStatus zeqsPow3o2_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
  * Elements are computed in blocks: when one element of a block lies beyond the main path's range, the whole
  * block takes the exact large-argument reduction, so an element's last bit can depend on its neighbours,
  * and -0 gives +0 there in float. Blocks and ranges: float 16 elements, 10000; A53 8 doubles, 65536; A50 8
- * doubles, 2^24. A26 computes elements beyond 2^24 alone, in full double precision. */
+ * doubles, 2^24. A26 computes elements beyond 2^24 alone, in full double precision. Float A11 is not
+ * clamped: its sine of pi/2 is 1.00013578. */
 ZEQ_API ZeqStatus zeqsSin_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsSin_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsSin_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
@@ -266,7 +267,6 @@ ZEQ_API ZeqStatus zeqsCos_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
  * (A53: 4 doubles, 65536; A50: 8 doubles, 2^23; A26: elements beyond 2^23 alone), +-inf giving the default
  * NaN in both with one report. A NaN's cosine sign may differ from its sine's on the main path. Float: 16
  * elements, 10000, the sine of -0 being -0 on both paths; A11 results may exceed 1 in magnitude. */
-
 ZEQ_API ZeqStatus zeqsSinCos_32f_A24(const Zeq32f* src, Zeq32f* sin, Zeq32f* cos, int len);
 ZEQ_API ZeqStatus zeqsSinCos_32f_A21(const Zeq32f* src, Zeq32f* sin, Zeq32f* cos, int len);
 ZEQ_API ZeqStatus zeqsSinCos_32f_A11(const Zeq32f* src, Zeq32f* sin, Zeq32f* cos, int len);
@@ -291,9 +291,9 @@ ZEQ_API ZeqStatus zeqsTan_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsTan_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ---- CIS --------------------------------------------------------------------------------------------------
- * cos x + i sin x of real elements into complex ones, by the sine-and-cosine method of the same level.
- * +-inf gives NaN in both parts with status 0 (no report); NaN gives a quiet NaN in both parts. `dst` must not
- * overlap `src`. */
+ * cos x + i sin x of real elements into complex ones, by the sine-and-cosine arithmetic of the same level
+ * (float A21 and A11 add the large path's last terms in the other order). +-inf gives NaN in both parts with
+ * status 0 (no report); NaN gives a quiet NaN in both parts. `dst` must not overlap `src`. */
 ZEQ_API ZeqStatus zeqsCIS_32fc_A24(const Zeq32f* src, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsCIS_32fc_A21(const Zeq32f* src, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsCIS_32fc_A11(const Zeq32f* src, Zeq32fc* dst, int len);

@@ -110,7 +110,7 @@ struct RealToComplex {
     static constexpr int sources = 1;
     static constexpr bool scalar = false;
     static constexpr int destinations = 2;
-    const T* src[1];
+    const Unaligned<T>* src[1];
     C* dst;
 
     ZeqStatus check(int len) const { return check_arguments(len, src[0], dst); }
@@ -120,7 +120,7 @@ struct RealToComplex {
 
 template <class T, class C>
 inline RealToComplex<T, C> real_to_complex(const T* src, C* dst) {
-    return {{src}, dst};
+    return {{reinterpret_cast<const Unaligned<T>*>(src)}, dst};
 }
 
 // ---- one pass: K vectors of every source and destination -------------------------------------------------
