@@ -149,7 +149,10 @@
     F(z, Sub, 64fc, two_sources, Zeq64fc, Zeq64fc, ha, J7HAynn, J7HAynn, J7EPnnn) \
     F(c, Mul, 32fc, two_sources, Zeq32fc, Zeq32fc, all, J7HAynn, J7HAynn, J7EPnnn) \
     F(c, MulByConj, 32fc, two_sources, Zeq32fc, Zeq32fc, all, J7HAynn, J7HAynn, J7EPnnn) \
+    F(z, Mul, 64fc, two_sources, Zeq64fc, Zeq64fc, all, J7HAynn, J7HAynn, J7EPnnn) \
+    F(z, MulByConj, 64fc, two_sources, Zeq64fc, Zeq64fc, all, J7HAynn, J7HAynn, J7EPnnn) \
     F(c, Div, 32fc, two_sources, Zeq32fc, Zeq32fc, all, J7HAynn, J7HAynn, J7EPnnn) \
+    F(z, Div, 64fc, two_sources, Zeq64fc, Zeq64fc, all, J7HAynn, J7HAynn, J7EPnnn) \
     F(c, Abs, 32fc, one_source, Zeq32fc, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(z, Abs, 64fc, one_source, Zeq64fc, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(c, Arg, 32fc, one_source, Zeq32fc, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \

@@ -579,26 +579,38 @@ ZEQ_API ZeqStatus zeqsSub_64fc_A53(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* 
 
 /* ---- Complex product ----------------------------------------------------------------------------------------
  * a b (Mul) and a conj(b) (MulByConj). A24 and A21 compute in double and round each part to float once
- * more; overflow from finite operands reports 12. Infinite operands give infinities in the directions of
- * the products (a zero times an infinity gives the default NaN), NaN operands NaN parts; no warning for
- * either. A11 computes in float and reports nothing. */
+ * more; A53 and A50 form each part from exact products with one rounding, also where the two products
+ * cancel and where the part is subnormal. Overflow from finite operands reports 12; underflow reports
+ * nothing. Infinite operands give infinities in the directions of the products (a zero times an infinity
+ * gives the default NaN), NaN operands NaN parts; no warning for either. A11 and A26 use the plain formula
+ * in the element's precision and report nothing. */
 ZEQ_API ZeqStatus zeqsMul_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsMul_32fc_A21(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsMul_32fc_A11(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsMulByConj_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsMulByConj_32fc_A21(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsMulByConj_32fc_A11(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMul_64fc_A53(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMul_64fc_A50(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMul_64fc_A26(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMulByConj_64fc_A53(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMulByConj_64fc_A50(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMulByConj_64fc_A26(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
 
 /* ---- Complex quotient -------------------------------------------------------------------------------------
- * a / b. A24 and A21 compute in double and round each part to float; overflow of a quotient of finite
- * operands reports 12. Division by zero reports nothing: (x + yi) / 0 gives x and y times an infinity with
- * the sign of the divisor's real part (a zero part gives a NaN part), 0 / 0 NaN parts. A finite dividend
- * over an infinite divisor gives zeros, an infinite dividend over a finite divisor infinities, as in C's
- * Annex G; NaNs give NaN parts. A11 multiplies by the processor's reciprocal estimate of |b|^2 and has no
- * special cases. */
+ * a / b. A24 and A21 compute in double and round each part to float; A53 and A50 in double-double, with
+ * operands of extreme exponents rescaled so that no intermediate overflows or underflows and subnormal
+ * parts are rounded once. Overflow of a quotient of finite operands reports 12; underflow nothing. Division by zero
+ * reports nothing: (x + yi) / 0 gives x and y times an infinity with the sign of the divisor's real part (a zero part
+ * gives a NaN part), 0 / 0 NaN parts. A finite dividend over an infinite divisor gives zeros, an infinite dividend over
+ * a finite divisor infinities, as in C's Annex G; NaNs give NaN parts. A11 multiplies by the processor's reciprocal
+ * estimate of |b|^2, A26 by 1 / |b|^2; neither has special cases. */
 ZEQ_API ZeqStatus zeqsDiv_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsDiv_32fc_A21(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsDiv_32fc_A11(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsDiv_64fc_A53(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsDiv_64fc_A50(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsDiv_64fc_A26(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
 
 /* ---- Complex modulus --------------------------------------------------------------------------------------
  * sqrt(re^2 + im^2) into a real array, without intermediate overflow or underflow. An infinite part gives
