@@ -177,7 +177,7 @@ template <auto fn, class V, int K, class A>
 // Calls the handler on lanes of the pass's scratch copies and reports. Kept out of line: it runs only for
 // passes with special lanes. With `in_place` a one-source handler is given the address of the element in the
 // source array itself rather than of its copy, as a const void* (the element may be unaligned).
-template <auto handler, class V, int K, class A, bool in_place = false>
+template <auto handler, bool in_place, class V, int K, class A>
 [[gnu::noinline]] ZeqStatus handle_special(const A& io, const Reporter& report, int base, unsigned bits,
                                            Pass<V, K, A>& p) {
     using T = typename A::Element;
@@ -286,7 +286,7 @@ template <class V, int K, class T, class C>
     }
 }
 
-template <auto handler, class V, int K, class T, class C>
+template <auto handler, bool in_place, class V, int K, class T, class C>
 [[gnu::noinline]] ZeqStatus handle_special(const RealToComplex<T, C>& io, const Reporter& report, int base,
                                            unsigned bits, Pass<V, K, RealToComplex<T, C>>& p) {
     constexpr int L = Pass<V, K, RealToComplex<T, C>>::lanes;
@@ -328,7 +328,7 @@ template <auto fn, auto handler, bool in_place = false, class V, int K, class A>
         if constexpr (!std::is_same_v<decltype(handler), std::nullptr_t>) {
             // A copy goes to the handlers, so that the pass itself can stay in registers.
             Pass<V, K, A> scratch = p;
-            const ZeqStatus st = handle_special<handler, V, K, A, in_place>(io, report, i, bits, scratch);
+            const ZeqStatus st = handle_special<handler, in_place>(io, report, i, bits, scratch);
             if (st != ok) status = st;
             p = scratch;
         }
