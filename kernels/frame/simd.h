@@ -575,6 +575,14 @@ template <class V>
 
 // ---- the processor's estimates and conversions between widths -------------------------------------------
 
+// Square roots, correctly rounded in the caller's rounding mode.
+[[gnu::always_inline]] inline f32x4 square_root(f32x4 x) {
+    return (f32x4)_mm_sqrt_ps((__m128)x);
+}
+[[gnu::always_inline]] inline double square_root(double x) {
+    return _mm_cvtsd_f64(_mm_sqrt_sd(_mm_set_sd(x), _mm_set_sd(x)));
+}
+
 // 1/sqrt(x) and 1/x of float lanes to a relative error of at most 1.5 x 2^-12. The bits differ between
 // processors (and under emulators): results that pass through them are tested by tolerance.
 [[gnu::always_inline]] inline f32x8 approx_rsqrt(f32x8 x) {
