@@ -270,6 +270,20 @@ template <class V, class M>
 // Flags the lanes whose high word, as a signed integer, is above the limit after masking with `mask`.
 template <class V>
 [[gnu::always_inline]] inline unsigned high_word_above(V x, std::int32_t limit, std::int32_t mask = 0x7FFFFFFF) {
+    // On magnitudes with a limit in the normal range the integer test is a floating comparison, true for
+    // NaN: |x| > the float of that pattern, or |x| >= the double whose high word is one above it. The two
+    // agree on every pattern, under denormals-are-zero too, and the comparison needs no integer halves.
+    if constexpr (is_wide<V>) {
+        if (mask == 0x7FFFFFFF) {
+            if constexpr (sizeof(element_of<V>) == 4) {
+                if (limit >= 0x00800000 && limit < 0x7F800000)
+                    return lane_bits(compare<Cmp::nle_uq>(abs(x), splat<V>(f32(std::uint32_t(limit)))));
+            } else {
+                if (limit >= 0x000FFFFF && limit < 0x7FF00000)
+                    return lane_bits(compare<Cmp::nlt_uq>(abs(x), splat<V>(f64(std::uint64_t(limit + 1) << 32))));
+            }
+        }
+    }
     if constexpr (std::is_same_v<V, f64x4>) {
         return lane_bits((high_words(x) & mask) > limit);
     } else if constexpr (std::is_same_v<V, f32x8>) {

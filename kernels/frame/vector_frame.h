@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 #include "kernels/frame/fenv.h"
 #include "kernels/frame/protocol.h"
@@ -114,6 +115,15 @@ inline Arrays<T, 1, false, 2> two_destinations(const T* src, T* first, T* second
 
 // ---- one pass: K vectors of every source and destination -------------------------------------------------
 
+// Runs body(k) for k = 0 .. K-1 with k a constant, so that the vectors of a pass stay in registers.
+template <int K, class F>
+[[gnu::always_inline]] inline void for_each_vector(F body) {
+    [&]<int... k>(std::integer_sequence<int, k...>) {
+        (body(std::integral_constant<int, k>{}), ...);
+    }
+    (std::make_integer_sequence<int, K>{});
+}
+
 template <class V, int K, class A>
 struct Pass {
     static constexpr int lanes = lanes_of<V> * K;
@@ -132,8 +142,7 @@ template <auto fn, class V, int K, class A>
     constexpr int ops = A::sources + A::scalar;
     if constexpr (is_lane_function<fn, V, A>) {
         unsigned special = 0;
-#pragma GCC unroll 4
-        for (int k = 0; k < K; ++k) {
+        for_each_vector<K>([&](auto k) {
             const auto r = [&] {
                 if constexpr (ops == 1)
                     return fn(p.in[0][k]);
@@ -147,7 +156,7 @@ template <auto fn, class V, int K, class A>
                 p.out[1][k] = r.second;
             }
             special |= r.special << (k * lanes_of<V>);
-        }
+        });
         return special;
     } else {
         return fn(p);  // writes p.out itself
@@ -190,20 +199,14 @@ template <auto handler, class V, int K, class A>
 // Loads a whole pass from element i.
 template <class V, int K, class A>
 [[gnu::always_inline]] inline void load_pass(const A& io, int i, Pass<V, K, A>& p) {
-#pragma GCC unroll 2
-    for (int s = 0; s < A::sources; ++s)
-#pragma GCC unroll 4
-        for (int k = 0; k < K; ++k) p.in[s][k] = load<V>(io.src[s] + i + k * lanes_of<V>);
-    if constexpr (A::scalar)
-#pragma GCC unroll 4
-        for (int k = 0; k < K; ++k) p.in[1][k] = splat<V>(io.s);
+    for_each_vector<A::sources>(
+        [&](auto s) { for_each_vector<K>([&](auto k) { p.in[s][k] = load<V>(io.src[s] + i + k * lanes_of<V>); }); });
+    if constexpr (A::scalar) for_each_vector<K>([&](auto k) { p.in[1][k] = splat<V>(io.s); });
 }
 template <class V, int K, class A>
 [[gnu::always_inline]] inline void store_pass(const A& io, int i, const Pass<V, K, A>& p) {
-#pragma GCC unroll 2
-    for (int d = 0; d < A::destinations; ++d)
-#pragma GCC unroll 4
-        for (int k = 0; k < K; ++k) store(io.dst[d] + i + k * lanes_of<V>, p.out[d][k]);
+    for_each_vector<A::destinations>(
+        [&](auto d) { for_each_vector<K>([&](auto k) { store(io.dst[d] + i + k * lanes_of<V>, p.out[d][k]); }); });
 }
 
 // A pass over n < lanes elements from i, through scratch: the missing lanes hold `fill` (the idle value, or
