@@ -88,8 +88,11 @@
     F(d, Cosh, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(s, Tanh, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(d, Tanh, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Asinh, 32f, one_source, Zeq32f, Zeq32f, all, J2LAynn, J3HAynn, J2EPnnn) \
     F(d, Asinh, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Acosh, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J3HAynn, J7EPnnn) \
     F(d, Acosh, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Atanh, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J2EPnnn) \
     F(d, Atanh, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
 
 // ---- end of hyperbolic functions
