@@ -21,7 +21,11 @@
     F(s, Ln, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(d, Ln, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(s, Log10, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
-    F(d, Log10, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7LAynn)
+    F(d, Log10, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7LAynn) \
+    F(s, Expm1, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Expm1, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Log1p, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Log1p, 64f, one_source, Zeq64f, Zeq64f, all, J4LAynn, J4HAynn, J4EPnnn)
 
 // ---- end of exponential and logarithmic functions
 
@@ -33,23 +37,41 @@
     F(s, InvSqrt, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(d, InvSqrt, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(s, Hypot, 32f, two_sources, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
-    F(d, Hypot, 64f, two_sources, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
+    F(d, Hypot, 64f, two_sources, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Cbrt, 32f, one_source, Zeq32f, Zeq32f, all, J2LAynn, J7HAynn, J2EPnnn) \
+    F(d, Cbrt, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, InvCbrt, 32f, one_source, Zeq32f, Zeq32f, all, J2LAynn, J7HAynn, J2EPnnn) \
+    F(d, InvCbrt, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Pow2o3, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Pow2o3, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Pow3o2, 32f, one_source, Zeq32f, Zeq32f, all, J2LAynn, J2HAynn, J2EPnnn) \
+    F(d, Pow3o2, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
 
 // ---- end of powers and roots
 
 // ---- Trigonometric functions
 
 #define ZEQ_TRIG(F) \
-    F(s, Sin, 32f, one_source, Zeq32f, Zeq32f, ha, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, Sin, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Cos, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, SinCos, 32f, two_destinations, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(c, CIS, 32fc, one_source, Zeq32f, Zeq32fc, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Tan, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J2HAynn, J7EPnnn) \
     F(d, Sin, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(d, Cos, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
-    F(d, SinCos, 64f, two_destinations, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
+    F(d, SinCos, 64f, two_destinations, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(z, CIS, 64fc, one_source, Zeq64f, Zeq64fc, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Tan, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7LAynn)
 
 // ---- end of trigonometric functions
 
 // ---- Inverse trigonometric functions
 
 #define ZEQ_INVTRIG(F) \
+    F(s, Asin, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Asin, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Acos, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Acos, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(s, Atan, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(d, Atan, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(s, Atan2, 32f, two_sources, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
@@ -59,7 +81,16 @@
 
 // ---- Hyperbolic functions
 
-#define ZEQ_HYPERBOLIC(F)
+#define ZEQ_HYPERBOLIC(F) \
+    F(s, Sinh, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Sinh, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J2HAynn, J7LAynn) \
+    F(s, Cosh, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Cosh, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Tanh, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Tanh, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Asinh, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Acosh, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Atanh, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
 
 // ---- end of hyperbolic functions
 
@@ -69,7 +100,11 @@
     F(s, Erf, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(d, Erf, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(s, Erfc, 32f, one_source, Zeq32f, Zeq32f, all, J2LAynn, J2HAynn, J2EPnnn) \
-    F(d, Erfc, 64f, one_source, Zeq64f, Zeq64f, all, J7HAynn, J7HAynn, J7HAynn)
+    F(d, Erfc, 64f, one_source, Zeq64f, Zeq64f, all, J7HAynn, J7HAynn, J7HAynn) \
+    F(s, CdfNorm, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, CdfNorm, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, ErfInv, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, ErfInv, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
 
 // ---- end of special functions
 
@@ -103,7 +138,20 @@
     F(s, NearbyInt, 32f, one_source, Zeq32f, Zeq32f, none, J7HAynn, J7HAynn, J7HAynn) \
     F(d, NearbyInt, 64f, one_source, Zeq64f, Zeq64f, none, J7HAynn, J7HAynn, J7HAynn) \
     F(s, Modf, 32f, two_destinations, Zeq32f, Zeq32f, none, J7HAynn, J7HAynn, J7HAynn) \
-    F(d, Modf, 64f, two_destinations, Zeq64f, Zeq64f, none, J7HAynn, J7HAynn, J7HAynn)
+    F(d, Modf, 64f, two_destinations, Zeq64f, Zeq64f, none, J7HAynn, J7HAynn, J7HAynn) \
+    F(c, Conj, 32fc, one_source, Zeq32fc, Zeq32fc, ha, J2HAynn, J2HAynn, J2HAynn) \
+    F(z, Conj, 64fc, one_source, Zeq64fc, Zeq64fc, ha, J2HAynn, J2HAynn, J2HAynn) \
+    F(c, Add, 32fc, two_sources, Zeq32fc, Zeq32fc, ha, J7HAynn, J7HAynn, J7EPnnn) \
+    F(c, Sub, 32fc, two_sources, Zeq32fc, Zeq32fc, ha, J7HAynn, J7HAynn, J7EPnnn) \
+    F(z, Add, 64fc, two_sources, Zeq64fc, Zeq64fc, ha, J7HAynn, J7HAynn, J7EPnnn) \
+    F(z, Sub, 64fc, two_sources, Zeq64fc, Zeq64fc, ha, J7HAynn, J7HAynn, J7EPnnn) \
+    F(c, Mul, 32fc, two_sources, Zeq32fc, Zeq32fc, all, J7HAynn, J7HAynn, J7EPnnn) \
+    F(c, MulByConj, 32fc, two_sources, Zeq32fc, Zeq32fc, all, J7HAynn, J7HAynn, J7EPnnn) \
+    F(c, Div, 32fc, two_sources, Zeq32fc, Zeq32fc, all, J7HAynn, J7HAynn, J7EPnnn) \
+    F(c, Abs, 32fc, one_source, Zeq32fc, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(z, Abs, 64fc, one_source, Zeq64fc, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(c, Arg, 32fc, one_source, Zeq32fc, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(z, Arg, 64fc, one_source, Zeq64fc, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
 
 // ---- end of arithmetic and rounding
 

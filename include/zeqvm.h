@@ -90,6 +90,18 @@ ZEQ_API ZeqStatus zeqsExp_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsExp_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsExp_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
+/* ---- Exponential minus one ---------------------------------------------------------------------------------
+ * e^x - 1, accurate for small x: -0 gives -0 and subnormals give themselves. Above 88.7228317 (float) or
+ * 709.782712893384 (double) the result is +inf with status 12. Negative x beyond -86.6433945 (float) or
+ * -707.70327135170407 (double) and -inf give exactly -1; NaN gives a quiet NaN and +inf gives +inf, without
+ * a warning. */
+ZEQ_API ZeqStatus zeqsExpm1_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsExpm1_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsExpm1_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsExpm1_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsExpm1_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsExpm1_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ---- Natural logarithm -------------------------------------------------------------------------------------
  * ln x. +0 and -0 give -inf with status 18; negative numbers and -inf give the default NaN with status 19.
  * NaN gives the same NaN, quieted, and +inf gives +inf, without a warning; positive subnormals give their
@@ -114,6 +126,19 @@ ZEQ_API ZeqStatus zeqsLog10_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsLog10_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsLog10_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsLog10_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Logarithm of one plus x -------------------------------------------------------------------------------
+ * ln(1 + x), accurate for small x: subnormals and other x too small to change 1 + x give x. x = -1 gives
+ * -inf with status 18; x < -1 and -inf give the default NaN with status 19. NaN gives a quiet NaN and +inf
+ * gives +inf, without a warning. -0 gives -0, except from Log1p_64f_A26, which gives +0 for it. The
+ * functions but Log1p_32f_A21 and A11 take a table row from the processor's reciprocal estimate, so their
+ * results may differ in the last bit between processors. */
+ZEQ_API ZeqStatus zeqsLog1p_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsLog1p_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsLog1p_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsLog1p_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsLog1p_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsLog1p_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ==== end of exponential and logarithmic functions ==== */
 
@@ -157,6 +182,55 @@ ZEQ_API ZeqStatus zeqsHypot_64f_A53(const Zeq64f* a, const Zeq64f* b, Zeq64f* ds
 ZEQ_API ZeqStatus zeqsHypot_64f_A50(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsHypot_64f_A26(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
 
+/* ---- Cube root ----------------------------------------------------------------------------------------
+ * The real cube root, odd in x: zeros keep their sign, infinities stay infinite, a NaN comes back quiet and
+ * subnormals are computed, all without a warning. Under denormals-are-zero zeqsCbrt_32f_A24 gives a
+ * subnormal argument's zero of the same sign. zeqsCbrt_32f_A21 and zeqsCbrt_32f_A11 compute eight elements at
+ * a time: where one of the eight is a zero, subnormal, infinity or NaN, all eight take a double-precision
+ * path, so an element's last bits can depend on its neighbours (1.0, 8.0 and -27.0 come out exact there). */
+ZEQ_API ZeqStatus zeqsCbrt_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCbrt_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCbrt_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCbrt_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsCbrt_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsCbrt_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Reciprocal cube root -----------------------------------------------------------------------------
+ * 1/cbrt(x), odd in x. +0 gives +inf and -0 gives -inf with status 18; +inf gives +0, -inf gives -0 and a
+ * NaN comes back quiet, without a warning. Under denormals-are-zero the float functions take a subnormal
+ * argument as a zero of its sign (status 18). zeqsInvCbrt_32f_A21 and zeqsInvCbrt_32f_A11 return a
+ * signalling NaN unquieted. */
+ZEQ_API ZeqStatus zeqsInvCbrt_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsInvCbrt_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsInvCbrt_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsInvCbrt_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsInvCbrt_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsInvCbrt_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Power 2/3 ----------------------------------------------------------------------------------------
+ * x^(2/3) = (x^2)^(1/3), even in x and never negative: zeros give +0, infinities +inf and a NaN comes back
+ * quiet; subnormals are computed (+0 under denormals-are-zero). No status is ever reported. */
+ZEQ_API ZeqStatus zeqsPow2o3_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow2o3_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow2o3_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow2o3_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow2o3_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow2o3_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Power 3/2 ----------------------------------------------------------------------------------------
+ * x^(3/2). Negative arguments, -inf and negative subnormals give the default NaN with status 19; -0 and +0
+ * give +0, +inf gives +inf; overflow and underflow are not reported. The double functions return a NaN as
+ * it is, a signalling one unquieted; the float functions return it quiet. The float functions compute
+ * blocks of 16 (A11) or 8 elements: -0 gives -0 at A11, and at A24 and A21 +0 in a block of ordinary
+ * elements but -0 in a block holding a special element or among the last elements. A11 and the last bits of
+ * the float results follow the processor's reciprocal-square-root estimate. */
+ZEQ_API ZeqStatus zeqsPow3o2_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow3o2_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow3o2_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow3o2_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow3o2_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow3o2_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ==== end of powers and roots ==== */
 
 /* ==== Trigonometric functions ==== */
@@ -166,9 +240,11 @@ ZEQ_API ZeqStatus zeqsHypot_64f_A26(const Zeq64f* a, const Zeq64f* b, Zeq64f* ds
  * NaN gives a quiet NaN without a warning; its sign may flip on the main path, as for an odd multiple of pi.
  * Elements are computed in blocks: when one element of a block lies beyond the main path's range, the whole
  * block takes the exact large-argument reduction, so an element's last bit can depend on its neighbours,
- * and -0 gives +0 there in float. Blocks and ranges: A24 16 floats, 10000; A53 8 doubles, 65536; A50 8
+ * and -0 gives +0 there in float. Blocks and ranges: float 16 elements, 10000; A53 8 doubles, 65536; A50 8
  * doubles, 2^24. A26 computes elements beyond 2^24 alone, in full double precision. */
 ZEQ_API ZeqStatus zeqsSin_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSin_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSin_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsSin_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsSin_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsSin_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
@@ -176,7 +252,11 @@ ZEQ_API ZeqStatus zeqsSin_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 /* ---- Cosine -----------------------------------------------------------------------------------------------
  * cos x, for arguments of any size, with the special values, statuses and blocks of the sine. A53: 8
  * doubles, 65536. A50: 16 doubles, tested on x + pi/2 against 2^23. A26 computes elements where
- * |x + pi/2| exceeds 2^23 alone, in full double precision; its cos 0 is 1.0000000060538703. */
+ * |x + pi/2| exceeds 2^23 alone, in full double precision; its cos 0 is 1.0000000060538703. Float: 16
+ * elements, 10000; A11 is not clamped (cos 0 is 1.00013578 outside the large path). */
+ZEQ_API ZeqStatus zeqsCos_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCos_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCos_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsCos_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsCos_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsCos_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
@@ -184,14 +264,69 @@ ZEQ_API ZeqStatus zeqsCos_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 /* ---- Sine and cosine --------------------------------------------------------------------------------------
  * sin x to `sin` and cos x to `cos`, from one reduction; the special values, statuses and blocks of the sine
  * (A53: 4 doubles, 65536; A50: 8 doubles, 2^23; A26: elements beyond 2^23 alone), +-inf giving the default
- * NaN in both with one report. A NaN's cosine sign may differ from its sine's on the main path. */
+ * NaN in both with one report. A NaN's cosine sign may differ from its sine's on the main path. Float: 16
+ * elements, 10000, the sine of -0 being -0 on both paths; A11 results may exceed 1 in magnitude. */
+
+ZEQ_API ZeqStatus zeqsSinCos_32f_A24(const Zeq32f* src, Zeq32f* sin, Zeq32f* cos, int len);
+ZEQ_API ZeqStatus zeqsSinCos_32f_A21(const Zeq32f* src, Zeq32f* sin, Zeq32f* cos, int len);
+ZEQ_API ZeqStatus zeqsSinCos_32f_A11(const Zeq32f* src, Zeq32f* sin, Zeq32f* cos, int len);
 ZEQ_API ZeqStatus zeqsSinCos_64f_A53(const Zeq64f* src, Zeq64f* sin, Zeq64f* cos, int len);
 ZEQ_API ZeqStatus zeqsSinCos_64f_A50(const Zeq64f* src, Zeq64f* sin, Zeq64f* cos, int len);
 ZEQ_API ZeqStatus zeqsSinCos_64f_A26(const Zeq64f* src, Zeq64f* sin, Zeq64f* cos, int len);
 
+/* ---- Tangent ----------------------------------------------------------------------------------------------
+ * tan x, for arguments of any size; finite arguments always give finite results, near the poles too.
+ * +-inf gives the default NaN with status 19; NaN gives a quiet NaN without a warning. A24 works in blocks
+ * of 4: a block with an element beyond 10000 (or not finite) is computed element by element in double, so
+ * an element's last bit can depend on its neighbours. A21 and A11 work in blocks of 16, beyond 8256 by the
+ * exact reduction; A21 may reach 4.4 ulp; A11 and the poles of A21 use the processor's reciprocal estimate,
+ * whose last bits vary between processors. */
+ZEQ_API ZeqStatus zeqsTan_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsTan_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsTan_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+/* Double: blocks of 4; beyond 65536 (A53) or 128000 (A50) the whole block takes the exact reduction. A26 is
+ * A50. Near the poles the reciprocal estimate enters the last bits. */
+ZEQ_API ZeqStatus zeqsTan_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsTan_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsTan_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- CIS --------------------------------------------------------------------------------------------------
+ * cos x + i sin x of real elements into complex ones, by the sine-and-cosine method of the same level.
+ * +-inf gives NaN in both parts with status 0 (no report); NaN gives a quiet NaN in both parts. `dst` must not
+ * overlap `src`. */
+ZEQ_API ZeqStatus zeqsCIS_32fc_A24(const Zeq32f* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCIS_32fc_A21(const Zeq32f* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCIS_32fc_A11(const Zeq32f* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCIS_64fc_A53(const Zeq64f* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCIS_64fc_A50(const Zeq64f* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsCIS_64fc_A26(const Zeq64f* src, Zeq64fc* dst, int len);
+
 /* ==== end of trigonometric functions ==== */
 
 /* ==== Inverse trigonometric functions ==== */
+
+/* ---- Arcsine ----------------------------------------------------------------------------------------------
+ * asin(x), in [-pi/2, pi/2]. |x| > 1 and +-inf are domain errors: the default NaN (sign bit set) with
+ * status 19. +-1 give +-pi/2 rounded (0x3FC90FDB, 0x3FF921FB54442D18) without a warning. +-0 give +-0. A
+ * NaN gives a quiet NaN with its sign, without a warning; A24 and A53 clear low bits of its payload.
+ * A11 does not return a small x unchanged: it gives about x (1 + 3.2e-5). */
+ZEQ_API ZeqStatus zeqsAsin_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAsin_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAsin_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAsin_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAsin_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAsin_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Arccosine --------------------------------------------------------------------------------------------
+ * acos(x), in [0, pi]. |x| > 1 and +-inf are domain errors: the default NaN (sign bit set) with status 19.
+ * 1 gives +0 and -1 pi rounded (0x40490FDB, 0x400921FB54442D18) without a warning; +-0 give pi/2 rounded.
+ * A NaN gives a quiet NaN without a warning; A24 and A53 invert its sign bit, the other levels set it. */
+ZEQ_API ZeqStatus zeqsAcos_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAcos_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAcos_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAcos_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAcos_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAcos_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ---- Arctangent -------------------------------------------------------------------------------------------
  * atan(x), in [-pi/2, pi/2]. No element gives a warning. +-0 give +-0 and subnormals themselves; +-inf give
@@ -223,6 +358,60 @@ ZEQ_API ZeqStatus zeqsAtan2_64f_A26(const Zeq64f* src1, const Zeq64f* src2, Zeq6
 /* ==== end of inverse trigonometric functions ==== */
 
 /* ==== Hyperbolic functions ==== */
+
+/* ---- Hyperbolic sine -------------------------------------------------------------------------------------
+ * sinh x. Finite magnitudes from 89.4159927 (float) or 710.475860073944 (double) on overflow to an infinity
+ * with the sign of x and report 12; +-inf gives +-inf and NaN a quiet NaN, without a warning; sinh(-0) is -0.
+ * zeqsSinh_64f_A53 returns the NaN with all bits set for every NaN.
+ * zeqsSinh_32f_A11 returns 0.99993569 x near zero. A50 and A26 run the same computation. */
+ZEQ_API ZeqStatus zeqsSinh_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsSinh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Hyperbolic cosine -----------------------------------------------------------------------------------
+ * cosh x. Finite magnitudes from 89.4159927 (float) or 710.475860073944 (double) on overflow to +inf and
+ * report 12; +-inf gives +inf and NaN a quiet NaN, without a warning; cosh(+-0) is 1.
+ * A50 and A26 run the same computation. */
+ZEQ_API ZeqStatus zeqsCosh_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsCosh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Hyperbolic tangent ----------------------------------------------------------------------------------
+ * tanh x. Never a warning: +-inf gives +-1 and NaN a quiet NaN; tanh(-0) is -0; magnitudes from 20 (double)
+ * or 10 (float) give exactly +-1. A21 and A11 run the same computation, and so do A50 and A26. */
+ZEQ_API ZeqStatus zeqsTanh_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsTanh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Inverse hyperbolic sine -----------------------------------------------------------------------------
+ * asinh x. Never a warning: +-inf gives +-inf and NaN a quiet NaN; asinh(-0) is -0 and asinh(-x) is
+ * -asinh(x) to the bit. */
+ZEQ_API ZeqStatus zeqsAsinh_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAsinh_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAsinh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Inverse hyperbolic cosine ---------------------------------------------------------------------------
+ * acosh x. acosh(1) is +0, +inf gives +inf and NaN a quiet NaN, without a warning; every x below 1 (zeros
+ * and -inf included) gives the default NaN and reports 19. */
+ZEQ_API ZeqStatus zeqsAcosh_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAcosh_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAcosh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Inverse hyperbolic tangent --------------------------------------------------------------------------
+ * atanh x. +-1 give +-inf and report 18; |x| > 1 (+-inf included) gives the default NaN and reports 19;
+ * NaN gives a quiet NaN without a warning. atanh(-0) is +0. */
+ZEQ_API ZeqStatus zeqsAtanh_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtanh_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtanh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ==== end of hyperbolic functions ==== */
 
@@ -257,6 +446,32 @@ ZEQ_API ZeqStatus zeqsErfc_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsErfc_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsErfc_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsErfc_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Normal distribution function -------------------------------------------------------------------------
+ * Phi(x) = (1/sqrt(2 pi)) times the integral of e^(-t^2/2) from -inf to x, = erfc(-x/sqrt 2)/2. Finite x below
+ * -38.485408335567335 (double) or -14.1701851 (float), where Phi is below half the least subnormal, gives +0
+ * with status 17; the bound itself gives the least subnormal. The subnormal results above the bound report
+ * nothing. Float: arguments between the bound and -14.1640625, whose magnitude rounds to the last node of the
+ * table, give +0 without a status. +inf gives 1 and -inf +0; a NaN gives a quiet NaN with its payload; +-0 and
+ * tiny arguments give 0.5. */
+ZEQ_API ZeqStatus zeqsCdfNorm_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCdfNorm_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCdfNorm_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCdfNorm_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsCdfNorm_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsCdfNorm_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
+/* ---- Inverse error function -------------------------------------------------------------------------------
+ * erfinv(x), the y with erf(y) = x, for -1 < x < 1. x = +-1 gives +-inf with status 18 (singularity); |x| > 1
+ * and +-inf give a NaN with status 19 (domain). A NaN gives a quiet NaN with its payload, without a warning;
+ * +-0 gives +-0, and the smallest magnitudes (sqrt(pi)/2) x rounded once, subnormal results included.
+ * erfinv(-x) is -erfinv(x) to the bit. */
+ZEQ_API ZeqStatus zeqsErfInv_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfInv_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfInv_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfInv_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfInv_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfInv_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ==== end of special functions ==== */
 
@@ -332,6 +547,68 @@ ZEQ_API ZeqStatus zeqsNearbyInt_64f(const Zeq64f* src, Zeq64f* dst, int len);
  * same array it receives the fractions. */
 ZEQ_API ZeqStatus zeqsModf_32f(const Zeq32f* src, Zeq32f* integral, Zeq32f* fraction, int len);
 ZEQ_API ZeqStatus zeqsModf_64f(const Zeq64f* src, Zeq64f* integral, Zeq64f* fraction, int len);
+
+/* ---- Complex conjugate ------------------------------------------------------------------------------------
+ * (re, -im) by inverting the sign bit of the imaginary part: every other bit passes unchanged (NaN payloads,
+ * signalling NaNs, subnormals under flush-to-zero), nothing is raised, no warning. Run under the caller's
+ * exception masks. */
+ZEQ_API ZeqStatus zeqsConj_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsConj_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+
+/* ---- Complex sum and difference ---------------------------------------------------------------------------
+ * Part by part, one IEEE operation each, of two NaNs the first operand's. An element whose result has an
+ * infinite part although none of its four operand parts is infinite reports 12 (overflow); infinite
+ * operands, NaNs and invalid parts (the default NaN) report nothing. */
+ZEQ_API ZeqStatus zeqsAdd_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSub_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsAdd_64fc_A53(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSub_64fc_A53(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+
+/* ---- Complex product ----------------------------------------------------------------------------------------
+ * a b (Mul) and a conj(b) (MulByConj). A24 and A21 compute in double and round each part to float once
+ * more; overflow from finite operands reports 12. Infinite operands give infinities in the directions of
+ * the products (a zero times an infinity gives the default NaN), NaN operands NaN parts; no warning for
+ * either. A11 computes in float and reports nothing. */
+ZEQ_API ZeqStatus zeqsMul_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMul_32fc_A21(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMul_32fc_A11(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMulByConj_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMulByConj_32fc_A21(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMulByConj_32fc_A11(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+
+/* ---- Complex quotient -------------------------------------------------------------------------------------
+ * a / b. A24 and A21 compute in double and round each part to float; overflow of a quotient of finite
+ * operands reports 12. Division by zero reports nothing: (x + yi) / 0 gives x and y times an infinity with
+ * the sign of the divisor's real part (a zero part gives a NaN part), 0 / 0 NaN parts. A finite dividend
+ * over an infinite divisor gives zeros, an infinite dividend over a finite divisor infinities, as in C's
+ * Annex G; NaNs give NaN parts. A11 multiplies by the processor's reciprocal estimate of |b|^2 and has no
+ * special cases. */
+ZEQ_API ZeqStatus zeqsDiv_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsDiv_32fc_A21(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsDiv_32fc_A11(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+
+/* ---- Complex modulus --------------------------------------------------------------------------------------
+ * sqrt(re^2 + im^2) into a real array, without intermediate overflow or underflow. An infinite part gives
+ * +inf, also beside a NaN; otherwise a NaN part gives a NaN; (+-0, +-0) gives +0. A modulus beyond the range
+ * is +inf with status 0: nothing reports. Abs_32fc_A11 has no scalar path: a zero gives +0, an infinite
+ * part or a modulus above about 1.8e19 the default NaN, one below about 2^-63 +inf (unless the squares
+ * flush to zero). Results pass through the processor's reciprocal-square-root estimate. */
+ZEQ_API ZeqStatus zeqsAbs_32fc_A24(const Zeq32fc* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAbs_32fc_A21(const Zeq32fc* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAbs_32fc_A11(const Zeq32fc* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAbs_64fc_A53(const Zeq64fc* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAbs_64fc_A50(const Zeq64fc* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsAbs_64fc_A26(const Zeq64fc* src, Zeq64f* dst, int len);
+
+/* ---- Complex argument -------------------------------------------------------------------------------------
+ * atan2(im, re) in [-pi, pi] into a real array, with the sign of im: (+-0, +0) gives +-0, (+-0, -0) gives
+ * +-pi, infinite parts the multiples of pi/4, a NaN part a NaN. No warning. */
+ZEQ_API ZeqStatus zeqsArg_32fc_A24(const Zeq32fc* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsArg_32fc_A21(const Zeq32fc* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsArg_32fc_A11(const Zeq32fc* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsArg_64fc_A53(const Zeq64fc* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsArg_64fc_A50(const Zeq64fc* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsArg_64fc_A26(const Zeq64fc* src, Zeq64f* dst, int len);
 
 /* ==== end of arithmetic and rounding ==== */
 

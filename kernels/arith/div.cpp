@@ -125,8 +125,8 @@ void div_pair(Sse2Call<Arrays<double, 2, false, 1>>& call, int i) {
 }
 void div_single(Sse2Call<Arrays<double, 2, false, 1>>& call, int i) {
     const auto& io = call.io;
-    const double a = io.src[0][i], b = io.src[1][i];
-    io.dst[0][i] = a / b;
+    const double a = read(io.src[0] + i), b = read(io.src[1] + i);
+    write(io.dst[0] + i, a / b);
     if (finite_over_zero(a, b)) call.warn(singularity, i);
 }
 

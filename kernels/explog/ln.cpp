@@ -55,7 +55,7 @@ struct LnReduced {
 
 [[gnu::always_inline]] inline LnReduced ln_reduce(f64x4 x) {
     constexpr auto& c = vdln_data;
-    const f64x4 m = bor(band(x, splat<f64x4>(f64(c.fraction_mask))), splat<f64x4>(c.two_m10));
+    const f64x4 m = bor(band(x, splat_bits<f64x4>(c.fraction_mask)), splat<f64x4>(c.two_m10));
     // Rounded to nearest whatever the caller's mode; within the estimate's bound, 512 <= rcp <= 1024.
     const f64x4 rcp = round_nearest(widen(approx_reciprocal(narrow(m))));
     // The top bits of rcp's pattern, (bits >> 43), are 0x81000 + rcp - 512 for every rcp in range.
@@ -69,7 +69,7 @@ struct LnReduced {
 // r = m rcp - 1 to one rounding: m split so that both products are exact.
 [[gnu::always_inline]] inline f64x4 exact_reduced(f64x4 m, f64x4 rcp) {
     constexpr auto& c = vdln_data;
-    const f64x4 m_hi = band(m, splat<f64x4>(f64(c.split_mask)));
+    const f64x4 m_hi = band(m, splat_bits<f64x4>(c.split_mask));
     const f64x4 m_lo = m - m_hi;
     return (m_hi * rcp - c.one) + m_lo * rcp;
 }
@@ -84,8 +84,8 @@ struct LnReduced {
 // 1022 or 1023: the multiple of ln2 that table B leaves out.
 [[gnu::always_inline]] inline f64x4 bias_of(f64x4 rcp) {
     constexpr auto& c = vdln_data;
-    return select(compare<Cmp::lt_oq>(splat<f64x4>(c.split), rcp), splat<f64x4>(c.upper_bias),
-                  splat<f64x4>(c.lower_bias));
+    return bor(band(compare<Cmp::lt_oq>(splat<f64x4>(c.split), rcp), splat<f64x4>(c.upper_bias)),
+               splat<f64x4>(c.lower_bias));  // 1023 has every bit of 1022
 }
 
 [[gnu::always_inline]] inline Lanes<f64x4> ln_high(f64x4 x) {

@@ -68,8 +68,8 @@ struct Log10Reduced {
 
 [[gnu::always_inline]] inline Log10Reduced log10_reduce(f64x4 x) {
     constexpr auto& c = vdlog10_data;
-    const f64x4 m = bor(band(x, splat<f64x4>(f64(c.fraction_mask))), splat<f64x4>(c.two_m10));
-    const f64x4 m_hi = band(m, splat<f64x4>(f64(c.split_mask)));
+    const f64x4 m = bor(band(x, splat_bits<f64x4>(c.fraction_mask)), splat<f64x4>(c.two_m10));
+    const f64x4 m_hi = band(m, splat_bits<f64x4>(c.split_mask));
     const f64x4 outside = bor(compare<Cmp::lt_oq>(x, splat<f64x4>(c.smallest_normal)),
                               compare<Cmp::nle_uq>(x, splat<f64x4>(c.largest_finite)));
     return {.estimate = widen(approx_reciprocal(narrow(m))),
@@ -100,8 +100,8 @@ struct Log10Reduced {
     const auto [estimate, E, m_hi, m_lo, special] = log10_reduce(x);
     const f64x4 rcp = round_nearest(estimate);  // 512 .. 1024
     const f64x4 r = (m_hi * rcp - c.one) + m_lo * rcp;
-    const f64x4 bias =
-        select(compare<Cmp::lt_oq>(splat<f64x4>(c.split), rcp), splat<f64x4>(c.upper_bias), splat<f64x4>(c.lower_bias));
+    const f64x4 bias = bor(band(compare<Cmp::lt_oq>(splat<f64x4>(c.split), rcp), splat<f64x4>(c.upper_bias)),
+                           splat<f64x4>(c.lower_bias));
     const f64x4 r2 = r * r;
     const f64x4 p = (((c.c5 * r + c.c4) * r2 + (c.c3 * r + c.c2)) * r2) + c.c1 * r;
     const f64x4 T = gather(log10_table_b, (high_words(rcp) >> 11) - 0x81000);  // rcp - 512
@@ -230,10 +230,10 @@ constexpr struct {
 
 [[gnu::always_inline]] inline Lanes<f32x8> slog10_high(f32x8 x) {
     constexpr auto& c = vslog10_data;
-    const f32x8 m = bor(band(x, splat<f32x8>(f32(c.fraction_mask))), splat<f32x8>(c.two_m9));
+    const f32x8 m = bor(band(x, splat_bits<f32x8>(c.fraction_mask)), splat<f32x8>(c.two_m9));
     const f32x8 E = join(to_f32x4(lo_as<i32x4>(x) >> 23), to_f32x4(hi_as<i32x4>(x) >> 23));
     const f32x8 k = round_nearest(approx_reciprocal(m) * c.a);  // 111 .. 222
-    const f32x8 m_hi = band(m, splat<f32x8>(f32(c.split_mask)));
+    const f32x8 m_hi = band(m, splat_bits<f32x8>(c.split_mask));
     const f32x8 m_lo = m - m_hi;
     const f32x8 r = (m_hi * k - c.a) + m_lo * k;
     // The row of k: (bits >> 13) - 0x216F0 is its byte offset in rows of 8 bytes, half steps below 128.

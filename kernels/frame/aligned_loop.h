@@ -26,16 +26,16 @@ template <class T, class Op>
                                               Op op) {
     int i = 0;
     for (; i + 1 < n; i += 2) {
-        r[i] = op(a[i], b[i]);
-        r[i + 1] = op(a[i + 1], b[i + 1]);
+        write(r + i, op(read(a + i), read(b + i)));
+        write(r + i + 1, op(read(a + i + 1), read(b + i + 1)));
     }
-    if (i < n) r[i] = op(a[i], b[i]);
+    if (i < n) write(r + i, op(read(a + i), read(b + i)));
 }
 
 template <class T, class Op>
 [[gnu::always_inline]] inline void singles(const Unaligned<T>* a, const Unaligned<T>* b, Unaligned<T>* r, int from,
                                            int to, Op op) {
-    for (int i = from; i < to; ++i) r[i] = op(a[i], b[i]);
+    for (int i = from; i < to; ++i) write(r + i, op(read(a + i), read(b + i)));
 }
 
 // The vector loop with `base` the array whose accesses are aligned.

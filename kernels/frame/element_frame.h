@@ -63,8 +63,8 @@ template <auto routine, bool reports_overflow, class A>
     const Reporter report = io.reporter(&this_func_name<routine>);
     ZeqStatus status = ok;
     for (int i = 0; i < len; ++i) {
-        const C a = load_one<C>(io.src[0] + i);
-        const C b = A::sources == 2 ? load_one<C>(io.src[A::sources - 1] + i) : io.s;
+        const C a = read(io.src[0] + i);
+        const C b = A::sources == 2 ? read(io.src[A::sources - 1] + i) : io.s;
         bool candidate = false;
         if constexpr (reports_overflow) {
             candidate = element::finite_nonzero(a) && (!binary || element::finite_nonzero(b));
@@ -84,7 +84,7 @@ template <auto routine, bool reports_overflow, class A>
         } else {
             out = r;
         }
-        store_one<C>(io.dst[0] + i, out);
+        write(io.dst[0] + i, out);
         if (reports_overflow && candidate && (element::is_infinite(out.re) || element::is_infinite(out.im))) {
             status = overflow;
             report(overflow, i);

@@ -65,6 +65,14 @@ template <class V>
     return v;
 }
 
+// Every lane holding the bit pattern `b` (masks, sign bits, patterns that are NaNs or subnormals as
+// numbers): built in the integer domain, so that nothing rounds, quiets or flushes it.
+template <class V>
+[[gnu::always_inline]] inline V splat_bits(std::uint64_t b) {
+    using M = mask_of<V>;
+    return (V)(M{} + element_of<M>(b));
+}
+
 // Reinterprets the bits of one vector as another of the same size.
 template <class To, class From>
 [[gnu::always_inline]] inline To as(From v) {
@@ -83,6 +91,18 @@ template <class V>
 
 template <class V>
 [[gnu::always_inline]] inline void store(element_of<V>* p, V v) {
+    __builtin_memcpy(p, &v, sizeof v);
+}
+
+// One element of any type from an address that need not be aligned even to its size.
+template <class T>
+[[gnu::always_inline]] inline T read(const T* p) {
+    T v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
+}
+template <class T>
+[[gnu::always_inline]] inline void write(T* p, T v) {
     __builtin_memcpy(p, &v, sizeof v);
 }
 
@@ -160,6 +180,20 @@ template <class V, class I>
     return join(as<half_of<V>>(l), as<half_of<V>>(h));
 }
 
+// Two vectors interleaved into pairs: {a0 b0 a1 b1 ...} in the first result, the upper halves' in the second.
+template <class V>
+struct Interleaved {
+    V first, second;
+};
+[[gnu::always_inline]] inline Interleaved<f32x8> interleave(f32x8 a, f32x8 b) {
+    const __m256 l = _mm256_unpacklo_ps((__m256)a, (__m256)b), h = _mm256_unpackhi_ps((__m256)a, (__m256)b);
+    return {(f32x8)_mm256_permute2f128_ps(l, h, 0x20), (f32x8)_mm256_permute2f128_ps(l, h, 0x31)};
+}
+[[gnu::always_inline]] inline Interleaved<f64x4> interleave(f64x4 a, f64x4 b) {
+    const __m256d l = _mm256_unpacklo_pd((__m256d)a, (__m256d)b), h = _mm256_unpackhi_pd((__m256d)a, (__m256d)b);
+    return {(f64x4)_mm256_permute2f128_pd(l, h, 0x20), (f64x4)_mm256_permute2f128_pd(l, h, 0x31)};
+}
+
 // ---- bitwise operations on floating vectors --------------------------------------------------------------
 
 template <class V>
@@ -185,6 +219,12 @@ template <class V>
     using M = mask_of<V>;
     constexpr auto magnitude = sizeof(element_of<V>) == 4 ? 0x7FFFFFFFLL : 0x7FFFFFFFFFFFFFFFLL;
     return as<V>(as<M>(x) & (M{} + magnitude));
+}
+
+// The sign bit of each lane alone.
+template <class V>
+[[gnu::always_inline]] inline V sign_of(V x) {
+    return bxor(x, abs(x));
 }
 
 // ---- comparisons: masks with all lanes ones or zeros, in the type of the operands ------------------------
@@ -240,16 +280,30 @@ template <class V>
 template <class V, class M>
 [[gnu::always_inline]] inline V select(M mask, V b, V a) {
     static_assert(sizeof(M) == sizeof(V));
-    if constexpr (std::is_same_v<V, f64x4>)
-        return (V)_mm256_blendv_pd((__m256d)a, (__m256d)b, (__m256d)mask);
-    else if constexpr (std::is_same_v<V, f32x8>)
-        return (V)_mm256_blendv_ps((__m256)a, (__m256)b, (__m256)mask);
-    else if constexpr (std::is_same_v<V, f64x2>)
+    // The 256-bit blends as instructions: GCC 12 folds the intrinsics into a conditional on the mask's sign,
+    // which AVX cannot compare in 256 bits, and expands it lane by lane with branches.
+    if constexpr (std::is_same_v<V, f64x4>) {
+        V r;
+        asm("vblendvpd %3, %2, %1, %0" : "=x"(r) : "x"(a), "x"(b), "x"(mask));
+        return r;
+    } else if constexpr (std::is_same_v<V, f32x8>) {
+        V r;
+        asm("vblendvps %3, %2, %1, %0" : "=x"(r) : "x"(a), "x"(b), "x"(mask));
+        return r;
+    } else if constexpr (std::is_same_v<V, f64x2>)
         return (V)_mm_blendv_pd((__m128d)a, (__m128d)b, (__m128d)mask);
     else if constexpr (std::is_same_v<V, f32x4>)
         return (V)_mm_blendv_ps((__m128)a, (__m128)b, (__m128)mask);
     else
         return (V)_mm_blendv_ps((__m128)a, (__m128)b, (__m128)mask);
+}
+
+// The same choice for a mask whose lanes are all ones or all zeros (a comparison's), by bitwise operations.
+// GCC turns the blend above into a conditional on integer lanes, which it takes apart lane by lane on
+// 256-bit vectors without AVX2; this form stays in three instructions.
+template <class V>
+[[gnu::always_inline]] inline V choose(V mask, V b, V a) {
+    return bor(band(mask, b), bandnot(a, mask));
 }
 
 // ---- 32-bit words of 64-bit lanes ------------------------------------------------------------------------
@@ -463,6 +517,64 @@ template <class V>
     return r;
 }
 
+// ---- complex elements: interleaved parts and planes -----------------------------------------------------
+
+// Two vectors of interleaved parts (re0 im0 re1 im1 ...) into a plane of real parts and a plane of imaginary
+// parts, element order kept, and back. Bits pass unchanged.
+[[gnu::always_inline]] inline void deinterleave(f32x8 v0, f32x8 v1, f32x8& re, f32x8& im) {
+    const __m256 t0 = _mm256_permute2f128_ps((__m256)v0, (__m256)v1, 0x20);  // r0 i0 r1 i1 | r4 i4 r5 i5
+    const __m256 t1 = _mm256_permute2f128_ps((__m256)v0, (__m256)v1, 0x31);  // r2 i2 r3 i3 | r6 i6 r7 i7
+    re = (f32x8)_mm256_shuffle_ps(t0, t1, 0x88);
+    im = (f32x8)_mm256_shuffle_ps(t0, t1, 0xDD);
+}
+[[gnu::always_inline]] inline void interleave(f32x8 re, f32x8 im, f32x8& v0, f32x8& v1) {
+    const __m256 l = _mm256_unpacklo_ps((__m256)re, (__m256)im);  // r0 i0 r1 i1 | r4 i4 r5 i5
+    const __m256 h = _mm256_unpackhi_ps((__m256)re, (__m256)im);  // r2 i2 r3 i3 | r6 i6 r7 i7
+    v0 = (f32x8)_mm256_permute2f128_ps(l, h, 0x20);
+    v1 = (f32x8)_mm256_permute2f128_ps(l, h, 0x31);
+}
+[[gnu::always_inline]] inline void deinterleave(f64x4 v0, f64x4 v1, f64x4& re, f64x4& im) {
+    const __m256d t0 = _mm256_permute2f128_pd((__m256d)v0, (__m256d)v1, 0x20);  // r0 i0 r2 i2
+    const __m256d t1 = _mm256_permute2f128_pd((__m256d)v0, (__m256d)v1, 0x31);  // r1 i1 r3 i3
+    re = (f64x4)_mm256_unpacklo_pd(t0, t1);
+    im = (f64x4)_mm256_unpackhi_pd(t0, t1);
+}
+[[gnu::always_inline]] inline void interleave(f64x4 re, f64x4 im, f64x4& v0, f64x4& v1) {
+    const __m256d l = _mm256_unpacklo_pd((__m256d)re, (__m256d)im);  // r0 i0 r2 i2
+    const __m256d h = _mm256_unpackhi_pd((__m256d)re, (__m256d)im);  // r1 i1 r3 i3
+    v0 = (f64x4)_mm256_permute2f128_pd(l, h, 0x20);
+    v1 = (f64x4)_mm256_permute2f128_pd(l, h, 0x31);
+}
+[[gnu::always_inline]] inline void deinterleave(f32x4 v0, f32x4 v1, f32x4& re, f32x4& im) {
+    re = (f32x4)_mm_shuffle_ps((__m128)v0, (__m128)v1, 0x88);
+    im = (f32x4)_mm_shuffle_ps((__m128)v0, (__m128)v1, 0xDD);
+}
+[[gnu::always_inline]] inline void interleave(f32x4 re, f32x4 im, f32x4& v0, f32x4& v1) {
+    v0 = (f32x4)_mm_unpacklo_ps((__m128)re, (__m128)im);
+    v1 = (f32x4)_mm_unpackhi_ps((__m128)re, (__m128)im);
+}
+[[gnu::always_inline]] inline void deinterleave(f64x2 v0, f64x2 v1, f64x2& re, f64x2& im) {
+    re = (f64x2)_mm_unpacklo_pd((__m128d)v0, (__m128d)v1);
+    im = (f64x2)_mm_unpackhi_pd((__m128d)v0, (__m128d)v1);
+}
+[[gnu::always_inline]] inline void interleave(f64x2 re, f64x2 im, f64x2& v0, f64x2& v1) {
+    v0 = (f64x2)_mm_unpacklo_pd((__m128d)re, (__m128d)im);
+    v1 = (f64x2)_mm_unpackhi_pd((__m128d)re, (__m128d)im);
+}
+
+// ---- conversions between widths --------------------------------------------------------------------------
+
+// Floats to doubles (exact) and doubles to floats (rounded in the caller's direction).
+[[gnu::always_inline]] inline f64x4 widen_lo(f32x8 v) {
+    return __builtin_convertvector(lo(v), f64x4);
+}
+[[gnu::always_inline]] inline f64x4 widen_hi(f32x8 v) {
+    return __builtin_convertvector(hi(v), f64x4);
+}
+[[gnu::always_inline]] inline f32x8 narrow(f64x4 l, f64x4 h) {
+    return join(__builtin_convertvector(l, f32x4), __builtin_convertvector(h, f32x4));
+}
+
 // ---- table lookups (AVX has no gather) -------------------------------------------------------------------
 
 // Gathers four rows {first, second} of a two-column table into two vectors.
@@ -474,6 +586,27 @@ struct Pairs {
     const f64x2 r2 = load<f64x2>(rows[index[2]]), r3 = load<f64x2>(rows[index[3]]);
     const f64x4 a = join(r0, r2), b = join(r1, r3);  // {f0 s0 f2 s2}, {f1 s1 f3 s3}
     return {(f64x4)_mm256_unpacklo_pd((__m256d)a, (__m256d)b), (f64x4)_mm256_unpackhi_pd((__m256d)a, (__m256d)b)};
+}
+
+// Gathers the pairs {table[o], table[o + 1]} at the four offsets o (in doubles) into two vectors: rows of a
+// wider table, two fields at a time.
+[[gnu::always_inline]] inline Pairs gather_pairs(const double* table, i32x4 offset) {
+    const f64x2 r0 = load<f64x2>(table + offset[0]), r1 = load<f64x2>(table + offset[1]);
+    const f64x2 r2 = load<f64x2>(table + offset[2]), r3 = load<f64x2>(table + offset[3]);
+    const f64x4 a = join(r0, r2), b = join(r1, r3);
+    return {(f64x4)_mm256_unpacklo_pd((__m256d)a, (__m256d)b), (f64x4)_mm256_unpackhi_pd((__m256d)a, (__m256d)b)};
+}
+
+// The same for 128-bit vectors: two rows, indexed by lanes 0 and 1 of `index`.
+struct Pairs2 {
+    f64x2 first, second;
+};
+[[gnu::always_inline]] inline Pairs2 gather_pairs_2(const double (*rows)[2], i32x4 index) {
+    const __m128d r0 = (__m128d)load<f64x2>(rows[index[0]]), r1 = (__m128d)load<f64x2>(rows[index[1]]);
+    return {(f64x2)_mm_unpacklo_pd(r0, r1), (f64x2)_mm_unpackhi_pd(r0, r1)};
+}
+[[gnu::always_inline]] inline f64x2 gather_2(const double* table, i32x4 index) {
+    return f64x2{table[index[0]], table[index[1]]};
 }
 
 // Gathers eight rows {first, second} of a two-column float table, one 8-byte load a row; `low` indexes
@@ -502,6 +635,11 @@ struct PairsF {
 
 [[gnu::always_inline]] inline f64x4 gather(const double* table, i32x4 index) {
     return f64x4{table[index[0]], table[index[1]], table[index[2]], table[index[3]]};
+}
+
+[[gnu::always_inline]] inline f32x8 gather(const float* table, i32x8 index) {
+    return f32x8{table[index[0]], table[index[1]], table[index[2]], table[index[3]],
+                 table[index[4]], table[index[5]], table[index[6]], table[index[7]]};
 }
 
 // Gathers four rows of a four-column table into four vectors, one a column: two 128-bit loads a row, then
@@ -603,6 +741,23 @@ template <class T>
 [[gnu::always_inline]] inline T opaque(T v) {
     asm volatile("" : "+x"(v));
     return v;
+}
+
+// a * b and a + b with the operands in this order, which GCC would otherwise be free to swap: when both are
+// NaN the processor returns the first one, so the order decides which sign and payload survive.
+template <class V>
+[[gnu::always_inline]] inline V mul_in_order(V a, V b) {
+    V r;
+    if constexpr (std::is_same_v<V, f32x8>) asm("vmulps %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
+    if constexpr (std::is_same_v<V, f64x4>) asm("vmulpd %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
+    return r;
+}
+template <class V>
+[[gnu::always_inline]] inline V add_in_order(V a, V b) {
+    V r;
+    if constexpr (std::is_same_v<V, f32x8>) asm("vaddps %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
+    if constexpr (std::is_same_v<V, f64x4>) asm("vaddpd %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
+    return r;
 }
 
 // ---- recurring numerics ----------------------------------------------------------------------------------

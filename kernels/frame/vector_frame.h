@@ -65,18 +65,6 @@ struct unaligned_of<Zeq64fc> {
 template <class T>
 using Unaligned = typename unaligned_of<T>::type;
 
-// One element from or to an address of any alignment (a copy of bytes: no reference to the element is made).
-template <class T>
-[[gnu::always_inline]] inline T load_one(const Unaligned<T>* p) {
-    T v;
-    __builtin_memcpy(&v, p, sizeof v);
-    return v;
-}
-template <class T>
-[[gnu::always_inline]] inline void store_one(Unaligned<T>* p, const T& v) {
-    __builtin_memcpy(p, &v, sizeof v);
-}
-
 // S source arrays (or one array and the scalar of Powx) and D destination arrays, all of elements T.
 template <class T, int S, bool Scalar, int D>
 struct Arrays {
@@ -113,6 +101,28 @@ inline Arrays<T, 1, false, 2> two_destinations(const T* src, T* first, T* second
     return {{src}, T{}, {first, second}};
 }
 
+// Real elements in, complex elements out: the two destination planes of a pass are the real and the
+// imaginary parts, interleaved into pairs on store and in the handlers' result slots (a handler takes the
+// element and its result pair, real part first). The hook is the complex type's.
+template <class T, class C>
+struct RealToComplex {
+    using Element = T;
+    static constexpr int sources = 1;
+    static constexpr bool scalar = false;
+    static constexpr int destinations = 2;
+    const T* src[1];
+    C* dst;
+
+    ZeqStatus check(int len) const { return check_arguments(len, src[0], dst); }
+    Reporter reporter(const void* name) const { return {src[0], src[0], dst, dst, hook_of<C>(), name}; }
+    Unaligned<T>* parts() const { return reinterpret_cast<Unaligned<T>*>(dst); }
+};
+
+template <class T, class C>
+inline RealToComplex<T, C> real_to_complex(const T* src, C* dst) {
+    return {{src}, dst};
+}
+
 // ---- one pass: K vectors of every source and destination -------------------------------------------------
 
 // Runs body(k) for k = 0 .. K-1 with k a constant, so that the vectors of a pass stay in registers.
@@ -142,13 +152,14 @@ template <auto fn, class V, int K, class A>
     constexpr int ops = A::sources + A::scalar;
     if constexpr (is_lane_function<fn, V, A>) {
         unsigned special = 0;
-        for_each_vector<K>([&](auto k) {
-            const auto r = [&] {
+        for_each_vector<K>([&](auto k) __attribute__((always_inline)) {
+            const auto r = [&]() __attribute__((always_inline)) {
                 if constexpr (ops == 1)
                     return fn(p.in[0][k]);
                 else
                     return fn(p.in[0][k], p.in[1][k]);
-            }();
+            }
+            ();
             if constexpr (D == 1) {
                 p.out[0][k] = r.value;
             } else {
@@ -185,10 +196,10 @@ template <auto handler, class V, int K, class A>
         if constexpr (ops == 2 && D == 1) st = handler(&in[0][l], &in[1][l], &out[0][l]);
         if constexpr (ops == 1 && D == 2) st = handler(&in[0][l], &out[0][l], &out[1][l]);
         if (st != ok) {
-            for (int d = 0; d < D; ++d) store_one<T>(io.dst[d] + base + l, out[d][l]);
+            for (int d = 0; d < D; ++d) write(io.dst[d] + base + l, out[d][l]);
             report(st, base + l);
             status = st;
-            for (int d = 0; d < D; ++d) out[d][l] = load_one<T>(io.dst[d] + base + l);
+            for (int d = 0; d < D; ++d) out[d][l] = read(io.dst[d] + base + l);
         }
     }
     for (int d = 0; d < D; ++d)
@@ -199,14 +210,21 @@ template <auto handler, class V, int K, class A>
 // Loads a whole pass from element i.
 template <class V, int K, class A>
 [[gnu::always_inline]] inline void load_pass(const A& io, int i, Pass<V, K, A>& p) {
-    for_each_vector<A::sources>(
-        [&](auto s) { for_each_vector<K>([&](auto k) { p.in[s][k] = load<V>(io.src[s] + i + k * lanes_of<V>); }); });
-    if constexpr (A::scalar) for_each_vector<K>([&](auto k) { p.in[1][k] = splat<V>(io.s); });
+    for_each_vector<A::sources>([&](auto s) __attribute__((always_inline)) {
+        for_each_vector<K>([&](auto k) __attribute__((always_inline)) {
+            p.in[s][k] = load<V>(io.src[s] + i + k * lanes_of<V>);
+        });
+    });
+    if constexpr (A::scalar) {
+        for_each_vector<K>([&](auto k) __attribute__((always_inline)) { p.in[1][k] = splat<V>(io.s); });
+    }
 }
 template <class V, int K, class A>
 [[gnu::always_inline]] inline void store_pass(const A& io, int i, const Pass<V, K, A>& p) {
-    for_each_vector<A::destinations>(
-        [&](auto d) { for_each_vector<K>([&](auto k) { store(io.dst[d] + i + k * lanes_of<V>, p.out[d][k]); }); });
+    for_each_vector<A::destinations>([&](auto d) __attribute__((always_inline)) {
+        for_each_vector<K>([&](auto k)
+                               __attribute__((always_inline)) { store(io.dst[d] + i + k * lanes_of<V>, p.out[d][k]); });
+    });
 }
 
 // A pass over n < lanes elements from i, through scratch: the missing lanes hold `fill` (the idle value, or
@@ -217,9 +235,9 @@ template <class V, int K, class A>
     using T = typename A::Element;
     constexpr int L = Pass<V, K, A>::lanes;
     for (int s = 0; s < A::sources; ++s) {
-        const T fill = fill_first ? load_one<T>(io.src[s] + i) : T(idle);
+        const T fill = fill_first ? read(io.src[s] + i) : T(idle);
         T buf[L];
-        for (int l = 0; l < L; ++l) buf[l] = l < n ? load_one<T>(io.src[s] + i + l) : fill;
+        for (int l = 0; l < L; ++l) buf[l] = l < n ? read(io.src[s] + i + l) : fill;
         for (int k = 0; k < K; ++k) p.in[s][k] = load<V>(&buf[k * lanes_of<V>]);
     }
     if constexpr (A::scalar)
@@ -232,8 +250,70 @@ template <class V, int K, class A>
     for (int d = 0; d < A::destinations; ++d) {
         T buf[L];
         for (int k = 0; k < K; ++k) store(&buf[k * lanes_of<V>], p.out[d][k]);
-        for (int l = 0; l < n; ++l) store_one<T>(io.dst[d] + i + l, buf[l]);
+        for (int l = 0; l < n; ++l) write(io.dst[d] + i + l, buf[l]);
     }
+}
+
+// ---- real to complex: pairs on store and in the handlers' slots ----------------------------------------
+
+template <class V, int K, class T, class C>
+[[gnu::always_inline]] inline void store_pass(const RealToComplex<T, C>& io, int i,
+                                              const Pass<V, K, RealToComplex<T, C>>& p) {
+#pragma GCC unroll 4
+    for (int k = 0; k < K; ++k) {
+        const auto [first, second] = interleave(p.out[0][k], p.out[1][k]);
+        Unaligned<T>* at = io.parts() + 2 * (i + k * lanes_of<V>);
+        store(at, first);
+        store(at + lanes_of<V>, second);
+    }
+}
+template <class V, int K, class T, class C>
+[[gnu::always_inline]] inline void store_partial(const RealToComplex<T, C>& io, int i, int n,
+                                                 const Pass<V, K, RealToComplex<T, C>>& p) {
+    constexpr int L = Pass<V, K, RealToComplex<T, C>>::lanes;
+    T re[L], im[L];
+    for (int k = 0; k < K; ++k) {
+        store(&re[k * lanes_of<V>], p.out[0][k]);
+        store(&im[k * lanes_of<V>], p.out[1][k]);
+    }
+    Unaligned<T>* at = io.parts() + 2 * i;
+    for (int l = 0; l < n; ++l) {
+        write(at + 2 * l, re[l]);
+        write(at + 2 * l + 1, im[l]);
+    }
+}
+
+template <auto handler, class V, int K, class T, class C>
+[[gnu::noinline]] ZeqStatus handle_special(const RealToComplex<T, C>& io, const Reporter& report, int base,
+                                           unsigned bits, Pass<V, K, RealToComplex<T, C>>& p) {
+    constexpr int L = Pass<V, K, RealToComplex<T, C>>::lanes;
+    T in[L], pairs[L][2], re[L], im[L];
+    for (int k = 0; k < K; ++k) {
+        store(&in[k * lanes_of<V>], p.in[0][k]);
+        store(&re[k * lanes_of<V>], p.out[0][k]);
+        store(&im[k * lanes_of<V>], p.out[1][k]);
+    }
+    for (int l = 0; l < L; ++l) pairs[l][0] = re[l], pairs[l][1] = im[l];
+    ZeqStatus status = ok;
+    Unaligned<T>* parts = io.parts();
+    for (; bits; bits &= bits - 1) {
+        const int l = __builtin_ctz(bits);
+        const ZeqStatus st = handler(&in[l], pairs[l]);
+        if (st != ok) {
+            write(parts + 2 * (base + l), pairs[l][0]);
+            write(parts + 2 * (base + l) + 1, pairs[l][1]);
+            report(st, base + l);
+            status = st;
+            pairs[l][0] = read(parts + 2 * (base + l));
+            pairs[l][1] = read(parts + 2 * (base + l) + 1);
+        }
+    }
+    for (int l = 0; l < L; ++l) re[l] = pairs[l][0], im[l] = pairs[l][1];
+    for (int k = 0; k < K; ++k) {
+        p.out[0][k] = load<V>(&re[k * lanes_of<V>]);
+        p.out[1][k] = load<V>(&im[k * lanes_of<V>]);
+    }
+    return status;
 }
 
 // Computes a loaded pass and runs the special-lane sequence on its flagged live lanes.

@@ -17,12 +17,6 @@ template <class V>
     return band(v, as<V>(mask_of<V>{} + static_cast<element_of<mask_of<V>>>(pattern)));
 }
 
-// The sign bit alone. (A broadcast of -0.0 would not do: splat adds to a zero vector.)
-template <class V>
-[[gnu::always_inline]] inline V sign_of(V v) {
-    return and_bits(v, sizeof(element_of<V>) == 4 ? 0x80000000u : 0x8000000000000000u);
-}
-
 // -|v| for a non-negative v: the sign bit set.
 template <class V>
 [[gnu::always_inline]] inline V negated(V v) {
@@ -165,13 +159,17 @@ inline constexpr AtanInterval atan_intervals[5] = {
 struct IntervalFields {
     f64x4 c, mask, hi, lo;
 };
-// The fields of each lane's row, 0 to 4.
-[[gnu::always_inline]] inline IntervalFields interval_fields(i32x4 row) {
-    const auto* pairs = reinterpret_cast<const double(*)[2]>(atan_intervals);
-    const i32x4 first = row + row;
-    const auto [c, mask] = gather_pairs(pairs, first);
-    const auto [hi, lo] = gather_pairs(pairs, first + 1);
-    return {c, mask, hi, lo};
+// The fields of each lane's row from the masks of the lanes above each of the four breakpoints, in
+// increasing order (each mask within the one before): row 4 - (the number of masks set). The masks pick
+// the constants, so that no table lookup waits for an index.
+[[gnu::always_inline]] inline IntervalFields interval_fields(const f64x4 (&above)[4]) {
+    const auto field = [&](double AtanInterval::*f) {
+        f64x4 v = band(above[0], splat<f64x4>(atan_intervals[3].*f));  // row 4 holds zeros
+        for (int k = 1; k < 4; ++k) v = choose(above[k], splat<f64x4>(atan_intervals[3 - k].*f), v);
+        return v;
+    };
+    const f64x4 ones = as<f64x4>(i64x4{} - 1);  // only row 0 has a zero mask
+    return {field(&AtanInterval::c), bandnot(ones, above[3]), field(&AtanInterval::hi), field(&AtanInterval::lo)};
 }
 
 // ---- float arctangents, shared by the one- and two-argument kernels --------------------------------------

@@ -11,25 +11,19 @@
 // minimum that returns it; zeros and subnormals fall out of the arithmetic, with d^2 cut to zero below a
 // bound so that it cannot underflow.
 #include "kernels/frame/vector_frame.h"
+#include "kernels/special/bits.h"
 
 namespace zeq {
 
 namespace {
 
-// Adds a 32-bit integer to each 32-bit lane of a float vector's pattern, or subtracts it.
-[[gnu::always_inline]] inline i32x8 lane_offsets(f32x8 s, std::int32_t base) {
-    return as<i32x8>(join(as<f32x4>(lo_as<i32x4>(s) - base), as<f32x4>(hi_as<i32x4>(s) - base)));
-}
-
 // The double 1 + m 2^-52 for m the high 32 bits of each lane's pattern.
 [[gnu::always_inline]] inline f64x4 one_plus_high_word(f64x4 w) {
-    constexpr std::uint64_t one = 0x3FF0000000000000;
-    return join_as<f64x4>((lo_as<u64x2>(w) >> 32) | one, (hi_as<u64x2>(w) >> 32) | one);
+    return bor(shift_right<32>(w), splat<f64x4>(1.0));
 }
 // The float 1 + m 2^-23 for m the top six bits of each lane's pattern.
 [[gnu::always_inline]] inline f32x8 one_plus_top_bits(f32x8 w) {
-    constexpr std::uint32_t one = 0x3F800000;
-    return join_as<f32x8>((lo_as<u32x4>(w) >> 26) | one, (hi_as<u32x4>(w) >> 26) | one);
+    return bor(shift_right<26>(w), splat<f32x8>(1.0f));
 }
 
 // ---- double, high accuracy ------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 // normal float report underflow.
 #include "kernels/frame/sse2_frame.h"
 #include "kernels/frame/vector_frame.h"
+#include "kernels/special/bits.h"
 
 namespace zeq {
 
@@ -73,17 +74,6 @@ constexpr struct {
     .unscale = f64(0x37F0000000000000),          // 2^-128
     .bound = f64(0x403B39DC41E48BFD),            // 27.226017111108366: erfc is below half the least subnormal
 };
-
-// The 64-bit integer sum of two doubles' patterns.
-[[gnu::always_inline]] inline f64x4 add_patterns(f64x4 a, f64x4 b) {
-    return join_as<f64x4>(lo_as<u64x2>(a) + lo_as<u64x2>(b), hi_as<u64x2>(a) + hi_as<u64x2>(b));
-}
-
-// Each 64-bit lane's pattern shifted right (logically) by n.
-template <int n>
-[[gnu::always_inline]] inline f64x4 shift_right(f64x4 a) {
-    return join_as<f64x4>(lo_as<u64x2>(a) >> n, hi_as<u64x2>(a) >> n);
-}
 
 [[gnu::always_inline]] inline Lanes<f64x4> erfc_lane(f64x4 x) {
     constexpr auto& c = vderfc_data;
@@ -403,8 +393,7 @@ void erfc_fast_block(Sse2Call<Floats>& call, int i) {
         call.warn(underflow, i + __builtin_ctz(bits));
 }
 void erfc_fast_element(Sse2Call<Floats>& call, int i) {
-    const float v = call.io.src[0][i];
-    const f32x8 x = {v, v, v, v, v, v, v, v};  // not splat: adding to zero would quiet a NaN and lose -0
+    const f32x8 x = splat<f32x8>(call.io.src[0][i]);
     call.io.dst[0][i] = erfc_fast<Path::special>(x)[0];
     if (underflows(lo_as<i32x4>(x)) & 1) call.warn(underflow, i);
 }

@@ -5,7 +5,7 @@
 // Double, low accuracy: cos x = sin(x + pi/2), reduced by the multiple of pi nearest x + pi/2 with pi in
 // four parts, and an odd polynomial of degree 15.
 #include "kernels/trig/scalar.h"
-#include "kernels/trig/sincos64.h"
+#include "kernels/trig/sincos32.h"
 
 namespace zeq {
 
@@ -89,9 +89,101 @@ ZeqStatus vdcos_cout_rare_ep(const double* px, double* result) {
     return ok;
 }
 
+// ---- float, high accuracy and enhanced performance ----------------------------------------------------
+
+// cos x = (-1)^n sin(x - (n - 1/2) pi), n the integer nearest x/pi + 1/2, found in single precision; the
+// remainder and a polynomial of degree 9 in double at high accuracy, everything in single precision with a
+// polynomial of degree 5 at enhanced performance. Beyond 10000 the large path on the rows a quarter turn on.
+constexpr struct {
+    float threshold, half_pi, inverse_pi, shifter, half;
+    double P1, P2;  // high accuracy: pi to 35 bits, and the rest
+} vscos_data = {
+    .threshold = f32(0x461C4000),  // 10000
+    .half_pi = f32(0x3FC90FDB),
+    .inverse_pi = f32(0x3EA2F983),
+    .shifter = f32(0x4B400000),  // 1.5 x 2^23
+    .half = f32(0x3F000000),
+    .P1 = f64(0x400921FB54440000),
+    .P2 = f64(0x3D968C234C4C6629),
+};
+
+// n - 1/2 and the parity of n as a sign.
+struct QuarterShift {
+    f32x8 m, flip;
+};
+[[gnu::always_inline]] inline QuarterShift quarter_shift(f32x8 x) {
+    constexpr auto& c = vscos_data;
+    const f32x8 k = round_nearest((x + c.half_pi) * c.inverse_pi) + c.shifter;
+    return {(k - c.shifter) - c.half, parity_sign(k)};
+}
+
+[[gnu::always_inline]] inline f32x4 sine_in_double(f32x4 x, f32x4 m) {
+    constexpr auto& c = vscos_data;
+    const f64x4 X = widen(x), M = widen(m);
+    return narrow(sine9_of((X - M * c.P1) - M * c.P2));
+}
+
+template <bool high>
+struct CosSingle32 {
+    using V = f32x8;
+    static constexpr int E = 16;
+    static constexpr float threshold = vscos_data.threshold;
+    [[gnu::always_inline]] static f32x8 test(f32x8 x) { return abs(x); }
+    [[gnu::always_inline]] static Lanes<f32x8> main(f32x8 x) {
+        const auto [m, flip] = quarter_shift(x);
+        if constexpr (high) {
+            return {bxor(join(sine_in_double(lo(x), lo(m)), sine_in_double(hi(x), hi(m))), flip)};
+        } else {
+            constexpr auto& e = single_ep;
+            f32x8 r = x - m * e.P1;
+            r = r - m * e.P2;
+            r = r - m * e.P3;
+            return {odd_single_flipped(single_ep, r, flip)};
+        }
+    }
+    [[gnu::always_inline]] static Lanes<f32x8> large(f32x8 x) {
+        return {rebuild<Grouping::one_output>(reduce_large(x), 64)};
+    }
+};
+
+// ---- float, low accuracy --------------------------------------------------------------------------------
+
+// cos x = (-1)^N sin(x - (N - 1/2) pi), N nearest (x + pi/2)/pi, in single precision with pi in four parts
+// and the odd polynomial of degree 9, the parity applied to its argument.
+struct CosLow32 {
+    using V = f32x8;
+    static constexpr int E = 16;
+    static constexpr float threshold = vscos_data.threshold;
+    [[gnu::always_inline]] static f32x8 test(f32x8 x) { return abs(x); }
+    [[gnu::always_inline]] static Lanes<f32x8> main(f32x8 x) {
+        constexpr auto& c = single_la;
+        const auto [m, flip] = quarter_shift(x);
+        f32x8 r = x - m * c.P1;
+        r = r - m * c.P2;
+        r = r - m * c.P3;
+        r = r - m * c.P4;
+        return {odd_single_flipped(c, r, flip)};
+    }
+    [[gnu::always_inline]] static Lanes<f32x8> large(f32x8 x) { return CosSingle32<true>::large(x); }
+};
+
+ZeqStatus vscos_cout_rare(const float* x, float* result) {
+    return rare<domain>(x, result);
+}
+
 }  // namespace
 
 extern "C" {
+
+ZeqStatus own_zeqs_sCos_J7HAynn(const Zeq32f* src, Zeq32f* dst, int len) {
+    return trig_loop<CosSingle32<true>, vscos_cout_rare>(one_source(src, dst), len);
+}
+ZeqStatus own_zeqs_sCos_J7LAynn(const Zeq32f* src, Zeq32f* dst, int len) {
+    return trig_loop<CosLow32, vscos_cout_rare>(one_source(src, dst), len);
+}
+ZeqStatus own_zeqs_sCos_J7EPnnn(const Zeq32f* src, Zeq32f* dst, int len) {
+    return trig_loop<CosSingle32<false>, vscos_cout_rare>(one_source(src, dst), len);
+}
 
 ZeqStatus own_zeqs_dCos_J7HAynn(const Zeq64f* src, Zeq64f* dst, int len) {
     return trig_loop<CosHigh64, vdcos_cout_rare>(one_source(src, dst), len);

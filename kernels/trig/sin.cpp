@@ -8,7 +8,10 @@
 // Float, high accuracy: |x| = N pi + r with N the integer nearest |x|/pi, sin r from an odd polynomial in
 // double precision, rounded to float once, and the sign (-1)^N sign(x) applied by one exclusive-or; beyond
 // 10000 the exact reduction by the windows of 1/pi and the rows of 256ths of a turn, all in single precision.
+// Float, low accuracy and enhanced performance: the same reduction by pi in single precision, pi in four or
+// three parts, and odd polynomials of degree 9 or 5; the same large path.
 #include "kernels/trig/scalar.h"
+#include "kernels/trig/sincos32.h"
 #include "kernels/trig/sincos64.h"
 
 namespace zeq {
@@ -60,7 +63,7 @@ struct SinLow64 {
         r = r - N * c.P4;
         const f64x4 z = r * r;
         const f64x4 rs = bxor(r, parity_sign(k));
-        const f64x4 y = ((odd_part(vdsin_data, z) * z) * rs) + rs;
+        const f64x4 y = add_in_order(mul_in_order(odd_part(vdsin_data, z) * z, rs), rs);
         return {bxor(y, sign_of(x))};
     }
     [[gnu::always_inline]] static Lanes<f64x4> large(f64x4 x) { return SinHigh64::large(x); }
@@ -82,7 +85,7 @@ ZeqStatus vdsin_cout_rare(const double* x, double* result) {
     const f64x4 rp = bxor(r, parity_sign(N + pi_parts.shifter));
     constexpr auto& s = sine9;
     const f64x4 z = r * r;
-    const f64x4 v = ((((s.s4 * z + s.s3) * z + s.s2) * z + s.s1) * z) * rp + rp;
+    const f64x4 v = add_in_order(mul_in_order((((s.s4 * z + s.s3) * z + s.s2) * z + s.s1) * z, rp), rp);
     const f64x4 T = splat<f64x4>(f64(0x4170000000000000));  // 2^24
     return {bxor(v, sign_of(x)), lane_bits(compare<Cmp::gt_oq>(a, T))};
 }
@@ -127,8 +130,7 @@ struct SinHigh32 {
         const f32x8 t = round_nearest(a * c.inverse_pi) + c.shifter;
         const f32x8 N = t - c.shifter;
         const f32x8 y = join(odd_polynomial(lo(a), lo(N)), odd_polynomial(hi(a), hi(N)));
-        const f32x8 flip = as<f32x8>(as<i32x8>(t) << 31);  // the parity of N, in the sign bit
-        return {bxor(y, bxor(flip, sign_of(x)))};
+        return {bxor(y, bxor(parity_sign(t), sign_of(x)))};
     }
     [[gnu::always_inline]] static Lanes<f32x8> large(f32x8 x) {
         return {rebuild<Grouping::one_output>(reduce_large(x), 0)};
@@ -139,9 +141,39 @@ ZeqStatus vssin_cout_rare(const float* x, float* result) {
     return rare<domain>(x, result);
 }
 
+// ---- float, low accuracy and enhanced performance -----------------------------------------------------
+
+// |x| = N pi + r in single precision, pi in four parts (three at enhanced performance), and an odd
+// polynomial of degree 9 (5); beyond 10000 the high-accuracy large path.
+template <const SineParts32& c>
+struct SinSingle32 {
+    using V = f32x8;
+    static constexpr int E = 16;
+    static constexpr float threshold = vssin_data.threshold;
+    [[gnu::always_inline]] static f32x8 test(f32x8 x) { return abs(x); }
+    [[gnu::always_inline]] static Lanes<f32x8> main(f32x8 x) {
+        const f32x8 a = abs(x);
+        const f32x8 N = round_nearest(a * vssin_data.inverse_pi);
+        const f32x8 u = N + vssin_data.shifter;
+        f32x8 r = a - N * c.P1;
+        r = r - N * c.P2;
+        r = r - N * c.P3;
+        if constexpr (c.parts == 4) r = r - N * c.P4;
+        return {bxor(odd_single_flipped(c, r, parity_sign(u)), sign_of(x))};
+    }
+    [[gnu::always_inline]] static Lanes<f32x8> large(f32x8 x) { return SinHigh32::large(x); }
+};
+
 }  // namespace
 
 extern "C" {
+
+ZeqStatus own_zeqs_sSin_J7LAynn(const Zeq32f* src, Zeq32f* dst, int len) {
+    return trig_loop<SinSingle32<single_la>, vssin_cout_rare>(one_source(src, dst), len);
+}
+ZeqStatus own_zeqs_sSin_J7EPnnn(const Zeq32f* src, Zeq32f* dst, int len) {
+    return trig_loop<SinSingle32<single_ep>, vssin_cout_rare>(one_source(src, dst), len);
+}
 
 ZeqStatus own_zeqs_dSin_J7HAynn(const Zeq64f* src, Zeq64f* dst, int len) {
     return trig_loop<SinHigh64, vdsin_cout_rare>(one_source(src, dst), len);

@@ -112,11 +112,6 @@ constexpr OddSine cosine_set = {
     return horner(z, c.C1, c.C2, c.C3, c.C4, c.C5, c.C6, c.C7);
 }
 
-// The lowest bit of a shifter sum, moved to the sign bit: the parity of an integer as a sign flip.
-[[gnu::always_inline]] inline f64x4 parity_sign(f64x4 k) {
-    return join_as<f64x4>(lo_as<u64x2>(k) << 63, hi_as<u64x2>(k) << 63);
-}
-
 // An odd polynomial of degree 9 close to sin r on |r| <= pi/2, good to about 2^-27:
 // ((((s4 z + s3) z + s2) z + s1) z) r + r with z = r^2. The float sine's main path evaluates it too.
 constexpr struct {
@@ -144,16 +139,75 @@ constexpr struct {
     .PI_3 = f64(0x3D08469898CC5170),
 };
 
-// Every sign bit set, nothing else (not -0.0 through splat, which adds it to +0).
-template <class V>
-[[gnu::always_inline]] inline V sign_bits() {
-    using M = mask_of<V>;
-    return as<V>(M{} + (sizeof(element_of<V>) == 4 ? std::int32_t(0x80000000) : std::int64_t(0x8000000000000000)));
+// ---- double, high accuracy ----------------------------------------------------------------------------
+
+[[gnu::always_inline]] inline Lanes2<f64x4> both(const Remainder64& z, f64x4 x) {
+    return {bxor(rebuild<Order::B>(z, 0), sign_of(x)), rebuild<Order::B>(z, 128)};
 }
 
-template <class V>
-[[gnu::always_inline]] inline V sign_of(V x) {
-    return bandnot(x, abs(x));
+struct SinCosHigh64 {
+    using V = f64x4;
+    static constexpr int E = 4;
+    static constexpr double threshold = vdsin_data_ha.threshold;
+    [[gnu::always_inline]] static f64x4 test(f64x4 x) { return abs(x); }
+    [[gnu::always_inline]] static Lanes2<f64x4> main(f64x4 x) { return both(reduce_main(abs(x)), x); }
+    [[gnu::always_inline]] static Lanes2<f64x4> large(f64x4 x) { return both(reduce_any(abs(x)), x); }
+};
+
+// ---- double, low accuracy -----------------------------------------------------------------------------
+
+// |x| = N pi + r: sin|x| = (-1)^N sin r and cos|x| = (-1)^N cos r, with cos r = -sin(r - pi/2) for r >= 0
+// and sin(r + pi/2) for r < 0; the sign of the two-part remainder picks the direction of the shift.
+// Q(z) = z + C1 z^3 + ... + C7 z^15, the signs applied to its result.
+[[gnu::always_inline]] inline f64x4 odd_sine(f64x4 z) {
+    const f64x4 z2 = z * z;
+    return ((odd_part(cosine_set, z2) * z2) * z) + z;
+}
+
+struct SinCosLow64 {
+    using V = f64x4;
+    static constexpr int E = 8;
+    static constexpr double threshold = f64(0x4160000000000000);  // 2^23
+    [[gnu::always_inline]] static f64x4 test(f64x4 x) { return abs(x); }
+    [[gnu::always_inline]] static Lanes2<f64x4> main(f64x4 x) {
+        constexpr auto& c = pi_parts;
+        const f64x4 a = abs(x);
+        const f64x4 N = round_nearest(a * c.inverse_pi);
+        const f64x4 p = parity_sign(N + c.shifter);
+        f64x4 q = a - N * c.P1;
+        q = q - N * c.P2;
+        const f64x4 sq = sign_of(q);
+        const f64x4 M = N + bxor(splat<f64x4>(0.5), sq);
+        f64x4 r = q - N * c.P3;
+        r = r - N * c.P4;
+        f64x4 cr = a - M * c.P1;
+        cr = cr - M * c.P2;
+        cr = cr - M * c.P3;
+        cr = cr - M * c.P4;
+        const f64x4 sine = bxor(bxor(odd_sine(r), p), sign_of(x));
+        const f64x4 cosine = bxor(odd_sine(cr), bxor(p, bxor(sq, sign_bits<f64x4>())));
+        return {sine, cosine};
+    }
+    [[gnu::always_inline]] static Lanes2<f64x4> large(f64x4 x) { return SinCosHigh64::large(x); }
+};
+
+// ---- double, enhanced performance ---------------------------------------------------------------------
+
+// The low-accuracy arrangement with three parts of pi and a polynomial of degree 9; lanes beyond 2^23 go
+// alone to the full scalar routine.
+[[gnu::always_inline]] inline Lanes2<f64x4> sincos_fast(f64x4 x) {
+    constexpr auto& c = pi_three;
+    const f64x4 a = abs(x);
+    const f64x4 N = round_nearest(a * pi_parts.inverse_pi);
+    const f64x4 p = parity_sign(N + pi_parts.shifter);
+    const f64x4 t = (a - N * c.PI_1) - N * c.PI_2;
+    const f64x4 rs = t - N * c.PI_3;
+    const f64x4 st = sign_of(t);
+    const f64x4 Nc = N + bxor(splat<f64x4>(0.5), st);
+    const f64x4 rc = ((a - Nc * c.PI_1) - Nc * c.PI_2) - Nc * c.PI_3;
+    const f64x4 T = splat<f64x4>(f64(0x4160000000000000));  // 2^23
+    return {bxor(bxor(sine9_of(rs), p), sign_of(x)), bxor(sine9_of(rc), bxor(p, bxor(st, sign_bits<f64x4>()))),
+            lane_bits(compare<Cmp::gt_oq>(a, T))};
 }
 
 }  // namespace zeq

@@ -55,6 +55,24 @@ template <class Paths, auto handler, class A>
     return plain_loop<trig_block<Paths, A>, handler, {.per_pass = Paths::E, .tail = Tail::single}>(io, len);
 }
 
+// The lowest bit of a shifter sum, moved to the sign bit: the parity of an integer as a sign flip.
+[[gnu::always_inline]] inline f64x4 parity_sign(f64x4 k) {
+    return join_as<f64x4>(lo_as<u64x2>(k) << 63, hi_as<u64x2>(k) << 63);
+}
+[[gnu::always_inline]] inline f32x8 parity_sign(f32x8 k) {
+    return join_as<f32x8>(lo_as<u32x4>(k) << 31, hi_as<u32x4>(k) << 31);
+}
+
+// Every sign bit set, nothing else (not -0.0 through splat, which adds it to +0).
+template <class V>
+[[gnu::always_inline]] inline V sign_bits() {
+    using M = mask_of<V>;
+    if constexpr (sizeof(element_of<V>) == 4)
+        return as<V>(M{} + std::int32_t(0x80000000));
+    else
+        return as<V>(M{} + std::int64_t(0x8000000000000000));
+}
+
 // The small handlers: nothing for a finite element; for an infinity x * (+0), the default NaN, in every
 // result slot with the status `on_infinity`; for a NaN x * x, the NaN made quiet, and status 0.
 template <ZeqStatus on_infinity, class T, class... R>

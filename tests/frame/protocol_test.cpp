@@ -285,7 +285,8 @@ TEST_P(Protocol, RandomBitPatterns) {
         for (auto& c : scalar) c = (unsigned char)(rng());
         const ZeqStatus st = rig::call(e, a.data(), b.data(), d1.data(), d2.data(), len, scalar);
         EXPECT_TRUE(st == 0 || st == 12 || st == 17 || st == 18 || st == 19) << st;
-        rig::call(e, a.data(), b.data(), a.data(), d2.data(), len, scalar);
+        // In place, where the source can hold the results.
+        if (out <= in) rig::call(e, a.data(), b.data(), a.data(), d2.data(), len, scalar);
     }
 }
 

@@ -116,4 +116,53 @@ TEST(Double, SpecialValuesAndStatuses) {
     EXPECT_EQ(rig::hex(in_large_block("zeqsSinCos_64f_A50", qnan, 8, 1e10, 1)), rig::hex(qnan));
 }
 
+// The pairs of a CIS call, cosine first.
+std::vector<double> cis(const std::string& name, const std::vector<double>& x) {
+    std::vector<double> y(2 * x.size());
+    rig::HookRecorder hooks;
+    EXPECT_EQ(rig::call(rig::find_export(name), x.data(), nullptr, y.data(), nullptr, int(x.size())), 0);
+    EXPECT_TRUE(rig::hook_calls().empty());
+    return y;
+}
+
+TEST(Double, CisParts) {
+    // The arithmetic of the sine-and-cosine kernel of the same level, on every path.
+    std::vector<double> x = {
+        0.0, -0.0, 5e-324, 0.5, 1.0, -4.0, 1e5, 65536.0, 8388608.0, 8388608.000000002, 1e22, -1.7976931348623157e308};
+    for (int k = 0; k < 60; ++k) x.push_back(std::ldexp(1.0 + k / 60.0, k - 30) * (k % 2 ? -1 : 1));
+    const char* levels[][2] = {{"zeqsCIS_64fc_A53", "zeqsSinCos_64f_A53"},
+                               {"zeqsCIS_64fc_A50", "zeqsSinCos_64f_A50"},
+                               {"zeqsCIS_64fc_A26", "zeqsSinCos_64f_A26"}};
+    for (const auto& [name, sincos] : levels) {
+        SCOPED_TRACE(name);
+        const auto y = cis(name, x);
+        std::vector<double> s(x.size()), c(x.size());
+        rig::call(rig::find_export(sincos), x.data(), nullptr, s.data(), c.data(), int(x.size()));
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            EXPECT_EQ(rig::hex(y[2 * i]), rig::hex(c[i])) << x[i];
+            EXPECT_EQ(rig::hex(y[2 * i + 1]), rig::hex(s[i])) << x[i];
+        }
+    }
+    EXPECT_EQ(cis("zeqsCIS_64fc_A53", {1.0}), (std::vector<double>{0.5403023058681398, 0.8414709848078965}));
+    EXPECT_EQ(cis("zeqsCIS_64fc_A53", {-1e5}), (std::vector<double>{-0.9993608074382124, -0.03574879797201651}));
+    EXPECT_EQ(cis("zeqsCIS_64fc_A50", {1.0}), (std::vector<double>{0.5403023058681397, 0.8414709848078965}));
+    EXPECT_EQ(cis("zeqsCIS_64fc_A50", {4.0}), (std::vector<double>{-0.6536436208636119, -0.7568024953079284}));
+    EXPECT_EQ(cis("zeqsCIS_64fc_A26", {8388608.0}), (std::vector<double>{-0.9017546738989135, 0.43224820487205357}));
+    EXPECT_EQ(cis("zeqsCIS_64fc_A26", {8388608.000000002}),
+              (std::vector<double>{-0.9017546745638844, 0.4322482005771488}));
+    EXPECT_EQ(cis("zeqsCIS_64fc_A26", {123456789.0}), (std::vector<double>{0.1402596815339096, 0.9901147518020355}));
+    EXPECT_EQ(cis("zeqsCIS_64fc_A26", {1.7976931348623157e308}),
+              (std::vector<double>{-0.9999876894265599, 0.004961954789184061}));
+    EXPECT_EQ(rig::hex(cis("zeqsCIS_64fc_A26", {0.0})[0]), "0x3FF0000001A004D0");
+    // Infinities: NaN in both parts, no report.
+    for (const char* name : {"zeqsCIS_64fc_A53", "zeqsCIS_64fc_A50", "zeqsCIS_64fc_A26"}) {
+        const auto y = cis(name, {0.5, inf, -inf, 0.5, 0.5});
+        for (const int i : {1, 2})
+            EXPECT_EQ(rig::hex(y[2 * i]) + rig::hex(y[2 * i + 1]), rig::hex(dnan) + rig::hex(dnan));
+    }
+    const double qnan = from_bits<double>(0x7FF8000000000000);
+    const auto y = cis("zeqsCIS_64fc_A26", {qnan});
+    EXPECT_EQ(rig::hex(y[0]) + rig::hex(y[1]), "0xFFF80000000000000x7FF8000000000000");
+}
+
 }  // namespace

@@ -284,12 +284,97 @@ void log10_tables(Output& out) {
              float_pair_rows(f));
 }
 
+// x rounded to nearest with `bits` significant bits.
+Real nearest_with_bits(const Real& x, int bits) {
+    return nearest_multiple(x, bits - binade(x));
+}
+
+// The exp(x)-1 tables: 2^(j/128) (double) and 2^(j/64) (float) as a short high part, stored as its fraction
+// bits only so that the scale can be ORed in, and the rest; and the enhanced-performance rows of one part.
+void expm1_tables(Output& out) {
+    std::vector<std::pair<double, double>> d;
+    std::vector<double> de;
+    for (int j = 0; j < 128; ++j) {
+        const Real v = exp2(Real(j) / Real(128));
+        const double hi = to_double(nearest_with_bits(v, 26));
+        d.emplace_back(bits_to_double(double_bits(hi) - 0x3FF0000000000000), to_double(v - Real(hi)));
+        de.push_back(bits_to_double(double_bits(to_double(v)) - 0x3FF0000000000000));
+    }
+    out.expect(hex(d[1].first) == "0x0000163DA8000000" && d[1].second == 7.380731898499822e-09, "expm1 row 1");
+    out.expect(hex(d[64].first) == "0x0006A09E68000000" && d[64].second == -5.599088178737374e-09, "expm1 row 64");
+    out.expect(hex(d[127].first) == "0x000FD3C228000000" && d[127].second == 1.3263271600328392e-08, "expm1 row 127");
+    out.expect(hex(de[1]) == "0x0000163DA9FB3335" && hex(de[64]) == "0x0006A09E667F3BCD" &&
+                   hex(de[127]) == "0x000FD3C22B8F71F1",
+               "expm1 one-part rows");
+    out.emit("kernels/explog/tables/expm1_128.inc",
+             "Row j: {fraction bits of hi, 2^(j/128) - hi rounded to nearest}, hi = 2^(j/128) rounded to nearest "
+             "with 26 significant bits.",
+             pair_rows(d));
+    out.emit("kernels/explog/tables/expm1_128_one_part.inc",
+             "Entry j: the fraction bits of 2^(j/128) rounded to nearest.", double_list(de, 4));
+
+    std::vector<std::pair<float, float>> f;
+    for (int j = 0; j < 64; ++j) {
+        const Real v = exp2(Real(j) / Real(64));
+        const float hi = to_float(nearest_with_bits(v, 12));
+        f.emplace_back(bits_to_float(float_bits(hi) - 0x3F800000), to_float(v - Real(hi)));
+    }
+    std::vector<float> fe;
+    std::ostringstream se;
+    for (int j = 0; j < 32; ++j) {
+        fe.push_back(bits_to_float(float_bits(to_float(exp2(Real(j) / Real(32)))) - 0x3F800000));
+        se << "f32(" << hex(fe.back()) << ")," << (j % 8 == 7 ? "\n" : " ");
+    }
+    out.expect(hex(f[1].first) == "0x00016000" && f[1].second == 0.00014709855895489454f, "float expm1 row 1");
+    out.expect(hex(f[32].first) == "0x00350000" && f[32].second == 0.00015106236969586462f, "float expm1 row 32");
+    out.expect(hex(f[63].first) == "0x007D4000" && f[63].second == -5.959861300652847e-05f, "float expm1 row 63");
+    out.expect(hex(fe[1]) == "0x0002CD87" && hex(fe[16]) == "0x003504F3" && hex(fe[31]) == "0x007A83B3",
+               "float expm1 one-part rows");
+    out.emit("kernels/explog/tables/expm1_64_f.inc",
+             "Row j: {fraction bits of hi, 2^(j/64) - hi rounded to nearest}, hi = 2^(j/64) rounded to nearest "
+             "with 12 significant bits.",
+             float_pair_rows(f));
+    out.emit("kernels/explog/tables/expm1_32_one_part_f.inc",
+             "Entry j: the fraction bits of 2^(j/32) rounded to nearest.", se.str());
+}
+
+// The float log(1+x) handler's rows: rcp_j = round(8192/(64 + j))/128, T_hi_j a short approximation of
+// -ln(rcp_j) set by hand, T_lo_j the rest rounded to nearest.
+void log1p_tables(Output& out) {
+    static const std::uint32_t t_hi[65] = {
+        0x00000000, 0x3C810000, 0x3D020000, 0x3D44C000, 0x3D843000, 0x3D955000, 0x3DB80000, 0x3DDB5000, 0x3DED4000,
+        0x3E08BC00, 0x3E11EC00, 0x3E248800, 0x3E2DFC00, 0x3E412000, 0x3E4AD400, 0x3E54A000, 0x3E688000, 0x3E729800,
+        0x3E7CC800, 0x3E838A00, 0x3E88BC00, 0x3E934B00, 0x3E98A800, 0x3E9E1300, 0x3EA38C00, 0x3EA91500, 0x3EAEAE00,
+        0x3EB45600, 0x3EBA0F00, 0x3EBFD800, 0x3EC5B200, 0x3ECB9D00, 0x3ED19A00, 0x3ED7A900, 0x3ED7A900, 0x3EDDCB00,
+        0x3EE40000, 0x3EEA4800, 0x3EF0A400, 0x3EF0A400, 0x3EF71500, 0x3EFD9B00, 0x3F021B00, 0x3F021B00, 0x3F0573C0,
+        0x3F08D7C0, 0x3F0C4780, 0x3F0C4780, 0x3F0FC300, 0x3F134B00, 0x3F134B00, 0x3F16DFC0, 0x3F16DFC0, 0x3F1A8140,
+        0x3F1E3040, 0x3F1E3040, 0x3F21ED00, 0x3F21ED00, 0x3F25B800, 0x3F25B800, 0x3F299180, 0x3F299180, 0x3F2D7A00,
+        0x3F2D7A00, 0x3F317200,
+    };
+    std::vector<std::array<float, 3>> rows;
+    for (int j = 0; j <= 64; ++j) {
+        const float rcp = float(std::nearbyint(8192.0 / (64 + j)) / 128.0);
+        const float hi = bits_to_float(t_hi[j]);
+        rows.push_back({rcp, hi, to_float(-log(Real(rcp)) - Real(hi))});
+    }
+    out.expect(rows[0][0] == 1.0f && rows[0][2] == 0.0f && rows[1][0] == 0.984375f && rows[62][0] == 0.5078125f &&
+                   rows[63][0] == 0.5078125f && rows[64][0] == 0.5f,
+               "float log1p handler reciprocals");
+    out.expect(hex(rows[64][2]) == "0x35BFBE8E", "float log1p handler row 64");
+    out.emit("kernels/explog/tables/log1p_rare_rows_f.inc",
+             "Row j: {rcp_j, T_hi_j, T_lo_j}, rcp_j = round(8192/(64 + j))/128, T_hi_j set by hand, T_lo_j = "
+             "-ln(rcp_j) - T_hi_j rounded to nearest.",
+             triple_rows(rows));
+}
+
 }  // namespace
 
 void generate_explog(Output& out) {
+    log1p_tables(out);
     exp_tables(out);
     ln_tables(out);
     log10_tables(out);
+    expm1_tables(out);
 }
 
 }  // namespace tablegen

@@ -62,10 +62,209 @@ void rsqrt_seeds(Output& out) {
              double_rows(short_seeds, 4));
 }
 
+Real cbrt(const Real& x) {
+    Real r;
+    mpfr_cbrt(r.get(), x.get(), MPFR_RNDN);
+    return r;
+}
+
+double toward_zero(const Real& x) {
+    return mpfr_get_d(x.get(), MPFR_RNDZ);
+}
+
+std::string pair_rows(const std::vector<std::pair<double, double>>& rows) {
+    std::ostringstream s;
+    for (const auto& [a, b] : rows) s << "{f64(" << hex(a) << "), f64(" << hex(b) << ")},\n";
+    return s.str();
+}
+
+// The integer nearest v, or its floor: checked to be decided, v neither near a tie nor, for the floor, just
+// below an integer (exact integers pass).
+std::int64_t nearest_integer(const Real& v, bool floor, Output& out, const char* what) {
+    Real f;
+    mpfr_floor(f.get(), v.get());
+    const Real frac = v - f, tiny = exp2(Real(-100));
+    const bool decided =
+        floor ? mpfr_zero_p(frac.get()) || (tiny < frac && frac < Real(1) - tiny) : !(abs(frac - Real(0.5)) < tiny);
+    out.expect(decided, what);
+    return std::int64_t(to_double(f)) + (!floor && !(frac < Real(0.5)) ? 1 : 0);
+}
+
+void cbrt_tables(Output& out) {
+    // Interval j of the significand [1, 2): [1 + j/32, 1 + (j+1)/32), midpoint c_j = (65 + 2j)/64.
+    const auto midpoint = [](int j) { return Real(65 + 2 * j) / Real(64); };
+    std::vector<double> reciprocals;
+    for (int j = 0; j < 32; ++j) reciprocals.push_back(to_double(-Real(1) / midpoint(j)));
+    out.expect(hex(reciprocals[0]) == "0xBFEF81F81F81F820" && hex(reciprocals[16]) == "0xBFE51D07EAE2F815" &&
+                   hex(reciprocals[31]) == "0xBFE0204081020408",
+               "cube-root reciprocal rows");
+    out.emit("kernels/power/tables/cbrt_reciprocals.inc", "T[j] = -1/c_j rounded to nearest, c_j = 1 + (2j + 1)/64.",
+             double_rows(reciprocals, 4));
+
+    // Rows 32t + j of v = (2^t c_j)^(1/3) and of its reciprocal: hi toward zero, lo = v - hi to nearest.
+    std::vector<std::pair<double, double>> roots, inverse_roots;
+    for (int t = 0; t < 3; ++t)
+        for (int j = 0; j < 32; ++j) {
+            const Real v = cbrt(midpoint(j) * Real(1 << t));
+            const Real w = Real(1) / v;
+            const double hi = toward_zero(v), ihi = toward_zero(w);
+            roots.emplace_back(hi, to_double(v - Real(hi)));
+            inverse_roots.emplace_back(ihi, to_double(w - Real(ihi)));
+        }
+    out.expect(hex(roots[0].first) == "0x3FF01539221D4C97" && hex(roots[0].second) == "0x3C76EA1C3189CBD5" &&
+                   hex(roots[16].first) == "0x3FF260F9454BB99B" && hex(roots[16].second) == "0x3C9FAB0C13F469E1" &&
+                   hex(roots[32].first) == "0x3FF443604B34D9B2" && hex(roots[32].second) == "0x3C89F0C106CB298F" &&
+                   hex(roots[95].first) == "0x3FFFEA9C61E47CD3" && hex(roots[95].second) == "0x3C9F1C28650186E4",
+               "cube-root rows");
+    out.expect(hex(inverse_roots[0].first) == "0x3FEFD5C5BF0441DA" &&
+                   hex(inverse_roots[0].second) == "0x3C5333601309B626" &&
+                   hex(inverse_roots[16].first) == "0x3FEBDBB19ECA748C" &&
+                   hex(inverse_roots[16].second) == "0x3C7421569D22157C" &&
+                   hex(inverse_roots[32].first) == "0x3FE9447A8A9335E0" &&
+                   hex(inverse_roots[32].second) == "0x3C9CE17FB3AF26C2" &&
+                   hex(inverse_roots[95].first) == "0x3FE00AB8F9D2F374" &&
+                   hex(inverse_roots[95].second) == "0x3C77DDD2BE3FA879",
+               "reciprocal cube-root rows");
+    out.emit("kernels/power/tables/cbrt_roots.inc",
+             "Row 32t + j: v = (2^t c_j)^(1/3); {v toward zero (hi), v - hi to nearest}.", pair_rows(roots));
+    out.emit("kernels/power/tables/inv_cbrt_roots.inc",
+             "Row 32t + j: v = (2^t c_j)^(-1/3); {v toward zero (hi), v - hi to nearest}.", pair_rows(inverse_roots));
+
+    // The same in single precision: -1/c_j to nearest, rows of hi toward zero and lo to nearest.
+    std::vector<float> reciprocals_f;
+    std::vector<std::pair<float, float>> roots_f, inverse_roots_f;
+    for (int j = 0; j < 32; ++j) reciprocals_f.push_back(to_float(-Real(1) / midpoint(j)));
+    for (int t = 0; t < 3; ++t)
+        for (int j = 0; j < 32; ++j) {
+            const Real v = cbrt(midpoint(j) * Real(1 << t));
+            const Real w = Real(1) / v;
+            const float hi = mpfr_get_flt(v.get(), MPFR_RNDZ), ihi = mpfr_get_flt(w.get(), MPFR_RNDZ);
+            roots_f.emplace_back(hi, to_float(v - Real(double(hi))));
+            inverse_roots_f.emplace_back(ihi, to_float(w - Real(double(ihi))));
+        }
+    out.expect(hex(reciprocals_f[0]) == "0xBF7C0FC1" && hex(reciprocals_f[16]) == "0xBF28E83F" &&
+                   hex(reciprocals_f[31]) == "0xBF010204",
+               "float cube-root reciprocal rows");
+    out.expect(hex(roots_f[0].first) == "0x3F80A9C9" && hex(roots_f[0].second) == "0x32075326" &&
+                   roots_f[30].first == 1.25f && roots_f[30].second == 0.0f && hex(roots_f[32].first) == "0x3FA21B02" &&
+                   hex(roots_f[32].second) == "0x33334D9B" && hex(roots_f[64].first) == "0x3FCC3D79" &&
+                   hex(roots_f[64].second) == "0x33A7C5D9",
+               "float cube-root rows");
+    out.expect(hex(inverse_roots_f[0].first) == "0x3F7EAE2D" && hex(inverse_roots_f[0].second) == "0x3378220F" &&
+                   hex(inverse_roots_f[32].first) == "0x3F4A23D4" && hex(inverse_roots_f[32].second) == "0x32A9335E" &&
+                   hex(inverse_roots_f[95].first) == "0x3F0055C7" && hex(inverse_roots_f[95].second) == "0x334E979C",
+               "float reciprocal cube-root rows");
+    std::ostringstream rf, rootsf, inverse_rootsf;
+    for (int j = 0; j < 32; ++j) rf << "f32(" << hex(reciprocals_f[j]) << ")," << (j % 4 == 3 ? "\n" : " ");
+    for (const auto& [a, b] : roots_f) rootsf << "{f32(" << hex(a) << "), f32(" << hex(b) << ")},\n";
+    for (const auto& [a, b] : inverse_roots_f) inverse_rootsf << "{f32(" << hex(a) << "), f32(" << hex(b) << ")},\n";
+    out.emit("kernels/power/tables/cbrt_reciprocals_f.inc",
+             "T[j] = -1/c_j rounded to the nearest float, c_j = 1 + (2j + 1)/64.", rf.str());
+    out.emit("kernels/power/tables/cbrt_roots_f.inc",
+             "Row 32t + j: v = (2^t c_j)^(1/3); {v toward zero to float (hi), v - hi to the nearest float}.",
+             rootsf.str());
+    out.emit("kernels/power/tables/inv_cbrt_roots_f.inc",
+             "Row 32t + j: v = (2^t c_j)^(-1/3); {v toward zero to float (hi), v - hi to the nearest float}.",
+             inverse_rootsf.str());
+
+    // Seeds of the scalar procedures, 8 significant bits: floor(256 (1 + j/32)^(-1/3)) / 256, and
+    // (2^t (1 + j/32))^(-1/3) to the nearest multiple of 1/256 for 32t + j = 0..96.
+    std::vector<double> seeds, inverse_seeds;
+    for (int j = 0; j < 32; ++j) {
+        const Real v = Real(256) / cbrt(Real(32 + j) / Real(32));
+        seeds.push_back(double(nearest_integer(v, true, out, "cube-root seed")) / 256.0);
+    }
+    for (int i = 0; i <= 96; ++i) {
+        const int t = i / 32, j = i % 32;
+        const Real v = Real(256) / cbrt(Real(32 + j) / Real(32) * Real(1 << t));
+        inverse_seeds.push_back(double(nearest_integer(v, false, out, "reciprocal cube-root seed")) / 256.0);
+    }
+    out.expect(seeds[0] == 1.0 && seeds[1] == 0.98828125 && seeds[16] == 0.87109375 && seeds[31] == 0.796875,
+               "cube-root seeds");
+    out.expect(inverse_seeds[0] == 1.0 && inverse_seeds[1] == 0.98828125 && inverse_seeds[32] == 0.79296875 &&
+                   inverse_seeds[64] == 0.62890625 && inverse_seeds[96] == 0.5,
+               "reciprocal cube-root seeds");
+    out.emit("kernels/power/tables/cbrt_seeds.inc", "tau[j] = floor(256 (1 + j/32)^(-1/3)) / 256.",
+             double_rows(seeds, 4));
+    out.emit("kernels/power/tables/inv_cbrt_seeds.inc",
+             "tau[32t + j] = (2^t (1 + j/32))^(-1/3) rounded to the nearest multiple of 1/256, 32t + j = 0..96.",
+             double_rows(inverse_seeds, 4));
+}
+
+void pow3o2_tables(Output& out) {
+    // Rows 32g + j of v = (2^g c_j)^(3/2) = w sqrt(w), w = 2^g c_j: hi to nearest, lo = v - hi to nearest;
+    // exact rows such as 729/512 come out exact.
+    std::vector<std::pair<double, double>> rows;
+    for (int g = 0; g < 2; ++g)
+        for (int j = 0; j < 32; ++j) {
+            const Real w = Real(65 + 2 * j) / Real(64) * Real(1 << g);
+            const Real v = w * sqrt(w);
+            const double hi = to_double(v);
+            rows.emplace_back(hi, to_double(v - Real(hi)));
+        }
+    // Hand-set: the low part of row 56 is one unit in its last place larger in magnitude than the rule's.
+    out.expect(hex(rows[56].second) == "0xBCBB570206A812D5", "row 56 of the 3/2 powers before its override");
+    rows[56].second = bits_to_double(0xBCBB570206A812D6);
+    out.expect(hex(rows[0].first) == "0x3FF0605FC05F41BC" && hex(rows[0].second) == "0xBC9CF0D581DCD522" &&
+                   rows[8].first == 1.423828125 && rows[8].second == 0.0 &&
+                   hex(rows[32].first) == "0x400728E986A0DB37" && hex(rows[32].second) == "0x3C65B3F98F1A5162" &&
+                   hex(rows[63].first) == "0x401FA030100C0C0E",
+               "3/2 power rows");
+    out.emit("kernels/power/tables/pow3o2_powers.inc",
+             "Row 32g + j: v = (2^g c_j)^(3/2); {v to nearest (hi), v - hi to nearest}; row 56's low part hand-set "
+             "one unit larger in magnitude.",
+             pair_rows(rows));
+}
+
+void pow2o3_tables(Output& out) {
+    // Rows 32t + j of v = (2^t c_j)^(2/3) = cbrt(w^2), w = 2^t c_j: hi and lo = v - hi, both to nearest, in
+    // double and in single precision; exact rows such as 25/16 come out exact.
+    std::vector<std::pair<double, double>> rows;
+    std::vector<std::pair<float, float>> rows_f;
+    for (int t = 0; t < 3; ++t)
+        for (int j = 0; j < 32; ++j) {
+            const Real w = Real(65 + 2 * j) / Real(64) * Real(1 << t);
+            const Real v = cbrt(w * w);
+            const double hi = to_double(v);
+            const float hi_f = to_float(v);
+            rows.emplace_back(hi, to_double(v - Real(hi)));
+            rows_f.emplace_back(hi_f, to_float(v - Real(double(hi_f))));
+        }
+    out.expect(hex(rows[0].first) == "0x3FF02A8E6B002971" && hex(rows[0].second) == "0xBC91C7FD26CAA230" &&
+                   rows[30].first == 1.5625 && rows[30].second == 0.0 && hex(rows[95].first) == "0x400FD5470FBE9B1B" &&
+                   hex(rows[95].second) == "0xBCAC51E8E73CD6D8",
+               "2/3 power rows");
+    out.expect(hex(rows_f[0].first) == "0x3F815473" && hex(rows_f[0].second) == "0x33300297" &&
+                   hex(rows_f[1].first) == "0x3F83F82A" && hex(rows_f[1].second) == "0xB36DF18A" &&
+                   rows_f[30].first == 1.5625f && rows_f[30].second == 0.0f && hex(rows_f[95].first) == "0x407EAA38" &&
+                   hex(rows_f[95].second) == "0x33FBE9B2",
+               "float 2/3 power rows");
+    out.emit("kernels/power/tables/pow2o3_powers.inc",
+             "Row 32t + j: v = (2^t c_j)^(2/3); {v to nearest (hi), v - hi to nearest}.", pair_rows(rows));
+    std::ostringstream f, r;
+    for (const auto& [a, b] : rows_f) f << "{f32(" << hex(a) << "), f32(" << hex(b) << ")},\n";
+    out.emit("kernels/power/tables/pow2o3_powers_f.inc",
+             "Row 32t + j: v = (2^t c_j)^(2/3); {v to the nearest float (hi), v - hi to the nearest float}.", f.str());
+    // The scalar path's positive reciprocals in single precision, rounded toward zero.
+    std::vector<float> reciprocals;
+    for (int j = 0; j < 32; ++j) {
+        const Real v = Real(64) / Real(65 + 2 * j);
+        reciprocals.push_back(mpfr_get_flt(v.get(), MPFR_RNDZ));
+        r << "f32(" << hex(reciprocals.back()) << ")," << (j % 4 == 3 ? "\n" : " ");
+    }
+    out.expect(hex(reciprocals[0]) == "0x3F7C0FC0" && hex(reciprocals[31]) == "0x3F010204",
+               "float reciprocals toward zero");
+    out.emit("kernels/power/tables/reciprocals_toward_zero_f.inc",
+             "R[j] = 1/c_j rounded toward zero to float, c_j = 1 + (2j + 1)/64.", r.str());
+}
+
 }  // namespace
 
 void generate_power(Output& out) {
+    pow2o3_tables(out);
     rsqrt_seeds(out);
+    cbrt_tables(out);
+    pow3o2_tables(out);
 }
 
 }  // namespace tablegen

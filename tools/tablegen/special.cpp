@@ -1,4 +1,5 @@
 // Tables of the special functions.
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -228,11 +229,419 @@ void erfc_tables(Output& out) {
     }
 }
 
+// The upper tail of the normal distribution, Q(x) = 1 - Phi(x) = erfc(x/sqrt 2)/2, and its density.
+Real upper_tail(const Real& x) {
+    return erfc(x / sqrt(Real(2))) / Real(2);
+}
+Real density(const Real& x) {
+    return exp(-(x * x) / Real(2)) / sqrt(Real(2) * pi());
+}
+
+int biased_exponent(double x) {
+    return int(double_bits(x) >> 52 & 0x7FF);
+}
+int biased_exponent(float x) {
+    return int(float_bits(x) >> 23 & 0xFF);
+}
+
+// Q and phi at the nodes j/128, j = 0 to 4927, computed once: every grid of these tables is a subset.
+struct TailNodes {
+    std::vector<Real> q, phi;
+    TailNodes() {
+        for (int j = 0; j < 4928; ++j) {
+            q.push_back(upper_tail(Real(j) / Real(128)));
+            phi.push_back(density(Real(j) / Real(128)));
+        }
+    }
+};
+
+// Q(x0) scaled, as A truncated with a correction K in units of F 2^-shift: the word holds K, then the
+// exponent of F above A's plus one, then F's mantissa.
+template <class T, class U>
+std::pair<U, U> packed_tail(const Real& tail, const Real& dens, int scale, int shift) {
+    constexpr int mantissa = sizeof(T) == 8 ? 52 : 23;
+    const Real q = tail * exp2(Real(scale));
+    T a, f;
+    if constexpr (sizeof(T) == 8) {
+        a = mpfr_get_d(q.get(), MPFR_RNDZ);
+        f = to_double(dens * exp2(Real(scale)));
+    } else {
+        a = mpfr_get_flt(q.get(), MPFR_RNDZ);
+        f = to_float(dens * exp2(Real(scale)));
+    }
+    Real k = (q - Real(double(a))) / (Real(double(f)) * exp2(Real(-shift)));
+    mpfr_rint(k.get(), k.get(), MPFR_RNDN);
+    const auto kk = U(mpfr_get_ui(k.get(), MPFR_RNDN));
+    const int e = biased_exponent(f) - biased_exponent(a) + 1;
+    if (e < 0 || e > 7 || kk >> (sizeof(T) * 8 - mantissa - 3) != 0) std::abort();  // the row must fit its word
+    U fbits;
+    if constexpr (sizeof(T) == 8)
+        fbits = double_bits(f) & 0x000FFFFFFFFFFFFF;
+    else
+        fbits = float_bits(f) & 0x007FFFFF;
+    U abits;
+    if constexpr (sizeof(T) == 8)
+        abits = double_bits(a);
+    else
+        abits = float_bits(a);
+    return {abits, U(kk << (mantissa + 3) | U(e) << mantissa | fbits)};
+}
+
+std::string double_rows(const std::vector<std::pair<std::uint64_t, std::uint64_t>>& rows) {
+    std::ostringstream s;
+    for (const auto& [a, b] : rows)
+        s << "{f64(" << hex(bits_to_double(a)) << "), f64(" << hex(bits_to_double(b)) << ")},\n";
+    return s.str();
+}
+std::string float_rows(const std::vector<std::pair<std::uint32_t, std::uint32_t>>& rows) {
+    std::ostringstream s;
+    for (std::size_t j = 0; j < rows.size(); ++j)
+        s << "{f32(" << hex(bits_to_float(rows[j].first)) << "), f32(" << hex(bits_to_float(rows[j].second)) << ")},"
+          << (j % 2 ? "\n" : " ");
+    if (rows.size() % 2) s << "\n";
+    return s.str();
+}
+
+void cdfnorm_tables(Output& out) {
+    const Real s128 = exp2(Real(128)), s48 = exp2(Real(48));
+    const TailNodes nodes;
+    const auto node = [&](int j, int per) { return std::size_t(j * (128 / per)); };
+    // Double, high accuracy: x0 = j/128, packed; the last row A = 2^-1022 and a zero word.
+    {
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> rows;
+        for (int j = 0; j < 4927; ++j)
+            rows.push_back(packed_tail<double, std::uint64_t>(nodes.q[node(j, 128)], nodes.phi[node(j, 128)], 128, 61));
+        rows.emplace_back(0x0010000000000000, 0);
+        out.expect(rows[0].first == 0x47E0000000000000 && rows[0].second == 0x0009884533D43651, "cdfnorm packed row 0");
+        out.expect(rows[1].first == 0x47DFCCEF97A34A16 && rows[1].second == 0x1A998812237CDF10, "cdfnorm packed row 1");
+        out.emit("kernels/special/tables/cdfnorm_128_packed.inc",
+                 "Row j, x0 = j/128: {A = 2^128 Q(x0) rounded toward zero, Q(x) = 1 - Phi(x); W: bits 55-63 K = (2^128 "
+                 "Q(x0) - A) / (2^-61 F) rounded to nearest, bits 52-54 the exponent of F less that of A plus one, "
+                 "bits 0-51 the mantissa of F = 2^128 phi(x0) rounded to nearest}; the last row {2^-1022, 0}.",
+                 double_rows(rows));
+    }
+    // Double, plain rows {2^128 Q(x0), 2^128 phi(x0)} rounded to nearest: x0 = j/128 and x0 = j/64, the last zero.
+    for (const int per : {128, 64}) {
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> rows;
+        const int n = per == 128 ? 4928 : 2465;
+        for (int j = 0; j + 1 < n; ++j)
+            rows.emplace_back(double_bits(to_double(s128 * nodes.q[node(j, per)])),
+                              double_bits(to_double(s128 * nodes.phi[node(j, per)])));
+        rows.emplace_back(0, 0);
+        if (per == 128)
+            out.expect(rows[1].first == 0x47DFCCEF97A34A16 && rows[1].second == 0x47D98812237CDF10, "cdfnorm row 1");
+        else
+            out.expect(rows[1].first == 0x47DF99DFFB865909 && rows[1].second == 0x47D98778F4DB97D3,
+                       "cdfnorm 1/64 row 1");
+        out.emit("kernels/special/tables/cdfnorm_" + std::to_string(per) + ".inc",
+                 "Row j, x0 = j/" + std::to_string(per) +
+                     ": {2^128 Q(x0), 2^128 phi(x0)}, Q(x) = 1 - Phi(x), each rounded to nearest; the last row zero.",
+                 double_rows(rows));
+    }
+    // Float, high accuracy: x0 = j/64, packed at 2^64; the last row A = 2^-126 and a zero word.
+    {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> rows;
+        for (int j = 0; j < 907; ++j)
+            rows.push_back(packed_tail<float, std::uint32_t>(nodes.q[node(j, 64)], nodes.phi[node(j, 64)], 64, 29));
+        rows.emplace_back(0x00800000, 0);
+        out.expect(rows[0].first == 0x5F000000 && rows[0].second == 0x004C422A, "float cdfnorm packed row 0");
+        out.expect(rows[1].first == 0x5EFCCEFF && rows[1].second == 0x8CCC3BC8, "float cdfnorm packed row 1");
+        out.emit("kernels/special/tables/cdfnorm_64_packed_f.inc",
+                 "Row j, x0 = j/64: {A = 2^64 Q(x0) rounded toward zero, Q(x) = 1 - Phi(x); W: bits 26-31 K = (2^64 "
+                 "Q(x0) - A) / (2^-29 F) rounded to nearest, bits 23-25 the exponent of F less that of A plus one, "
+                 "bits 0-22 the mantissa of F = 2^64 phi(x0) rounded to nearest}; the last row {2^-126, 0}.",
+                 float_rows(rows));
+    }
+    // Float, plain rows {2^48 Q(x0), 2^48 phi(x0)} rounded to nearest: x0 = j/64 and x0 = j/32, the last zero.
+    for (const int per : {64, 32}) {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> rows;
+        const int n = per == 64 ? 908 : 455;
+        for (int j = 0; j + 1 < n; ++j)
+            rows.emplace_back(float_bits(to_float(s48 * nodes.q[node(j, per)])),
+                              float_bits(to_float(s48 * nodes.phi[node(j, per)])));
+        rows.emplace_back(0, 0);
+        if (per == 64)
+            out.expect(rows[0].first == 0x57000000 && rows[0].second == 0x56CC422A && rows[1].first == 0x56FCCF00 &&
+                           rows[1].second == 0x56CC3BC8,
+                       "float cdfnorm rows 0 and 1");
+        else
+            out.expect(rows[0].first == 0x57000000 && rows[0].second == 0x56CC422A && rows[453].first == 0x0C9C14C9 &&
+                           rows[453].second == 0x0E8AC715,
+                       "float cdfnorm 1/32 rows 0 and 453");
+        out.emit("kernels/special/tables/cdfnorm_" + std::to_string(per) + "_f.inc",
+                 "Row j, x0 = j/" + std::to_string(per) +
+                     ": {2^48 Q(x0), 2^48 phi(x0)}, Q(x) = 1 - Phi(x), each rounded to nearest float; the last row "
+                     "zero.",
+                 float_rows(rows));
+    }
+    // The scalar procedure: row k serves 2^(k/4) - 1 <= a < 2^((k+1)/4) - 1 with a degree-15 polynomial in
+    // z = a - c_k of Q(a) (rows 0 to 5) or Q(a) e^(a^2/2) (rows 6 to 21), levelled on Chebyshev extrema;
+    // entry 0 is -c_k, the coefficients of z^0 to z^5 are pairs (nearest double, rest rounded).
+    {
+        const double centres[22] = {0.125, 0.3125, 0.625, 1.25, 1.5, 1.5, 2.5, 3,  3,  5,  6,
+                                    6,     10,     12,    12,   12,  20,  24,  24, 24, 40, 48};
+        std::ostringstream s;
+        std::vector<std::vector<double>> rows;
+        for (int k = 0; k < 22; ++k) {
+            const Real c = centres[k];
+            const Real lo = exp2(Real(k) / Real(4)) - Real(1), hi = exp2(Real(k + 1) / Real(4)) - Real(1);
+            const auto f = [&](const Real& z) {
+                const Real a = c + z;
+                return k < 6 ? upper_tail(a) : upper_tail(a) * exp(a * a / Real(2));
+            };
+            const std::vector<Real> p = fit(f, lo - c, hi - c, 15, true, 0);
+            std::vector<double> row = {to_double(-c)};
+            for (int i = 0; i < 16; ++i) {
+                const double h = to_double(p[std::size_t(i)]);
+                row.push_back(h);
+                if (i < 6) row.push_back(to_double(p[std::size_t(i)] - Real(h)));
+            }
+            rows.push_back(row);
+            s << "{";
+            for (std::size_t i = 0; i < row.size(); ++i)
+                s << (i ? "," : "") << (i % 4 == 0 && i ? "\n " : i ? " " : "") << "f64(" << hex(row[i]) << ")";
+            s << "},\n";
+        }
+        out.expect(hex(rows[0][1]) == hex(0.4502617751698871) && hex(rows[0][2]) == hex(2.7414491960092207e-17) &&
+                       hex(rows[0][3]) == hex(-0.39583768694474947) && hex(rows[6][1]) == hex(0.1413313313805753),
+                   "cdfnorm polynomial rows 0 and 6");
+        out.emit("kernels/special/tables/cdfnorm_rows.inc",
+                 "Row k: {-c_k, then the coefficients of z^0 to z^5 as pairs (hi, lo) and of z^6 to z^15}: a degree-15 "
+                 "polynomial in z = |x| - c_k, levelled on Chebyshev extrema over 2^(k/4) - 1 <= |x| < 2^((k+1)/4) - "
+                 "1, of Q(|x|) = 1 - Phi(|x|) in rows 0 to 5 and of Q(|x|) e^(x^2/2) in rows 6 to 21.",
+                 s.str());
+    }
+    // 2^(j/64) as hi, truncated to 26 significant bits, and lo = 2^(j/64) - hi rounded to nearest.
+    {
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> rows;
+        for (int j = 0; j < 64; ++j) {
+            const Real e = exp2(Real(j) / Real(64));
+            const double h =
+                bits_to_double(double_bits(mpfr_get_d(e.get(), MPFR_RNDZ)) & ~((std::uint64_t{1} << 27) - 1));
+            rows.emplace_back(double_bits(h), double_bits(to_double(e - Real(h))));
+        }
+        out.expect(hex(bits_to_double(rows[1].first)) == hex(1.0108892619609833) &&
+                       hex(bits_to_double(rows[1].second)) == hex(2.4090717183653223e-08),
+                   "2^(1/64) split row");
+        out.emit("kernels/special/tables/exp2_64_split.inc",
+                 "Row j: {2^(j/64) truncated to 26 significant bits (hi), 2^(j/64) - hi rounded to nearest}.",
+                 double_rows(rows));
+    }
+}
+
+// R(w) = erfcinv(w)/(1 - w) = erfinv(1 - w)/(1 - w), for 0 < w < 1: the function that the inverse
+// kernels fit. The inverse by Newton's method on erfc at 160 bits, from the double solution.
+Real inverse_ratio(const Real& w) {
+    const double wd = to_double(w);
+    double y = wd > 0.5 ? (1 - wd) * 0.886 : std::sqrt(-std::log(wd));
+    for (int i = 0; i < 60; ++i) {
+        const double step = (std::erfc(y) - wd) * 0.886226925452758 * std::exp(y * y);
+        y += step;
+        if (std::abs(step) <= 1e-17 * std::abs(y)) break;
+    }
+    mpfr_t Y, e, g, r;
+    for (auto* v : {&Y, &e, &g, &r}) mpfr_init2(*v, 160);
+    mpfr_set_d(Y, y, MPFR_RNDN);
+    for (int i = 0; i < 3; ++i) {
+        mpfr_erfc(e, Y, MPFR_RNDN);
+        mpfr_sub(e, e, w.get(), MPFR_RNDN);
+        mpfr_sqr(g, Y, MPFR_RNDN);
+        mpfr_exp(g, g, MPFR_RNDN);
+        mpfr_mul(e, e, g, MPFR_RNDN);
+        mpfr_const_pi(g, MPFR_RNDN);
+        mpfr_sqrt(g, g, MPFR_RNDN);
+        mpfr_mul(e, e, g, MPFR_RNDN);
+        mpfr_div_2ui(e, e, 1, MPFR_RNDN);
+        mpfr_add(Y, Y, e, MPFR_RNDN);
+    }
+    Real out;
+    mpfr_set(out.get(), Y, MPFR_RNDN);
+    for (auto* v : {&Y, &e, &g, &r}) mpfr_clear(*v);
+    return out / (Real(1) - w);
+}
+
+// The polynomial in s of R(centre + scale s) for |s| <= half, levelled on Chebyshev extrema, relative.
+std::vector<Real> ratio_fit(const Real& centre, const Real& scale, const Real& half, int degree) {
+    return fit([&](const Real& s) { return inverse_ratio(centre + scale * s); }, -half, half, degree, true, 0);
+}
+
+// x rounded to nearest with `bits` significant bits.
+double rounded_to_bits(const Real& x, int bits) {
+    mpfr_t t;
+    mpfr_init2(t, bits);
+    mpfr_set(t, x.get(), MPFR_RNDN);
+    const double d = mpfr_get_d(t, MPFR_RNDN);
+    mpfr_clear(t);
+    return d;
+}
+
+std::string row_text(const std::vector<double>& row) {
+    std::ostringstream s;
+    s << "{";
+    for (std::size_t i = 0; i < row.size(); ++i) s << (i ? ", " : "") << "f64(" << hex(row[i]) << ")";
+    s << "},\n";
+    return s.str();
+}
+std::string row_text(const std::vector<float>& row) {
+    std::ostringstream s;
+    s << "{";
+    for (std::size_t i = 0; i < row.size(); ++i) s << (i ? ", " : "") << "f32(" << hex(row[i]) << ")";
+    s << "},\n";
+    return s.str();
+}
+
+void erfinv_tables(Output& out) {
+    // Double, low and high accuracy: segment r = 4091 - (4 (E + 1023) + b) for w = 2^E (1 + b/4 + 1/8 + t),
+    // |t| <= 1/8; polynomials in t of degree 11, and of degree 14 with the constant and linear terms split
+    // at 26 bits. Row 0 of each as quoted.
+    {
+        const std::vector<double> la0 = {0.8871351803645123,     -0.014563386046519754,   0.05875579589031904,
+                                         -0.004039394265801877,  0.008293601623110823,    -0.0010424290017610736,
+                                         0.0014660194260780902,  -0.00026584536765322537, 0.00029054778489063756,
+                                         -6.777580081609877e-05, 6.251631156832607e-05,   -1.7579552134666725e-05};
+        const std::vector<double> ha0 = {2.5137890581822675e-09, 4.916799275721886e-11,   0.05875579589031858,
+                                         -0.004039394265801299,  0.008293601623453061,    -0.00104242900202547,
+                                         0.0014660193326892063,  -0.00026584531496444283, 0.00029055929841974586,
+                                         -6.778096635098589e-05, 6.186283353845844e-05,   -1.7334120581320147e-05,
+                                         1.3844056455575122e-05, -4.5205975460772585e-06, 3.2670847279364366e-06,
+                                         0.8871351778507233,     -0.014563386095687747};
+        std::ostringstream la, ha;
+        std::vector<double> ha211;
+        for (int r = 0; r < 212; ++r) {
+            const int code = 4091 - r, E = (code >> 2) - 1023, b = code & 3;
+            const Real binade = exp2(Real(E));
+            const Real centre = binade * (Real(1.125) + Real(b) / Real(4));
+            if (r == 0) {
+                la << row_text(la0);
+                ha << row_text(ha0);
+                continue;
+            }
+            const auto p11 = ratio_fit(centre, binade, Real(0.125), 11);
+            std::vector<double> row;
+            for (const Real& c : p11) row.push_back(to_double(c));
+            la << row_text(row);
+            const auto p14 = ratio_fit(centre, binade, Real(0.125), 14);
+            const double c15 = rounded_to_bits(p14[0], 26), c16 = rounded_to_bits(p14[1], 26);
+            row = {to_double(p14[0] - Real(c15)), to_double(p14[1] - Real(c16))};
+            for (int k = 2; k <= 14; ++k) row.push_back(to_double(p14[std::size_t(k)]));
+            row.push_back(c15);
+            row.push_back(c16);
+            if (r == 211) ha211 = row;
+            ha << row_text(row);
+        }
+        out.expect(hex(ha211[15]) == "0x40176A2948000000" && hex(ha211[16]) == "0xBFB32A3AA0000000",
+                   "erfinv high-accuracy row 211");
+        out.emit("kernels/special/tables/erfinv_quarters_11.inc",
+                 "Row r = 4091 - (4 (E + 1023) + b), w = 2^E (1 + b/4 + 1/8 + t): {c0 ... c11} of a polynomial in t, "
+                 "|t| <= 1/8, of erfcinv(w)/(1 - w), levelled on Chebyshev extrema; row 0 as quoted.",
+                 la.str());
+        out.emit("kernels/special/tables/erfinv_quarters_14.inc",
+                 "Row r as for the degree-11 rows: {c0, c1, c2 ... c14, c15, c16} of a degree-14 polynomial in t of "
+                 "erfcinv(w)/(1 - w), levelled on Chebyshev extrema, with the constant term c15 + c0 and the linear "
+                 "c16 + c1, c15 and c16 rounded to 26 bits; row 0 as quoted.",
+                 ha.str());
+    }
+    // Double, enhanced performance: row r = 16 (E - 970) + M for w in [2^(E-1023) (1 + M/16), ...
+    // + 2^(E-1023)/16), a cubic in d = w - c about the midpoint c, highest degree first; row 848 serves w = 1.
+    {
+        std::ostringstream s;
+        const std::vector<std::pair<int, std::vector<double>>> quoted = {
+            {0, {-1.8312137186349692e46, 3.1652257258618396e30, -734713380073534.5, 5.860996832724438}},
+            {832, {-0.6006156295078334, 0.5165779016512837, -0.30083438020788966, 0.9490435994471584}},
+            {847, {-0.007981717513428648, 0.232231817839884, -0.007252373696804739, 0.8862835760655767}}};
+        for (int r = 0; r < 848; ++r) {
+            std::vector<double> row;
+            for (const auto& [at, values] : quoted)
+                if (at == r) row = values;
+            if (row.empty()) {
+                const int E = r / 16 + 970 - 1023, M = r % 16;
+                const Real binade = exp2(Real(E));
+                const Real centre = binade * (Real(1) + Real(M) / Real(16) + Real(1) / Real(32));
+                const auto p = ratio_fit(centre, binade, Real(1) / Real(32), 3);
+                for (int k = 3; k >= 0; --k) row.push_back(to_double(p[std::size_t(k)] / pow(binade, Real(k))));
+            }
+            s << row_text(row);
+        }
+        s << row_text(std::vector<double>{0.0, 0.0, 0.0, bits_to_double(0x3FEC5BF891B4EF6B)});
+        out.emit("kernels/special/tables/erfinv_sixteenths.inc",
+                 "Row r = 16 (E - 970) + M, w in [2^(E-1023) (1 + M/16), 2^(E-1023) (1 + (M+1)/16)): {A0, A1, A2, A3} "
+                 "of a cubic in d = w - c about the midpoint c, highest degree first, of erfcinv(w)/(1 - w), levelled "
+                 "on Chebyshev extrema; rows 0, 832 and 847 as quoted; row 848 sqrt(pi)/2 for w = 1.",
+                 s.str());
+    }
+    // Float: row r = B - (E 2^k + M), w in [s (1 + M/2^k), s (1 + (M+1)/2^k)), s = 2^(E-127), polynomials in
+    // d = (w - c)/s about the midpoint c: lines (k = 4), cubics and degree-5 polynomials (k = 3), the last
+    // with the constant term C6 + C0 and the linear C7 + C1, C7 at 12 bits.
+    {
+        std::ostringstream ep, la, ha;
+        const std::vector<std::pair<int, std::vector<float>>> quoted_ep = {{0, {0.886311948f, -0.00362704508f}},
+                                                                           {15, {0.949106634f, -0.150480509f}},
+                                                                           {16, {0.956403196f, -0.0815284923f}},
+                                                                           {383, {3.82864356f, -0.122733742f}}};
+        for (int r = 0; r < 384; ++r) {
+            std::vector<float> row;
+            for (const auto& [at, values] : quoted_ep)
+                if (at == r) row = values;
+            if (row.empty()) {
+                const int code = 2031 - r, E = (code >> 4) - 127, M = code & 15;
+                const Real binade = exp2(Real(E));
+                const Real centre = binade * (Real(1) + (Real(M) + Real(0.5)) / Real(16));
+                for (const Real& c : ratio_fit(centre, binade, Real(1) / Real(32), 1)) row.push_back(to_float(c));
+            }
+            ep << row_text(row);
+        }
+        for (int r = 0; r < 192; ++r) {
+            const int code = 1015 - r, E = (code >> 3) - 127, M = code & 7;
+            const Real binade = exp2(Real(E));
+            const Real centre = binade * (Real(1) + (Real(M) + Real(0.5)) / Real(8));
+            std::vector<float> row;
+            if (r == 0)
+                row = {0.886453629f, -0.00725821685f, 0.058222048f, -0.00200254866f};
+            else if (r == 191)
+                row = {3.82483602f, -0.11920058f, 0.0544385351f, -0.033703573f};
+            else
+                for (const Real& c : ratio_fit(centre, binade, Real(1) / Real(16), 3)) row.push_back(to_float(c));
+            la << row_text(row);
+            if (r == 0) {
+                row = {-5.51076607e-09f, 1.14865895e-06f,  0.0581905656f, -0.00199967995f,
+                       0.00805986859f,   -0.000511604885f, 0.886453629f,  -0.0072593689f};
+            } else if (r == 191) {
+                row = {-8.42255403e-08f, 9.47524256e-07f, 0.0543464459f, -0.0336015783f,
+                       0.0235751159f,    -0.0176523477f,  3.82483625f,   -0.11920166f};
+            } else {
+                const auto p = ratio_fit(centre, binade, Real(1) / Real(16), 5);
+                const float c6 = to_float(p[0]), c7 = float(rounded_to_bits(p[1], 12));
+                row = {to_float(p[0] - Real(double(c6))), to_float(p[1] - Real(double(c7)))};
+                for (int k = 2; k <= 5; ++k) row.push_back(to_float(p[std::size_t(k)]));
+                row.push_back(c6);
+                row.push_back(c7);
+            }
+            ha << row_text(row);
+        }
+        out.emit("kernels/special/tables/erfinv_lines_f.inc",
+                 "Row r = 2031 - (16 E + M): {R0, R1} of a line in d = (w - c)/2^(E-127) about the midpoint of the "
+                 "sixteenth of a binade, of erfcinv(w)/(1 - w), levelled on Chebyshev extrema; rows 0, 15, 16 and 383 "
+                 "as quoted.",
+                 ep.str());
+        out.emit("kernels/special/tables/erfinv_cubics_f.inc",
+                 "Row r = 1015 - (8 E + M): {C0 ... C3} of a cubic in d = (w - c)/2^(E-127) about the midpoint of the "
+                 "eighth of a binade, of erfcinv(w)/(1 - w), levelled on Chebyshev extrema; rows 0 and 191 as quoted.",
+                 la.str());
+        out.emit("kernels/special/tables/erfinv_quintics_f.inc",
+                 "Row r as for the cubics: {C0, C1, C2 ... C5, C6, C7} of a degree-5 polynomial in d, levelled on "
+                 "Chebyshev extrema, with the constant term C6 + C0 (C6 rounded to nearest) and the linear C7 + C1 (C7 "
+                 "rounded to 12 bits); rows 0 and 191 as quoted.",
+                 ha.str());
+    }
+}
+
 }  // namespace
 
 void generate_special(Output& out) {
+    erfinv_tables(out);
     erf_tables(out);
     erfc_tables(out);
+    cdfnorm_tables(out);
 }
 
 }  // namespace tablegen

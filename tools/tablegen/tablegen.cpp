@@ -257,5 +257,6 @@ int main(int argc, char** argv) {
     tablegen::generate_trig(out);
     tablegen::generate_invtrig(out);
     tablegen::generate_special(out);
+    tablegen::generate_hyperbolic(out);
     return out.failures() == 0 ? 0 : 1;
 }

@@ -93,5 +93,6 @@ void generate_power(Output& out);
 void generate_trig(Output& out);
 void generate_invtrig(Output& out);
 void generate_special(Output& out);
+void generate_hyperbolic(Output& out);
 
 }  // namespace tablegen

@@ -1,0 +1,105 @@
+// What the complex product handlers of both widths share: the results of infinite and NaN operands, by a
+// fixed case table on the four parts, for a b (Mul) and a conj(b) (MulByConj).
+//
+// Boxing keeps only the direction of an infinite part: 1 for an infinity, 0 otherwise, with the part's
+// sign bit. Infinite operands then give their products' directions times +inf; the NaN rule replaces every
+// part that is not a NaN by +1, so that each result part carries the first NaN of its formula.
+#pragma once
+
+#include "kernels/frame/simd.h"
+
+namespace zeq::complex_mul {
+
+[[gnu::always_inline]] inline bool is_inf(float x) {
+    return (bits_of(x) & 0x7FFFFFFF) == 0x7F800000;
+}
+[[gnu::always_inline]] inline bool is_inf(double x) {
+    return (bits_of(x) & 0x7FFFFFFFFFFFFFFF) == 0x7FF0000000000000;
+}
+template <class T>
+[[gnu::always_inline]] inline bool is_nan(T x) {
+    return x != x;
+}
+template <class T>
+[[gnu::always_inline]] inline bool is_finite(T x) {
+    return !is_inf(x) && !is_nan(x);
+}
+
+// |v| with the sign bit of x.
+template <class T>
+[[gnu::always_inline]] inline T with_sign_of(T v, T x) {
+    constexpr auto sign = decltype(bits_of(x))(1) << (8 * sizeof(T) - 1);
+    return std::bit_cast<T>((bits_of(v) & ~sign) | (bits_of(x) & sign));
+}
+template <class T>
+[[gnu::always_inline]] inline T box(T x) {
+    return with_sign_of(is_inf(x) ? T(1) : T(0), x);
+}
+
+constexpr float infinity_of(float) {
+    return f32(0x7F800000);
+}
+constexpr double infinity_of(double) {
+    return f64(0x7FF0000000000000);
+}
+
+template <class T>
+struct Parts {
+    T re, im;
+};
+
+template <class T>
+[[gnu::always_inline]] inline T mul(T a, T b) {
+    return pinned_mul(a, b);
+}
+// a + b (conj false) or a - b: the sign of the second term of a part.
+template <bool minus, class T>
+[[gnu::always_inline]] inline T combine(T a, T b) {
+    if constexpr (minus)
+        return a - b;
+    else
+        return pinned_add(a, b);
+}
+
+// The element formula on the four parts in the written order: re = ar br -+ ai bi, im = ai br +- ar bi.
+template <bool conj, class T>
+[[gnu::always_inline]] inline Parts<T> formula(T ar, T ai, T br, T bi) {
+    return {combine<!conj>(mul(ar, br), mul(ai, bi)), combine<conj>(mul(ai, br), mul(ar, bi))};
+}
+
+// Each NaN part kept, every other part +1; re carries the first NaN of br, ar, ai, bi, im of ai, br, ar, bi.
+template <bool conj, class T>
+[[gnu::always_inline]] inline Parts<T> nan_rule(T ar, T ai, T br, T bi) {
+    const auto keep = [](T x) { return is_nan(x) ? x : T(1); };
+    const T A = keep(ar), B = keep(ai), C = keep(br), D = keep(bi);
+    return {combine<!conj>(mul(C, A), mul(B, D)), combine<conj>(mul(B, C), mul(A, D))};
+}
+
+// The directions times +inf: a bracket that is zero gives the default NaN.
+template <bool conj, class T>
+[[gnu::always_inline]] inline Parts<T> scaled(T A, T B, T C, T D) {
+    const T infinity = infinity_of(T{});
+    return {mul(combine<!conj>(mul(C, A), mul(B, D)), infinity), mul(combine<conj>(mul(C, B), mul(A, D)), infinity)};
+}
+
+// The product of operands of which some part is infinite or NaN.
+template <bool conj, class T>
+inline Parts<T> nonfinite(T ar, T ai, T br, T bi) {
+    const bool a_zero = ar == T(0) && ai == T(0), b_zero = br == T(0) && bi == T(0);
+    const bool some_nan = is_nan(ar) || is_nan(ai) || is_nan(br) || is_nan(bi);
+    const bool a_inf = is_inf(ar) || is_inf(ai), b_inf = is_inf(br) || is_inf(bi);
+    if (a_zero || b_zero) {
+        if (some_nan) return nan_rule<conj>(ar, ai, br, bi);
+        // Each part holds a zero times an infinity: the default NaN.
+        const auto unit = [](T x) { return is_finite(x) && x != T(0) ? with_sign_of(T(1), x) : x; };
+        return formula<conj>(unit(ar), unit(ai), unit(br), unit(bi));
+    }
+    if (a_inf && b_inf) return scaled<conj>(box(ar), box(ai), box(br), box(bi));
+    if (a_inf && is_finite(br) && is_finite(bi)) return scaled<conj>(box(ar), box(ai), br, bi);
+    if (a_inf) return nan_rule<conj>(ar, ai, br, bi);
+    if (b_inf && (is_nan(ar) || is_nan(ai))) return nan_rule<conj>(ar, ai, br, bi);
+    if (b_inf) return scaled<conj>(ar, ai, box(br), box(bi));
+    return nan_rule<conj>(ar, ai, br, bi);
+}
+
+}  // namespace zeq::complex_mul

@@ -1,0 +1,41 @@
+// Integer work on the patterns of floating vectors that the special functions share: row indices from a
+// shifter sum, and packed table words taken apart.
+#pragma once
+
+#include "kernels/frame/simd.h"
+
+namespace zeq {
+
+// Each 32-bit lane's pattern less `base`: the row index that a shifter sum holds in its low bits.
+[[gnu::always_inline]] inline i32x8 lane_offsets(f32x8 s, std::int32_t base) {
+    return as<i32x8>(join(as<f32x4>(lo_as<i32x4>(s) - base), as<f32x4>(hi_as<i32x4>(s) - base)));
+}
+
+// The lane-wise integer sum of two patterns (wrapping), and a pattern shifted right logically.
+[[gnu::always_inline]] inline f64x4 add_patterns(f64x4 a, f64x4 b) {
+    return join_as<f64x4>(lo_as<u64x2>(a) + lo_as<u64x2>(b), hi_as<u64x2>(a) + hi_as<u64x2>(b));
+}
+[[gnu::always_inline]] inline f32x8 add_patterns(f32x8 a, f32x8 b) {
+    return join_as<f32x8>(lo_as<u32x4>(a) + lo_as<u32x4>(b), hi_as<u32x4>(a) + hi_as<u32x4>(b));
+}
+template <int n>
+[[gnu::always_inline]] inline f64x4 shift_right(f64x4 a) {
+    return join_as<f64x4>(lo_as<u64x2>(a) >> n, hi_as<u64x2>(a) >> n);
+}
+template <int n>
+[[gnu::always_inline]] inline f32x8 shift_right(f32x8 a) {
+    return join_as<f32x8>(lo_as<u32x4>(a) >> n, hi_as<u32x4>(a) >> n);
+}
+
+// Four rows of a table of doubles, one a lane, found once; the coefficient k of each as one vector.
+template <int N>
+struct Rows4 {
+    const double* p[4];
+    [[gnu::always_inline]] f64x4 operator()(int k) const { return f64x4{p[0][k], p[1][k], p[2][k], p[3][k]}; }
+};
+template <int N>
+[[gnu::always_inline]] inline Rows4<N> rows_of(const double (*table)[N], i32x4 row) {
+    return {{table[row[0]], table[row[1]], table[row[2]], table[row[3]]}};
+}
+
+}  // namespace zeq
