@@ -104,7 +104,9 @@
     F(s, CdfNorm, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(d, CdfNorm, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(s, ErfInv, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
-    F(d, ErfInv, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
+    F(d, ErfInv, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, ErfcInv, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, ErfcInv, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
 
 // ---- end of special functions
 
@@ -147,7 +149,10 @@
     F(z, Sub, 64fc, two_sources, Zeq64fc, Zeq64fc, ha, J7HAynn, J7HAynn, J7EPnnn) \
     F(c, Mul, 32fc, two_sources, Zeq32fc, Zeq32fc, all, J7HAynn, J7HAynn, J7EPnnn) \
     F(c, MulByConj, 32fc, two_sources, Zeq32fc, Zeq32fc, all, J7HAynn, J7HAynn, J7EPnnn) \
+    F(z, Mul, 64fc, two_sources, Zeq64fc, Zeq64fc, all, J7HAynn, J7HAynn, J7EPnnn) \
+    F(z, MulByConj, 64fc, two_sources, Zeq64fc, Zeq64fc, all, J7HAynn, J7HAynn, J7EPnnn) \
     F(c, Div, 32fc, two_sources, Zeq32fc, Zeq32fc, all, J7HAynn, J7HAynn, J7EPnnn) \
+    F(z, Div, 64fc, two_sources, Zeq64fc, Zeq64fc, all, J7HAynn, J7HAynn, J7EPnnn) \
     F(c, Abs, 32fc, one_source, Zeq32fc, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(z, Abs, 64fc, one_source, Zeq64fc, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(c, Arg, 32fc, one_source, Zeq32fc, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \

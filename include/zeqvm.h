@@ -241,7 +241,8 @@ ZEQ_API ZeqStatus zeqsPow3o2_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
  * Elements are computed in blocks: when one element of a block lies beyond the main path's range, the whole
  * block takes the exact large-argument reduction, so an element's last bit can depend on its neighbours,
  * and -0 gives +0 there in float. Blocks and ranges: float 16 elements, 10000; A53 8 doubles, 65536; A50 8
- * doubles, 2^24. A26 computes elements beyond 2^24 alone, in full double precision. */
+ * doubles, 2^24. A26 computes elements beyond 2^24 alone, in full double precision. Float A11 is not
+ * clamped: its sine of pi/2 is 1.00013578. */
 ZEQ_API ZeqStatus zeqsSin_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsSin_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsSin_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
@@ -266,7 +267,6 @@ ZEQ_API ZeqStatus zeqsCos_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
  * (A53: 4 doubles, 65536; A50: 8 doubles, 2^23; A26: elements beyond 2^23 alone), +-inf giving the default
  * NaN in both with one report. A NaN's cosine sign may differ from its sine's on the main path. Float: 16
  * elements, 10000, the sine of -0 being -0 on both paths; A11 results may exceed 1 in magnitude. */
-
 ZEQ_API ZeqStatus zeqsSinCos_32f_A24(const Zeq32f* src, Zeq32f* sin, Zeq32f* cos, int len);
 ZEQ_API ZeqStatus zeqsSinCos_32f_A21(const Zeq32f* src, Zeq32f* sin, Zeq32f* cos, int len);
 ZEQ_API ZeqStatus zeqsSinCos_32f_A11(const Zeq32f* src, Zeq32f* sin, Zeq32f* cos, int len);
@@ -291,9 +291,9 @@ ZEQ_API ZeqStatus zeqsTan_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsTan_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ---- CIS --------------------------------------------------------------------------------------------------
- * cos x + i sin x of real elements into complex ones, by the sine-and-cosine method of the same level.
- * +-inf gives NaN in both parts with status 0 (no report); NaN gives a quiet NaN in both parts. `dst` must not
- * overlap `src`. */
+ * cos x + i sin x of real elements into complex ones, by the sine-and-cosine arithmetic of the same level
+ * (float A21 and A11 add the large path's last terms in the other order). +-inf gives NaN in both parts with
+ * status 0 (no report); NaN gives a quiet NaN in both parts. `dst` must not overlap `src`. */
 ZEQ_API ZeqStatus zeqsCIS_32fc_A24(const Zeq32f* src, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsCIS_32fc_A21(const Zeq32f* src, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsCIS_32fc_A11(const Zeq32f* src, Zeq32fc* dst, int len);
@@ -473,6 +473,19 @@ ZEQ_API ZeqStatus zeqsErfInv_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsErfInv_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsErfInv_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
+/* ---- Inverse complementary error function -----------------------------------------------------------------
+ * erfcinv(x), the y with erfc(y) = x, for 0 < x < 2, down to the subnormals (erfcinv(2^-1074) is 27.2).
+ * +-0 give +inf and 2 gives -inf with status 18 (singularity); x < 0, x > 2 and +-inf give a NaN with status
+ * 19 (domain). A NaN gives a quiet NaN with its payload, without a warning; erfcinv(1) is +0.
+ * Unlike the other functions these run under the caller's exception masks: an unmasked divide-by-zero or
+ * invalid exception of a special element traps. The sticky flags raised inside the call are cleared. */
+ZEQ_API ZeqStatus zeqsErfcInv_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfcInv_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfcInv_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfcInv_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfcInv_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsErfcInv_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ==== end of special functions ==== */
 
 /* ==== Arithmetic and rounding ==== */
@@ -566,26 +579,38 @@ ZEQ_API ZeqStatus zeqsSub_64fc_A53(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* 
 
 /* ---- Complex product ----------------------------------------------------------------------------------------
  * a b (Mul) and a conj(b) (MulByConj). A24 and A21 compute in double and round each part to float once
- * more; overflow from finite operands reports 12. Infinite operands give infinities in the directions of
- * the products (a zero times an infinity gives the default NaN), NaN operands NaN parts; no warning for
- * either. A11 computes in float and reports nothing. */
+ * more; A53 and A50 form each part from exact products with one rounding, also where the two products
+ * cancel and where the part is subnormal. Overflow from finite operands reports 12; underflow reports
+ * nothing. Infinite operands give infinities in the directions of the products (a zero times an infinity
+ * gives the default NaN), NaN operands NaN parts; no warning for either. A11 and A26 use the plain formula
+ * in the element's precision and report nothing. */
 ZEQ_API ZeqStatus zeqsMul_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsMul_32fc_A21(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsMul_32fc_A11(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsMulByConj_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsMulByConj_32fc_A21(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsMulByConj_32fc_A11(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMul_64fc_A53(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMul_64fc_A50(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMul_64fc_A26(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMulByConj_64fc_A53(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMulByConj_64fc_A50(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsMulByConj_64fc_A26(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
 
 /* ---- Complex quotient -------------------------------------------------------------------------------------
- * a / b. A24 and A21 compute in double and round each part to float; overflow of a quotient of finite
- * operands reports 12. Division by zero reports nothing: (x + yi) / 0 gives x and y times an infinity with
- * the sign of the divisor's real part (a zero part gives a NaN part), 0 / 0 NaN parts. A finite dividend
- * over an infinite divisor gives zeros, an infinite dividend over a finite divisor infinities, as in C's
- * Annex G; NaNs give NaN parts. A11 multiplies by the processor's reciprocal estimate of |b|^2 and has no
- * special cases. */
+ * a / b. A24 and A21 compute in double and round each part to float; A53 and A50 in double-double, with
+ * operands of extreme exponents rescaled so that no intermediate overflows or underflows and subnormal
+ * parts are rounded once. Overflow of a quotient of finite operands reports 12; underflow nothing. Division by zero
+ * reports nothing: (x + yi) / 0 gives x and y times an infinity with the sign of the divisor's real part (a zero part
+ * gives a NaN part), 0 / 0 NaN parts. A finite dividend over an infinite divisor gives zeros, an infinite dividend over
+ * a finite divisor infinities, as in C's Annex G; NaNs give NaN parts. A11 multiplies by the processor's reciprocal
+ * estimate of |b|^2, A26 by 1 / |b|^2; neither has special cases. */
 ZEQ_API ZeqStatus zeqsDiv_32fc_A24(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsDiv_32fc_A21(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsDiv_32fc_A11(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsDiv_64fc_A53(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsDiv_64fc_A50(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsDiv_64fc_A26(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len);
 
 /* ---- Complex modulus --------------------------------------------------------------------------------------
  * sqrt(re^2 + im^2) into a real array, without intermediate overflow or underflow. An infinite part gives

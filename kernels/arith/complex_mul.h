@@ -102,4 +102,79 @@ inline Parts<T> nonfinite(T ar, T ai, T br, T bi) {
     return nan_rule<conj>(ar, ai, br, bi);
 }
 
+// ---- error-free double operations, in the orders of the double products and quotients --------------------
+
+// x with its bits and-ed with m, for doubles and for vectors of them.
+[[gnu::always_inline]] inline double masked(double x, std::uint64_t m) {
+    return std::bit_cast<double>(bits_of(x) & m);
+}
+[[gnu::always_inline]] inline f64x4 masked(f64x4 x, std::uint64_t m) {
+    return band(x, splat<f64x4>(f64(m)));
+}
+
+inline constexpr std::uint64_t split_mask = 0xFFFFFFFFF8000000;  // sign, exponent, 25 fraction bits
+
+// x = h + m + l with h and m of at most 26 significant bits and l of at most one: every product of two
+// pieces is exact.
+template <class T>
+struct Split3 {
+    T h, m, l;
+};
+template <class T>
+[[gnu::always_inline]] inline Split3<T> split3(T x) {
+    const T h = masked(x, split_mask);
+    const T r = x - h;
+    const T m = masked(r, split_mask);
+    return {h, m, r - m};
+}
+
+// E with P + E = x y exactly, P = x y rounded, while no partial product overflows or underflows.
+template <class T>
+[[gnu::always_inline]] inline T product_error(const Split3<T>& x, const Split3<T>& y, T P) {
+    T E = x.h * y.h - P;
+    E = E + x.h * y.m;
+    E = E + x.m * y.h;
+    E = E + x.h * y.l;
+    E = E + x.m * y.m;
+    E = E + x.l * y.h;
+    E = E + x.m * y.l;
+    E = E + x.l * y.m;
+    return E + x.l * y.l;
+}
+
+template <class T>
+struct Pair {
+    T hi, lo;
+};
+// s + e = x + y exactly (round to nearest); the difference form computes x - y.
+template <class T>
+[[gnu::always_inline]] inline Pair<T> two_sum(T x, T y) {
+    const T s = x + y;
+    const T d = x - s;
+    return {s, (y + d) + (x - (s + d))};
+}
+template <class T>
+[[gnu::always_inline]] inline Pair<T> two_difference(T x, T y) {
+    const T s = x - y;
+    const T d = x - s;
+    return {s, (d - y) + (x - (s + d))};
+}
+
+// (P + E) + sigma (Q + F) as U + L, without adding them: sigma = -1 when `minus`.
+template <bool minus, class T>
+[[gnu::always_inline]] inline Pair<T> combine_parts(T P, T E, T Q, T F) {
+    const auto [S, eS] = minus ? two_difference(P, Q) : two_sum(P, Q);
+    const auto [T1, eT] = minus ? two_difference(E, F) : two_sum(E, F);
+    const T U = S + T1;
+    return {U, ((S - U) + T1) + (eS + eT)};
+}
+
+// x y -+ z w from the exact products, as U + L.
+template <bool minus, class T>
+[[gnu::always_inline]] inline Pair<T> exact_combination(T x, T y, T z, T w) {
+    const auto xs = split3(x), ys = split3(y), zs = split3(z), ws = split3(w);
+    const T P = x * y, Q = z * w;
+    return combine_parts<minus>(P, product_error(xs, ys, P), Q, product_error(zs, ws, Q));
+}
+
 }  // namespace zeq::complex_mul

@@ -25,8 +25,8 @@ struct ComplexArrays {
     using Result = R;
     static constexpr int sources = S;
     static constexpr bool complex_result = std::is_same_v<R, C>;
-    const C* src[S];
-    R* dst;
+    const Unaligned<C>* src[S];
+    Unaligned<R>* dst;
 
     ZeqStatus check(int len) const {
         if constexpr (S == 1)

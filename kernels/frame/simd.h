@@ -655,6 +655,15 @@ struct Columns4 {
     return {(f64x4)_mm256_permute2f128_pd(ab0, cd0, 0x20), (f64x4)_mm256_permute2f128_pd(ab1, cd1, 0x20),
             (f64x4)_mm256_permute2f128_pd(ab0, cd0, 0x31), (f64x4)_mm256_permute2f128_pd(ab1, cd1, 0x31)};
 }
+// The four doubles at each of four addresses, transposed: lane l of column k is p[l][k].
+[[gnu::always_inline]] inline Columns4 columns_at(const double* p0, const double* p1, const double* p2,
+                                                  const double* p3) {
+    const __m256d a = _mm256_loadu_pd(p0), b = _mm256_loadu_pd(p1), c = _mm256_loadu_pd(p2), d = _mm256_loadu_pd(p3);
+    const __m256d ab0 = _mm256_unpacklo_pd(a, b), ab1 = _mm256_unpackhi_pd(a, b);
+    const __m256d cd0 = _mm256_unpacklo_pd(c, d), cd1 = _mm256_unpackhi_pd(c, d);
+    return {(f64x4)_mm256_permute2f128_pd(ab0, cd0, 0x20), (f64x4)_mm256_permute2f128_pd(ab1, cd1, 0x20),
+            (f64x4)_mm256_permute2f128_pd(ab0, cd0, 0x31), (f64x4)_mm256_permute2f128_pd(ab1, cd1, 0x31)};
+}
 // The same for eight rows of four floats, lanes 0-3 indexed by `low` and 4-7 by `high`.
 struct Columns4f {
     f32x8 c0, c1, c2, c3;
@@ -741,23 +750,6 @@ template <class T>
 [[gnu::always_inline]] inline T opaque(T v) {
     asm volatile("" : "+x"(v));
     return v;
-}
-
-// a * b and a + b with the operands in this order, which GCC would otherwise be free to swap: when both are
-// NaN the processor returns the first one, so the order decides which sign and payload survive.
-template <class V>
-[[gnu::always_inline]] inline V mul_in_order(V a, V b) {
-    V r;
-    if constexpr (std::is_same_v<V, f32x8>) asm("vmulps %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
-    if constexpr (std::is_same_v<V, f64x4>) asm("vmulpd %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
-    return r;
-}
-template <class V>
-[[gnu::always_inline]] inline V add_in_order(V a, V b) {
-    V r;
-    if constexpr (std::is_same_v<V, f32x8>) asm("vaddps %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
-    if constexpr (std::is_same_v<V, f64x4>) asm("vaddpd %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
-    return r;
 }
 
 // ---- recurring numerics ----------------------------------------------------------------------------------

@@ -110,7 +110,7 @@ struct RealToComplex {
     static constexpr int sources = 1;
     static constexpr bool scalar = false;
     static constexpr int destinations = 2;
-    const T* src[1];
+    const Unaligned<T>* src[1];
     C* dst;
 
     ZeqStatus check(int len) const { return check_arguments(len, src[0], dst); }
@@ -120,7 +120,7 @@ struct RealToComplex {
 
 template <class T, class C>
 inline RealToComplex<T, C> real_to_complex(const T* src, C* dst) {
-    return {{src}, dst};
+    return {{reinterpret_cast<const Unaligned<T>*>(src)}, dst};
 }
 
 // ---- one pass: K vectors of every source and destination -------------------------------------------------
@@ -175,8 +175,9 @@ template <auto fn, class V, int K, class A>
 }
 
 // Calls the handler on lanes of the pass's scratch copies and reports. Kept out of line: it runs only for
-// passes with special lanes.
-template <auto handler, class V, int K, class A>
+// passes with special lanes. With `in_place` a one-source handler is given the address of the element in the
+// source array itself rather than of its copy, as a const void* (the element may be unaligned).
+template <auto handler, bool in_place, class V, int K, class A>
 [[gnu::noinline]] ZeqStatus handle_special(const A& io, const Reporter& report, int base, unsigned bits,
                                            Pass<V, K, A>& p) {
     using T = typename A::Element;
@@ -192,7 +193,9 @@ template <auto handler, class V, int K, class A>
     for (; bits; bits &= bits - 1) {
         const int l = __builtin_ctz(bits);
         ZeqStatus st = ok;
-        if constexpr (ops == 1 && D == 1) st = handler(&in[0][l], &out[0][l]);
+        if constexpr (ops == 1 && D == 1 && in_place)
+            st = handler(static_cast<const void*>(io.src[0] + base + l), &out[0][l]);
+        if constexpr (ops == 1 && D == 1 && !in_place) st = handler(&in[0][l], &out[0][l]);
         if constexpr (ops == 2 && D == 1) st = handler(&in[0][l], &in[1][l], &out[0][l]);
         if constexpr (ops == 1 && D == 2) st = handler(&in[0][l], &out[0][l], &out[1][l]);
         if (st != ok) {
@@ -283,7 +286,7 @@ template <class V, int K, class T, class C>
     }
 }
 
-template <auto handler, class V, int K, class T, class C>
+template <auto handler, bool in_place, class V, int K, class T, class C>
 [[gnu::noinline]] ZeqStatus handle_special(const RealToComplex<T, C>& io, const Reporter& report, int base,
                                            unsigned bits, Pass<V, K, RealToComplex<T, C>>& p) {
     constexpr int L = Pass<V, K, RealToComplex<T, C>>::lanes;
@@ -317,7 +320,7 @@ template <auto handler, class V, int K, class T, class C>
 }
 
 // Computes a loaded pass and runs the special-lane sequence on its flagged live lanes.
-template <auto fn, auto handler, class V, int K, class A>
+template <auto fn, auto handler, bool in_place = false, class V, int K, class A>
 [[gnu::always_inline]] inline void run_pass(const A& io, const Reporter& report, int i, unsigned live, Pass<V, K, A>& p,
                                             ZeqStatus& status) {
     const unsigned bits = compute<fn>(p) & live;
@@ -325,7 +328,7 @@ template <auto fn, auto handler, class V, int K, class A>
         if constexpr (!std::is_same_v<decltype(handler), std::nullptr_t>) {
             // A copy goes to the handlers, so that the pass itself can stay in registers.
             Pass<V, K, A> scratch = p;
-            const ZeqStatus st = handle_special<handler>(io, report, i, bits, scratch);
+            const ZeqStatus st = handle_special<handler, in_place>(io, report, i, bits, scratch);
             if (st != ok) status = st;
             p = scratch;
         }
@@ -446,6 +449,8 @@ struct PlainParams {
     double idle = 0.75;
     Sse sse = Sse::masked;
     X87 x87 = X87::untouched;
+    const char* name = nullptr;    // the name text that reports carry; by default the kernel's own name slot
+    bool source_in_place = false;  // the handler reads the element in the source array (see handle_special)
 };
 
 // Whole passes from element 0, then the tail. Partial passes go through scratch (see load_partial).
@@ -457,7 +462,12 @@ template <auto fn, auto handler, PlainParams P, class A>
     constexpr int E = P.per_pass;
     constexpr int K = E / L;
     static_assert(K * L == E);
-    const Reporter report = io.reporter(&this_func_name<fn>);
+    const Reporter report = [&] {
+        if constexpr (P.name == nullptr)
+            return io.reporter(&this_func_name<fn>);
+        else
+            return io.reporter(P.name);
+    }();
     const T idle = T(P.idle);
     ZeqStatus status = ok;
 
@@ -465,7 +475,7 @@ template <auto fn, auto handler, PlainParams P, class A>
         // A lane function computes only the vectors that hold live lanes; a pass function the whole pass.
         Pass<V, K, A> p;
         load_partial(io, i, n, p, P.tail == Tail::padded, idle);
-        run_pass<fn, handler>(io, report, i, (1u << n) - 1, p, status);
+        run_pass<fn, handler, P.source_in_place>(io, report, i, (1u << n) - 1, p, status);
         store_partial(io, i, n, p);
     };
 
@@ -474,7 +484,7 @@ template <auto fn, auto handler, PlainParams P, class A>
     for (int i = 0; i < m; i += E) {
         Pass<V, K, A> pass;
         load_pass(arrays, i, pass);
-        run_pass<fn, handler>(io, report, i, ~0u, pass, status);
+        run_pass<fn, handler, P.source_in_place>(io, report, i, ~0u, pass, status);
         store_pass(arrays, i, pass);
     }
     const int rest = len - m;

@@ -14,8 +14,25 @@
 
 #include "kernels/frame/vector_frame.h"
 #include "kernels/special/bits.h"
+#include "kernels/special/inverse_tables.h"
 
 namespace zeq {
+
+constinit const double erfinv_quarters_11[212][12] = {
+#include "kernels/special/tables/erfinv_quarters_11.inc"
+};
+constinit const double erfinv_quarters_14[212][17] = {
+#include "kernels/special/tables/erfinv_quarters_14.inc"
+};
+constinit const float erfinv_lines_f[384][2] = {
+#include "kernels/special/tables/erfinv_lines_f.inc"
+};
+constinit const float erfinv_cubics_f[192][4] = {
+#include "kernels/special/tables/erfinv_cubics_f.inc"
+};
+constinit const float erfinv_quintics_f[192][8] = {
+#include "kernels/special/tables/erfinv_quintics_f.inc"
+};
 
 namespace {
 
@@ -86,16 +103,6 @@ ZeqStatus vderfinv_cout_rare(const double* px, double* result) {
 }
 
 // ---- double, high and low accuracy ------------------------------------------------------------------------
-
-// Row r = 4091 - (4 (E + 1023) + b) for w = 2^E (1 + b/4 + 1/8 + t), |t| <= 1/8: a polynomial in t of R.
-// Degree 11: {c0 ... c11}. Degree 14: {c0, c1, c2 ... c14, c15, c16}, constant term c15 + c0 and linear
-// term c16 + c1, c15 and c16 with 26 significant bits.
-constexpr double erfinv_quarters_11[212][12] = {
-#include "kernels/special/tables/erfinv_quarters_11.inc"
-};
-constexpr double erfinv_quarters_14[212][17] = {
-#include "kernels/special/tables/erfinv_quarters_14.inc"
-};
 
 constexpr struct {
     std::int32_t low, high, row_base;
@@ -191,19 +198,6 @@ constexpr struct {
 }
 
 // ---- float ------------------------------------------------------------------------------------------------
-
-// Row r = B - (2^k E + M), w in [s (1 + M/2^k), s (1 + (M+1)/2^k)), s = 2^(E-127): a polynomial in
-// d = (w - c)/s about the midpoint c. Lines for k = 4; cubics and degree-5 polynomials for k = 3, the latter
-// with the constant term C6 + C0 and the linear term C7 + C1, C7 with 12 significant bits.
-constexpr float erfinv_lines_f[384][2] = {
-#include "kernels/special/tables/erfinv_lines_f.inc"
-};
-constexpr float erfinv_cubics_f[192][4] = {
-#include "kernels/special/tables/erfinv_cubics_f.inc"
-};
-constexpr float erfinv_quintics_f[192][8] = {
-#include "kernels/special/tables/erfinv_quintics_f.inc"
-};
 
 enum class Level { low, high, fast };
 

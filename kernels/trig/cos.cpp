@@ -96,15 +96,12 @@ ZeqStatus vdcos_cout_rare_ep(const double* px, double* result) {
 // polynomial of degree 5 at enhanced performance. Beyond 10000 the large path on the rows a quarter turn on.
 constexpr struct {
     float threshold, half_pi, inverse_pi, shifter, half;
-    double P1, P2;  // high accuracy: pi to 35 bits, and the rest
 } vscos_data = {
     .threshold = f32(0x461C4000),  // 10000
     .half_pi = f32(0x3FC90FDB),
     .inverse_pi = f32(0x3EA2F983),
     .shifter = f32(0x4B400000),  // 1.5 x 2^23
     .half = f32(0x3F000000),
-    .P1 = f64(0x400921FB54440000),
-    .P2 = f64(0x3D968C234C4C6629),
 };
 
 // n - 1/2 and the parity of n as a sign.
@@ -118,9 +115,9 @@ struct QuarterShift {
 }
 
 [[gnu::always_inline]] inline f32x4 sine_in_double(f32x4 x, f32x4 m) {
-    constexpr auto& c = vscos_data;
+    constexpr auto& c = single_high;
     const f64x4 X = widen(x), M = widen(m);
-    return narrow(sine9_of((X - M * c.P1) - M * c.P2));
+    return narrow(sine9_of((X - M * c.pi_hi) - M * c.pi_lo));
 }
 
 template <bool high>

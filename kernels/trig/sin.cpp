@@ -63,7 +63,7 @@ struct SinLow64 {
         r = r - N * c.P4;
         const f64x4 z = r * r;
         const f64x4 rs = bxor(r, parity_sign(k));
-        const f64x4 y = add_in_order(mul_in_order(odd_part(vdsin_data, z) * z, rs), rs);
+        const f64x4 y = pinned_add(pinned_mul(odd_part(vdsin_data, z) * z, rs), rs);
         return {bxor(y, sign_of(x))};
     }
     [[gnu::always_inline]] static Lanes<f64x4> large(f64x4 x) { return SinHigh64::large(x); }
@@ -85,7 +85,7 @@ ZeqStatus vdsin_cout_rare(const double* x, double* result) {
     const f64x4 rp = bxor(r, parity_sign(N + pi_parts.shifter));
     constexpr auto& s = sine9;
     const f64x4 z = r * r;
-    const f64x4 v = add_in_order(mul_in_order((((s.s4 * z + s.s3) * z + s.s2) * z + s.s1) * z, rp), rp);
+    const f64x4 v = pinned_add(pinned_mul((((s.s4 * z + s.s3) * z + s.s2) * z + s.s1) * z, rp), rp);
     const f64x4 T = splat<f64x4>(f64(0x4170000000000000));  // 2^24
     return {bxor(v, sign_of(x)), lane_bits(compare<Cmp::gt_oq>(a, T))};
 }
@@ -101,20 +101,9 @@ ZeqStatus vdsin_cout_rare_ep(const double* px, double* result) {
 
 // ---- float, high accuracy -----------------------------------------------------------------------------
 
-constexpr struct {
-    float threshold, inverse_pi, shifter;
-    double pi_hi, pi_lo;
-} vssin_data = {
-    .threshold = f32(0x461C4000),      // 10000: N stays below 2^12 and N pi_hi is exact
-    .inverse_pi = f32(0x3EA2F983),     // 1/pi
-    .shifter = f32(0x4B400000),        // 1.5 x 2^23: N in the low bits
-    .pi_hi = f64(0x400921FB54440000),  // pi to 35 bits
-    .pi_lo = f64(0x3D968C234C4C6629),  // pi - pi_hi
-};
-
 // sin(a - N pi) for four lanes, in double precision.
 [[gnu::always_inline]] inline f32x4 odd_polynomial(f32x4 a, f32x4 N) {
-    constexpr auto& c = vssin_data;
+    constexpr auto& c = single_high;
     const f64x4 A = widen(a), n = widen(N);
     return narrow(sine9_of((A - n * c.pi_hi) - n * c.pi_lo));
 }
@@ -122,10 +111,10 @@ constexpr struct {
 struct SinHigh32 {
     using V = f32x8;
     static constexpr int E = 16;
-    static constexpr float threshold = vssin_data.threshold;
+    static constexpr float threshold = single_common.threshold;
     [[gnu::always_inline]] static f32x8 test(f32x8 x) { return abs(x); }
     [[gnu::always_inline]] static Lanes<f32x8> main(f32x8 x) {
-        constexpr auto& c = vssin_data;
+        constexpr auto& c = single_common;
         const f32x8 a = abs(x);
         const f32x8 t = round_nearest(a * c.inverse_pi) + c.shifter;
         const f32x8 N = t - c.shifter;
@@ -149,12 +138,12 @@ template <const SineParts32& c>
 struct SinSingle32 {
     using V = f32x8;
     static constexpr int E = 16;
-    static constexpr float threshold = vssin_data.threshold;
+    static constexpr float threshold = single_common.threshold;
     [[gnu::always_inline]] static f32x8 test(f32x8 x) { return abs(x); }
     [[gnu::always_inline]] static Lanes<f32x8> main(f32x8 x) {
         const f32x8 a = abs(x);
-        const f32x8 N = round_nearest(a * vssin_data.inverse_pi);
-        const f32x8 u = N + vssin_data.shifter;
+        const f32x8 N = round_nearest(a * single_common.inverse_pi);
+        const f32x8 u = N + single_common.shifter;
         f32x8 r = a - N * c.P1;
         r = r - N * c.P2;
         r = r - N * c.P3;

@@ -46,7 +46,7 @@ constexpr struct {
     float threshold, inverse_pi, shifter, half;
     double half_pi;
 } single_common = {
-    .threshold = f32(0x461C4000),   // 10000
+    .threshold = f32(0x461C4000),   // 10000: N stays below 2^12, and N times pi to 35 bits is exact
     .inverse_pi = f32(0x3EA2F983),  // 1/pi
     .shifter = f32(0x4B400000),     // 1.5 x 2^23
     .half = f32(0x3F000000),
@@ -74,7 +74,7 @@ constexpr struct {
         p = ((c.c4 * z + c.c3) * z + c.c2) * z + c.c1;
     else
         p = c.c2 * z + c.c1;
-    return add_in_order(mul_in_order(p * z, v), v);
+    return pinned_add(pinned_mul(p * z, v), v);
 }
 
 // Sine and cosine, in that order, in single precision; the signs are applied to the polynomials' arguments.

@@ -1,9 +1,11 @@
-// Sine and cosine of doubles at high accuracy, shared by Sin, Cos and SinCos.
+// Sine and cosine of doubles, shared by Sin, Cos, SinCos and CIS (and, for the polynomial of degree 9, by
+// the float high-accuracy paths).
 //
-// x = N pi/256 + r with N the integer nearest x 256/pi and r = rh + rl a double-double; row N mod 512 holds
-// cos and sin of N pi/256 as double-doubles, and sin(N pi/256 + r) = S cos r + C sin r, summed from the
-// largest terms down with the rounding errors of the leading sums carried along. Beyond 2^16 the large
-// reduction supplies the row and the remainder; the same rebuilding follows.
+// High accuracy: x = N pi/256 + r with N the integer nearest x 256/pi and r = rh + rl a double-double; row N mod 512
+// holds cos and sin of N pi/256 as double-doubles, and sin(N pi/256 + r) = S cos r + C sin r, summed from the largest
+// terms down with the rounding errors of the leading sums carried along. Beyond 2^16 the large reduction supplies the
+// row and the remainder; the same rebuilding follows. Low accuracy and enhanced performance reduce by the nearest
+// multiple of pi, with pi in four or three parts, and evaluate one odd polynomial, of degree 15 or 9.
 #pragma once
 
 #include "kernels/trig/skeleton.h"
@@ -139,7 +141,7 @@ constexpr struct {
     .PI_3 = f64(0x3D08469898CC5170),
 };
 
-// ---- double, high accuracy ----------------------------------------------------------------------------
+// ---- sine and cosine from one reduction, high accuracy --------------------------------------------------
 
 [[gnu::always_inline]] inline Lanes2<f64x4> both(const Remainder64& z, f64x4 x) {
     return {bxor(rebuild<Order::B>(z, 0), sign_of(x)), rebuild<Order::B>(z, 128)};
@@ -154,7 +156,7 @@ struct SinCosHigh64 {
     [[gnu::always_inline]] static Lanes2<f64x4> large(f64x4 x) { return both(reduce_any(abs(x)), x); }
 };
 
-// ---- double, low accuracy -----------------------------------------------------------------------------
+// ---- sine and cosine from one reduction, low accuracy ---------------------------------------------------
 
 // |x| = N pi + r: sin|x| = (-1)^N sin r and cos|x| = (-1)^N cos r, with cos r = -sin(r - pi/2) for r >= 0
 // and sin(r + pi/2) for r < 0; the sign of the two-part remainder picks the direction of the shift.
@@ -191,7 +193,7 @@ struct SinCosLow64 {
     [[gnu::always_inline]] static Lanes2<f64x4> large(f64x4 x) { return SinCosHigh64::large(x); }
 };
 
-// ---- double, enhanced performance ---------------------------------------------------------------------
+// ---- sine and cosine from one reduction, enhanced performance -------------------------------------------
 
 // The low-accuracy arrangement with three parts of pi and a polynomial of degree 9; lanes beyond 2^23 go
 // alone to the full scalar routine.

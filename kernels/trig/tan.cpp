@@ -255,16 +255,16 @@ using TanCall = Sse2Call<Arrays<float, 1, false, 1>>;
 
 // One element by the scalar double tangent; an infinity is the default NaN with status 19.
 void own_zeqs_sTan_SC_HA(TanCall& call, int i) {
-    const float x = call.io.src[0][i];
+    const float x = read(call.io.src[0] + i);
     if ((bits_of(x) & 0x7FFFFFFF) == 0x7F800000) {
-        call.io.dst[0][i] = f32(0xFFC00000);
+        write(call.io.dst[0] + i, f32(0xFFC00000));
         call.warn(domain, i);
         return;
     }
     const double X = x;
     double t;
     _dTan(&X, &t);
-    call.io.dst[0][i] = float(t);
+    write(call.io.dst[0] + i, float(t));
 }
 
 // tan of four lanes within 10000: N = |x| 2/pi rounded in float, r = |x| - N pi/2 in double, P/Q or -Q/P.
@@ -293,12 +293,12 @@ void tan_block(TanCall& call, int i) {
 }
 
 void tan_element(TanCall& call, int i) {
-    const float x = call.io.src[0][i];
+    const float x = read(call.io.src[0] + i);
     if (std::int32_t(bits_of(x) & 0x7FFFFFFF) > static_const_table.threshold) {
         own_zeqs_sTan_SC_HA(call, i);
         return;
     }
-    call.io.dst[0][i] = tan_main(f32x4{x, x, x, x})[0];
+    write(call.io.dst[0] + i, tan_main(f32x4{x, x, x, x})[0]);
 }
 
 // ---- double ---------------------------------------------------------------------------------------------
@@ -313,9 +313,11 @@ struct TanRow {
     f64x4 pole_hi, pole_lo, sel, base_hi, base_lo, slope, c1, c2, c3, c4, c5, c6, c7;
 };
 [[gnu::always_inline]] inline TanRow tan_row(i32x4 j) {
-    f64x4 f[13];
-    for (int i = 0; i < 13; ++i) f[i] = f64x4{tan_256[j[0]][i], tan_256[j[1]][i], tan_256[j[2]][i], tan_256[j[3]][i]};
-    return {f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12]};
+    const double *r0 = tan_256[j[0]], *r1 = tan_256[j[1]], *r2 = tan_256[j[2]], *r3 = tan_256[j[3]];
+    const Columns4 a = columns_at(r0, r1, r2, r3), b = columns_at(r0 + 4, r1 + 4, r2 + 4, r3 + 4),
+                   c = columns_at(r0 + 8, r1 + 8, r2 + 8, r3 + 8);
+    return {
+        a.c0, a.c1, a.c2, a.c3, b.c0, b.c1, b.c2, b.c3, c.c0, c.c1, c.c2, c.c3, f64x4{r0[12], r1[12], r2[12], r3[12]}};
 }
 
 // (c1 + c2 r) + (c3 + c4 r) z + (c5 + c6 r + c7 z) z^2, z = r^2: g(a + r) - g(a) - p r, over r.

@@ -120,9 +120,20 @@ const ComplexRow rows[] = {
     {"zeqsMulByConj_32fc_A24", mul_by_conj, nullptr, 1.0, false, 1e-15, 1e15},
     {"zeqsMulByConj_32fc_A21", mul_by_conj, nullptr, 1.0, false, 1e-15, 1e15},
     {"zeqsMulByConj_32fc_A11", mul_by_conj, nullptr, 8192.0, true, 1e-15, 1e15},
+    // The double products' low part L carries the roundings of its own last additions: a hair over half an
+    // ulp where U + L lies next to a midpoint.
+    {"zeqsMul_64fc_A53", mul, nullptr, 0.501, false, 1e-300, 1e300},
+    {"zeqsMul_64fc_A50", mul, nullptr, 0.501, false, 1e-300, 1e300},
+    {"zeqsMul_64fc_A26", mul, nullptr, 134217728.0, true, 1e-150, 1e150},
+    {"zeqsMulByConj_64fc_A53", mul_by_conj, nullptr, 0.501, false, 1e-300, 1e300},
+    {"zeqsMulByConj_64fc_A50", mul_by_conj, nullptr, 0.501, false, 1e-300, 1e300},
+    {"zeqsMulByConj_64fc_A26", mul_by_conj, nullptr, 134217728.0, true, 1e-150, 1e150},
     {"zeqsDiv_32fc_A24", div, nullptr, 1.0, false, 1e-15, 1e15},
     {"zeqsDiv_32fc_A21", div, nullptr, 1.0, false, 1e-15, 1e15},
     {"zeqsDiv_32fc_A11", div, nullptr, 8192.0, true, 1e-15, 1e15},
+    {"zeqsDiv_64fc_A53", div, nullptr, 0.501, false, 1e-300, 1e300},
+    {"zeqsDiv_64fc_A50", div, nullptr, 0.501, false, 1e-300, 1e300},
+    {"zeqsDiv_64fc_A26", div, nullptr, 134217728.0, true, 1e-150, 1e150},
     // Modulus and argument of one operand, real results. The double high-accuracy argument reaches 1.5 ulp
     // where the result is subnormal (the quotient's rounding is then a larger share of it).
     {"zeqsAbs_32fc_A24", nullptr, modulus, 1.0, false, 1e-44, 3e38},

@@ -273,3 +273,70 @@ TEST(ComplexDiv, FloatCases) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace arith_test;
+
+TEST(ComplexMul, DoubleCases) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double x = 1e-320;  // subnormal
+    const double cross = double(__float128(x) * __float128(1e300) * 2);
+    const std::vector<ComplexCase<Zeq64fc>> mul = {
+        {{1, 2}, {3, 4}, {-5, 10}, 0},
+        {{1 + 0x1p-30, 1}, {1 - 0x1p-30, 1}, {-0x1p-60, 2}, 0},  // the cancellation is exact
+        {{1, 2}, {3, 0}, {3, 6}, 0},
+        {{1e300, 1e300}, {1e10, 1e10}, {0, inf}, 12},
+        {{0x1p-600, 0x1p-600}, {0x1p-460, -0x1p-460}, {0x1p-1059, 0}, 0},
+        {{x, x}, {1e300, 1e300}, {0, cross}, 0},
+        {{0x1p-600, 1}, {0x1p-600, 0}, {0, 0x1p-600}, 0},
+        {{0, 1}, {2, 3}, {-3, 2}, 0},
+        // The second product of the real part, 2^-79 below the first, counts; 2^-80 below it does not.
+        {{1 + 0x1p-26, 0x1p391}, {1 + 0x1p-27, -0x1p-470}, {1 + 0x1p-26 + 0x1p-27 + 0x1p-52, 0x1p391 + 0x1p364}, 0},
+        {{1 + 0x1p-26, 0x1p390}, {1 + 0x1p-27, -0x1p-470}, {1 + 0x1p-26 + 0x1p-27, 0x1p390 + 0x1p363}, 0},
+        {{inf, 0}, {2, 0}, {inf, NAN}, 0},
+        {{0, 0}, {inf, 2}, {NAN, NAN}, 0},
+        {{inf, 0}, {NAN, 0}, {NAN, NAN}, 0},
+    };
+    for (const char* name : {"zeqsMul_64fc_A53", "zeqsMul_64fc_A50"}) check_complex<Zeq64fc>(name, mul);
+    check_complex<Zeq64fc>("zeqsMul_64fc_A26", {{{1 + 0x1p-30, 1}, {1 - 0x1p-30, 1}, {0, 2}, 0},
+                                                {{1e300, 1e300}, {1e10, 1e10}, {NAN, inf}, 0}});
+    for (const char* name : {"zeqsMulByConj_64fc_A53", "zeqsMulByConj_64fc_A50"})
+        check_complex<Zeq64fc>(name, {{{1, 2}, {3, 4}, {11, 2}, 0},
+                                      {{1, 2}, {3, 0}, {3, 6}, 0},
+                                      {{2, -3}, {0, inf}, {-inf, -inf}, 0},
+                                      {{1e300, -1e300}, {1e10, 1e10}, {0, -inf}, 12}});
+}
+
+}  // namespace
+
+namespace {
+
+using namespace arith_test;
+
+TEST(ComplexDiv, DoubleCases) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double q = double(__float128(4) / __float128(1e200));  // 4e-200 as the quotient rounds it
+    const double p = double(__float128(3) / __float128(1e200));
+    for (const char* name : {"zeqsDiv_64fc_A53", "zeqsDiv_64fc_A50"}) {
+        check_complex<Zeq64fc>(name, {
+                                         {{1, 1}, {2, 0}, {0.5, 0.5}, 0},
+                                         {{1, 0}, {0, 0}, {inf, NAN}, 0},
+                                         {{1, 0}, {-0.0, 0}, {-inf, NAN}, 0},
+                                         {{0, 0}, {0, 0}, {NAN, NAN}, 0},
+                                         {{1e300, 0}, {1e-300, 0}, {inf, 0}, 12},
+                                         {{0x1p1000, 0x1p1000}, {0x1p-100, 0x1p-100}, {inf, 0}, 12},
+                                         {{0x1p-1000, 0}, {0x1p60, 0x1p60}, {0x1p-1061, -0x1p-1061}, 0},
+                                         {{1.7e308, 1.7e308}, {inf, inf}, {0, 0}, 0},  // the 2^-106 prescale
+                                         {{3, 4}, {1e-200, 1e200}, {q, -p}, 0},
+                                         {{1, 0}, {1, 0x1p-600}, {1, -0x1p-600}, 0},
+                                         {{1, 2}, {3, 4}, {0.44, 0.08}, 0},
+                                         {{inf, 0}, {1, 0}, {inf, NAN}, 0},
+                                         {{1, 1}, {inf, 0}, {0, 0}, 0},
+                                     });
+    }
+    Zeq64fc a{1, 0}, b{0, 0}, r;
+    EXPECT_EQ(zeqsDiv_64fc_A26(&a, &b, &r, 1), 0);
+}
+
+}  // namespace

@@ -95,6 +95,7 @@ std::vector<float> cis(const std::string& name, const std::vector<float>& x) {
 TEST(Float, CisParts) {
     std::vector<float> x = {0.0f, -0.0f, 0.5f, 1.0f, -1.0f, 2.0f, 23.0f, 1000.0f, 9999.0f, 1e-30f, 3.0e-39f, 1e5f};
     for (int k = 0; k < 40; ++k) x.push_back(std::ldexp(1.0f + float(k) / 40, k - 20) * (k % 2 ? -1.0f : 1.0f));
+    for (int k = 0; k < 32; ++k) x.push_back(std::ldexp(1.0f + float(k) / 32, 4 * k - 2) * (k % 2 ? -1.0f : 1.0f));
     const char* sincos[] = {"zeqsSinCos_32f_A21", "zeqsSinCos_32f_A24", "zeqsSinCos_32f_A11"};
     const char* names[] = {"zeqsCIS_32fc_A21", "zeqsCIS_32fc_A24", "zeqsCIS_32fc_A11"};
     const double limit[] = {4, 1, 8192};
@@ -118,7 +119,29 @@ TEST(Float, CisParts) {
     block[15] = 20000.0f;
     EXPECT_EQ(rig::hex(cis("zeqsCIS_32fc_A11", block)[0]), "0x3F60A940");
     EXPECT_EQ(rig::hex(cis("zeqsCIS_32fc_A11", block)[1]), "0x3EF57744");
-    EXPECT_EQ(rig::hex(cis("zeqsCIS_32fc_A21", {from_bits<float>(0x461C3C00)})[0]), "0xBF4588B8");
+    // Low accuracy: the main path alone, and the large path's two-result grouping in a block with 20000.
+    struct Pair {
+        std::uint32_t x, main_cos, main_sin, large_cos, large_sin;
+    };
+    const Pair pairs[] = {{0x41B80000, 0xBF0867BF, 0xBF58A1E6, 0xBF0867BF, 0xBF58A1E7},
+                          {0x447A0000, 0x3F0FF813, 0x3F53AE60, 0x3F0FF813, 0x3F53AE61},
+                          {0x461C3C00, 0xBF4588B8, 0x3F22D698, 0xBF4588B7, 0x3F22D698},
+                          {0x7FC00001, 0x7FC00001, 0xFFC00001, 0x7FC00001, 0x7FC00001}};
+    for (const auto& p : pairs) {
+        const float x = from_bits<float>(p.x);
+        const auto y = cis("zeqsCIS_32fc_A21", {x});
+        EXPECT_EQ(rig::hex(y[0]) + rig::hex(y[1]),
+                  rig::hex(from_bits<float>(p.main_cos)) + rig::hex(from_bits<float>(p.main_sin)));
+        std::vector<float> b(16, 0.5f);
+        b[0] = x;
+        b[15] = 20000.0f;
+        const auto z = cis("zeqsCIS_32fc_A21", b);
+        EXPECT_EQ(rig::hex(z[0]) + rig::hex(z[1]),
+                  rig::hex(from_bits<float>(p.large_cos)) + rig::hex(from_bits<float>(p.large_sin)));
+    }
+    // Enhanced performance beyond 10000.
+    EXPECT_EQ(rig::hex(cis("zeqsCIS_32fc_A11", {10000.5f})[0]), "0xBF306742");
+    EXPECT_EQ(rig::hex(cis("zeqsCIS_32fc_A11", {10000.5f})[1]), "0xBF398540");
 }
 
 TEST(Float, SpecialValuesAndStatuses) {

@@ -544,7 +544,8 @@ void erfinv_tables(Output& out) {
     // Double, enhanced performance: row r = 16 (E - 970) + M for w in [2^(E-1023) (1 + M/16), ...
     // + 2^(E-1023)/16), a cubic in d = w - c about the midpoint c, highest degree first; row 848 serves w = 1.
     {
-        std::ostringstream s;
+        std::ostringstream s, reversed;
+        std::vector<std::vector<double>> rows;
         const std::vector<std::pair<int, std::vector<double>>> quoted = {
             {0, {-1.8312137186349692e46, 3.1652257258618396e30, -734713380073534.5, 5.860996832724438}},
             {832, {-0.6006156295078334, 0.5165779016512837, -0.30083438020788966, 0.9490435994471584}},
@@ -560,8 +561,21 @@ void erfinv_tables(Output& out) {
                 const auto p = ratio_fit(centre, binade, Real(1) / Real(32), 3);
                 for (int k = 3; k >= 0; --k) row.push_back(to_double(p[std::size_t(k)] / pow(binade, Real(k))));
             }
+            rows.push_back(row);
             s << row_text(row);
         }
+        // The same cubics for erfcinv(w)/(w - 1) = -R: rows in decreasing w, in y = d 2^-e, lowest degree first.
+        for (int r = 847; r >= 0; --r) {
+            const Real binade = exp2(Real(r / 16 - 53));
+            std::vector<double> row;
+            for (int k = 0; k < 4; ++k)
+                row.push_back(to_double(-Real(rows[std::size_t(r)][std::size_t(3 - k)]) * pow(binade, Real(k))));
+            reversed << row_text(row);
+        }
+        out.emit("kernels/special/tables/erfcinv_sixteenths.inc",
+                 "Row 847 - r for the row r of the erfinv cubics: {c0, c1, c2, c3} of -R in y = d 2^-e, w in [2^e, "
+                 "2^(e+1)), lowest degree first: the same cubics, negated and rescaled exactly.",
+                 reversed.str());
         s << row_text(std::vector<double>{0.0, 0.0, 0.0, bits_to_double(0x3FEC5BF891B4EF6B)});
         out.emit("kernels/special/tables/erfinv_sixteenths.inc",
                  "Row r = 16 (E - 970) + M, w in [2^(E-1023) (1 + M/16), 2^(E-1023) (1 + (M+1)/16)): {A0, A1, A2, A3} "
@@ -635,9 +649,112 @@ void erfinv_tables(Output& out) {
     }
 }
 
+// erfcinv(e^-L) for L >= 16, by Newton's method on log erfc(y) + L at 160 bits, from the asymptotic
+// y^2 = L - ln(y sqrt(pi)).
+Real erfcinv_of_exp(const Real& L) {
+    const double l = to_double(L);
+    double y = std::sqrt(l);
+    for (int i = 0; i < 8; ++i) y = std::sqrt(l - std::log(y * 1.7724538509055159));
+    mpfr_t Y, e, g, c;
+    for (auto* v : {&Y, &e, &g, &c}) mpfr_init2(*v, 160);
+    mpfr_set_d(Y, y, MPFR_RNDN);
+    mpfr_const_pi(c, MPFR_RNDN);
+    mpfr_sqrt(c, c, MPFR_RNDN);
+    mpfr_div_2ui(c, c, 1, MPFR_RNDN);  // sqrt(pi)/2
+    for (int i = 0; i < 5; ++i) {
+        // y += (log erfc(y) + L) erfc(y) e^(y^2) sqrt(pi)/2
+        mpfr_erfc(e, Y, MPFR_RNDN);
+        mpfr_log(g, e, MPFR_RNDN);
+        mpfr_add(g, g, L.get(), MPFR_RNDN);
+        mpfr_mul(g, g, e, MPFR_RNDN);
+        mpfr_sqr(e, Y, MPFR_RNDN);
+        mpfr_exp(e, e, MPFR_RNDN);
+        mpfr_mul(g, g, e, MPFR_RNDN);
+        mpfr_mul(g, g, c, MPFR_RNDN);
+        mpfr_add(Y, Y, g, MPFR_RNDN);
+    }
+    Real out;
+    mpfr_set(out.get(), Y, MPFR_RNDN);
+    for (auto* v : {&Y, &e, &g, &c}) mpfr_clear(*v);
+    return out;
+}
+
+void tail_tables(Output& out) {
+    // _RT: r_j = round(2^19 / (256 + j + 0.5)) 2^-11; L_hi = -ln r_j truncated to 21 bits, L_lo the rest.
+    // The first word packs the high words of r_j and L_hi.
+    {
+        std::ostringstream s;
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> rows;
+        for (int j = 0; j < 256; ++j) {
+            Real q = exp2(Real(19)) / (Real(256) + Real(j) + Real(0.5));
+            mpfr_rint(q.get(), q.get(), MPFR_RNDN);
+            const double r = to_double(q * exp2(Real(-11)));
+            const Real L = -log(Real(r));
+            mpfr_t t;
+            mpfr_init2(t, 21);
+            mpfr_set(t, L.get(), MPFR_RNDZ);
+            const double lhi = mpfr_get_d(t, MPFR_RNDN);
+            mpfr_clear(t);
+            const double llo = to_double(L - Real(lhi));
+            if ((double_bits(r) | double_bits(lhi)) & 0xFFFFFFFF) std::abort();  // low words must be zero
+            rows.emplace_back((double_bits(r) & 0xFFFFFFFF00000000) | double_bits(lhi) >> 32, double_bits(llo));
+        }
+        out.expect(
+            rows[0].first == 0x3FEFF0003F600401 && hex(bits_to_double(rows[0].second)) == hex(6.245253888266704e-10),
+            "reciprocal row 0");
+        out.emit(
+            "kernels/special/tables/log_reciprocals.inc",
+            "Row j: {the high words of r_j = round(2^19 / (256 + j + 1/2)) 2^-11 and of L_hi = -ln r_j truncated to "
+            "21 bits, packed; L_lo = -ln r_j - L_hi rounded to nearest}.",
+            double_rows(rows));
+    }
+    // Rows k = 4 to 31 for s in [k/128, (k+1)/128): V(s) = -s erfcinv(e^(-1/s^2)) (times -sqrt 2 for the normal
+    // quantile) as a degree-12 polynomial in d = s - k/128, levelled on Chebyshev extrema; {c0, c1, c2 ... c12,
+    // c13, c14, 0} with the constant term c13 + c0 (c13 at 16 bits) and the linear c14 + c1 (c14 at 17 bits).
+    for (const bool normal : {false, true}) {
+        std::ostringstream s;
+        for (int k = 0; k < 4; ++k) s << row_text(std::vector<double>(16, 0.0));  // s below 4/128 never occurs
+        std::vector<std::vector<double>> rows;
+        for (int k = 4; k < 32; ++k) {
+            const Real lo = Real(k) / Real(128);
+            const auto f = [&](const Real& d) {
+                const Real sv = lo + d;
+                const Real v = -sv * erfcinv_of_exp(Real(1) / (sv * sv));
+                return normal ? -sqrt(Real(2)) * v : v;
+            };
+            const std::vector<Real> p = fit(f, Real(0), Real(1) / Real(128), 12, true, 0);
+            const double c13 = rounded_to_bits(p[0], 16), c14 = rounded_to_bits(p[1], 17);
+            std::vector<double> row = {to_double(p[0] - Real(c13)), to_double(p[1] - Real(c14))};
+            for (int i = 2; i <= 12; ++i) row.push_back(to_double(p[std::size_t(i)]));
+            row.push_back(c13);
+            row.push_back(c14);
+            row.push_back(0.0);
+            rows.push_back(row);
+            s << row_text(row);
+        }
+        if (!normal)
+            out.expect(hex(rows[0][13]) == hex(-0.9980316162109375) && hex(rows[0][14]) == hex(0.11069869995117188) &&
+                           hex(rows[27][13]) == hex(-0.940765380859375) && hex(rows[27][14]) == hex(0.3716583251953125),
+                       "erfc tail rows 4 and 31");
+        else
+            out.expect(hex(rows[0][13]) == hex(1.41143798828125) && hex(rows[27][13]) == hex(1.3304443359375) &&
+                           hex(rows[27][14]) == hex(-0.525604248046875),
+                       "normal tail rows 4 and 31");
+        out.emit(
+            normal ? "kernels/special/tables/tail_normal.inc" : "kernels/special/tables/tail_erfc.inc",
+            std::string("Row k, s in [k/128, (k+1)/128), zero for k = 0 to 3: {c0, c1, c2 ... c12, c13, c14, 0} of a "
+                        "degree-12 polynomial in d = s - k/128 of ") +
+                (normal ? "sqrt 2 s erfcinv(e^(-1/s^2))" : "-s erfcinv(e^(-1/s^2))") +
+                ", levelled on Chebyshev extrema, with the constant term c13 + c0 (c13 at 16 bits) and the linear "
+                "c14 + c1 (c14 at 17 bits).",
+            s.str());
+    }
+}
+
 }  // namespace
 
 void generate_special(Output& out) {
+    tail_tables(out);
     erfinv_tables(out);
     erf_tables(out);
     erfc_tables(out);
