@@ -88,8 +88,11 @@
     F(d, Cosh, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(s, Tanh, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(d, Tanh, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Asinh, 32f, one_source, Zeq32f, Zeq32f, all, J2LAynn, J3HAynn, J2EPnnn) \
     F(d, Asinh, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Acosh, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J3HAynn, J7EPnnn) \
     F(d, Acosh, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Atanh, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J2EPnnn) \
     F(d, Atanh, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
 
 // ---- end of hyperbolic functions
@@ -163,6 +166,8 @@
 // ---- Complex functions
 
 #define ZEQ_COMPLEX(F) \
+    F(c, Sqrt, 32fc, one_source, Zeq32fc, Zeq32fc, all, J7LAynn, J7HAynn, J7LAynn) \
+    F(z, Sqrt, 64fc, one_source, Zeq64fc, Zeq64fc, all, J7HAynn, J7HAynn, J7HAynn) \
     F(z, Sin, 64fc, one_source, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \
     F(c, Sin, 32fc, one_source, Zeq32fc, Zeq32fc, all, J0HAynn, J0HAynn, J0HAynn) \
     F(z, Cos, 64fc, one_source, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \

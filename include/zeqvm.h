@@ -394,21 +394,34 @@ ZEQ_API ZeqStatus zeqsTanh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ---- Inverse hyperbolic sine -----------------------------------------------------------------------------
  * asinh x. Never a warning: +-inf gives +-inf and NaN a quiet NaN; asinh(-0) is -0 and asinh(-x) is
- * -asinh(x) to the bit. */
+ * -asinh(x) to the bit. zeqsAsinh_32f_A24 and zeqsAsinh_32f_A11 return a signalling NaN unquieted. In
+ * zeqsAsinh_32f_A11, 1.8446743e19 gives 45.0546 where its block of eight holds a larger magnitude and 45.0543
+ * among the last length mod 8 elements. */
+ZEQ_API ZeqStatus zeqsAsinh_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAsinh_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAsinh_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsAsinh_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsAsinh_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsAsinh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ---- Inverse hyperbolic cosine ---------------------------------------------------------------------------
  * acosh x. acosh(1) is +0, +inf gives +inf and NaN a quiet NaN, without a warning; every x below 1 (zeros
- * and -inf included) gives the default NaN and reports 19. */
+ * and -inf included) gives the default NaN and reports 19. zeqsAcosh_32f_A24 gives the NaN 0x7FFFFFFF for
+ * those instead, and returns every NaN as it is. */
+ZEQ_API ZeqStatus zeqsAcosh_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAcosh_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAcosh_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsAcosh_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsAcosh_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsAcosh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ---- Inverse hyperbolic tangent --------------------------------------------------------------------------
  * atanh x. +-1 give +-inf and report 18; |x| > 1 (+-inf included) gives the default NaN and reports 19;
- * NaN gives a quiet NaN without a warning. atanh(-0) is +0. */
+ * NaN gives a quiet NaN without a warning. atanh(-0) is +0, but -0 in zeqsAtanh_32f_A11, which also returns
+ * NaNs as they are and reports, within each block of eight elements, the 19s before the 18s. */
+ZEQ_API ZeqStatus zeqsAtanh_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtanh_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsAtanh_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsAtanh_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsAtanh_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsAtanh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
@@ -808,6 +821,24 @@ ZEQ_API ZeqStatus zeqsPowx_64fc_A26(const Zeq64fc* src, Zeq64fc s, Zeq64fc* dst,
 ZEQ_API ZeqStatus zeqsPowx_32fc_A24(const Zeq32fc* src, Zeq32fc s, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsPowx_32fc_A21(const Zeq32fc* src, Zeq32fc s, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsPowx_32fc_A11(const Zeq32fc* src, Zeq32fc s, Zeq32fc* dst, int len);
+
+/* ---- Complex square root --------------------------------------------------------------------------------
+ * The principal square root: real part never negative, imaginary part with the sign of the argument's
+ * imaginary part (-4 + 0i gives 0 + 2i, -4 - 0i gives 0 - 2i). Double: one computation at all three
+ * levels, within about half an ulp a part, with no intermediate overflow or underflow for any finite
+ * argument. Infinite and NaN parts follow the usual rules: an infinite imaginary part gives +inf + inf i
+ * (with its sign); -inf + yi gives 0 + inf i, +inf + yi gives inf + 0i; NaNs propagate. No status but the
+ * argument errors; the SSE exception masks are the caller's during the call.
+ * Float: A24 within 1 ulp a part; A21 and A11 run the same single-precision computation, within 4 ulp a
+ * part (both use the processor's reciprocal square root estimate, so the last bits differ between
+ * processors). Zero, subnormal, infinite and NaN parts (and, at A21/A11, parts of 2^127 or more) are
+ * computed through the extended-precision core. */
+ZEQ_API ZeqStatus zeqsSqrt_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
 
 /* ==== end of complex functions ==== */
 

@@ -298,12 +298,13 @@ template <class V, class M>
         return (V)_mm_blendv_ps((__m128)a, (__m128)b, (__m128)mask);
 }
 
-// The same choice for a mask whose lanes are all ones or all zeros (a comparison's), by bitwise operations.
-// GCC turns the blend above into a conditional on integer lanes, which it takes apart lane by lane on
-// 256-bit vectors without AVX2; this form stays in three instructions.
-template <class V>
-[[gnu::always_inline]] inline V choose(V mask, V b, V a) {
-    return bor(band(mask, b), bandnot(a, mask));
+// The same choice for a mask whose lanes are all ones or all zeros (a comparison's, of any lane type of the
+// same width), by bitwise operations: three instructions, whatever the compiler makes of a blend.
+template <class V, class M>
+[[gnu::always_inline]] inline V choose(M mask, V b, V a) {
+    static_assert(sizeof(M) == sizeof(V));
+    const V m = as<V>(mask);
+    return bor(band(m, b), bandnot(a, m));
 }
 
 // ---- 32-bit words of 64-bit lanes ------------------------------------------------------------------------
@@ -726,6 +727,17 @@ template <class V>
 }
 
 // ---- the processor's estimates and conversions between widths -------------------------------------------
+
+// Square roots, correctly rounded in the caller's rounding mode.
+[[gnu::always_inline]] inline f32x4 square_root(f32x4 x) {
+    return (f32x4)_mm_sqrt_ps((__m128)x);
+}
+[[gnu::always_inline]] inline f64x4 square_root(f64x4 x) {
+    return (f64x4)_mm256_sqrt_pd((__m256d)x);
+}
+[[gnu::always_inline]] inline double square_root(double x) {
+    return _mm_cvtsd_f64(_mm_sqrt_sd(_mm_set_sd(x), _mm_set_sd(x)));
+}
 
 // 1/sqrt(x) and 1/x of float lanes to a relative error of at most 1.5 x 2^-12. The bits differ between
 // processors (and under emulators): results that pass through them are tested by tolerance.

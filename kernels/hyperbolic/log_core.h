@@ -61,10 +61,6 @@ inline constexpr struct {
     .b5 = f64(0x3FCF800000000000),            // 0.24609375
 };
 
-// The special results: 1.0, 0.0, +inf, -inf (+inf times 0 makes the default NaN).
-inline constexpr double hyp_special_values[4] = {f64(0x3FF0000000000000), f64(0x0000000000000000),
-                                                 f64(0x7FF0000000000000), f64(0xFFF0000000000000)};
-
 template <class V>
 [[gnu::always_inline]] inline V masked(V x, std::uint64_t mask) {
     return band(x, splat<V>(f64(mask)));

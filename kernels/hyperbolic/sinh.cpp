@@ -242,7 +242,7 @@ void sinh_element(Sse2Call<A>& call, int i) {
     const std::int32_t h = std::int32_t((bits_of(x) & 0x7FFFFFFFFFFFFFFF) >> 32);
     const f64x2 small = as<f64x2>(i64x2{} - (h < c.small_bound));
     const double y = h < c.near_zero_bound ? with_sign_of(sinh_near_zero(f64(bits_of(x) & 0x7FFFFFFFFFFFFFFF)), x)
-                                           : sinh_pair(f64x2{} + x, small)[0];
+                                           : sinh_pair(splat<f64x2>(x), small)[0];
     write(call.io.dst[0] + i, y);
     if (h >= c.special_bound) sinh_special(call, x, i);
 }

@@ -13,9 +13,6 @@
 
 namespace zeq::hyperbolic {
 
-inline constexpr double shifter = f64(0x4338000000000000);  // 1.5 x 2^52: N in the low bits of N + shifter
-inline constexpr float shifter_f = f32(0x4B400000);         // 1.5 x 2^23
-
 // N + shifter, N the nearest integer to y, in every rounding mode.
 template <class V>
 [[gnu::always_inline]] inline V rounded_shift(V y) {
@@ -109,12 +106,6 @@ inline constexpr HalfExpTable half_exp_float = [] {
     return (y * f64(std::uint64_t(2046) << 52)) * t.two;
 }
 
-[[gnu::always_inline]] inline bool is_inf_or_nan(double x) {
-    return (bits_of(x) & 0x7FF0000000000000) == 0x7FF0000000000000;
-}
-[[gnu::always_inline]] inline bool is_inf_or_nan(float x) {
-    return (bits_of(x) & 0x7F800000) == 0x7F800000;
-}
 [[gnu::always_inline]] inline double with_sign_of(double v, double x) {
     return f64(bits_of(v) | (bits_of(x) & 0x8000000000000000));
 }

@@ -273,12 +273,44 @@ void tanh_32(Output& out, const TanhForm& form) {
              s.str());
 }
 
+// ---- inverse functions --------------------------------------------------------------------------------
+
+// 256 cubics in m of ln m on [1 + j/256, 1 + (j + 1)/256), minimax; rows 0 and 255 are the Taylor cubics at
+// 1 and 2, and rows 1 and 128 are given.
+void log_cubics(Output& out) {
+    std::ostringstream s;
+    const std::vector<std::pair<int, std::vector<std::uint64_t>>> given = {
+        {0, {0xBFFD555555555555, 0x4008000000000000, 0xBFF8000000000000, 0x3FD5555555555555}},
+        {1, {0xBFFD3DC088C7CBF6, 0x4007DCBA530B9FE1, 0xBFF7B9A781B77A52, 0x3FD4F7CD91E2CBC0}},
+        {128, {0xBFF6D3396D535C6F, 0x3FFFF55BA01CE59E, 0xBFE54726CCE4EAAB, 0x3FB92F7E336F2DBA}},
+        {255, {0xBFF23E33D5D8385E, 0x3FF8000000000000, 0xBFD8000000000000, 0x3FA5555555555555}},
+    };
+    for (int j = 0; j < 256; ++j) {
+        std::vector<double> row;
+        for (const auto& [k, bits] : given)
+            if (k == j)
+                for (const std::uint64_t b : bits) row.push_back(bits_to_double(b));
+        if (row.empty()) {
+            const auto c = fit([](const Real& m) { return log(m); }, Real(1) + Real(j) / Real(256),
+                               Real(1) + Real(j + 1) / Real(256), 3, false);
+            for (const Real& v : c) row.push_back(to_double(v));
+        }
+        s << f64s(row);
+    }
+    out.expect(hex(to_double(ln2() - Real(11) / Real(6))) == "0xBFF23E33D5D8385E", "ln2 - 11/6");
+    out.emit("kernels/hyperbolic/tables/log_cubics.inc",
+             "Row j: {c0, c1, c2, c3}, ln m ~ c0 + c1 m + c2 m^2 + c3 m^3 on [1 + j/256, 1 + (j+1)/256), the minimax "
+             "cubic; rows 0 and 255 the Taylor cubics at 1 and 2, rows 1 and 128 as given.",
+             s.str());
+}
+
 }  // namespace
 
 void generate_hyperbolic(Output& out) {
     sinh_cosh_64(out);
     sinh_cosh_32(out);
     tanh_64(out);
+    log_cubics(out);
     tanh_32(out, {.path = "kernels/hyperbolic/tables/tanh_27.inc",
                   .first = 0x3DE00000,
                   .shift = 21,
