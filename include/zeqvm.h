@@ -840,6 +840,17 @@ ZEQ_API ZeqStatus zeqsLn_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsLn_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsLn_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
 
+/* ---- Complex square root --------------------------------------------------------------------------------
+ * The principal square root: real part never negative, imaginary part with the sign of the argument's
+ * imaginary part (-4 + 0i gives 0 + 2i, -4 - 0i gives 0 - 2i). Double: one computation at all three
+ * levels, within about half an ulp a part, with no intermediate overflow or underflow for any finite
+ * argument. Infinite and NaN parts follow the usual rules: an infinite imaginary part gives +inf + inf i
+ * (with its sign); -inf + yi gives 0 + inf i, +inf + yi gives inf + 0i; NaNs propagate. No status but the
+ * argument errors; the SSE exception masks are the caller's during the call. */
+ZEQ_API ZeqStatus zeqsSqrt_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+
 /* ==== end of complex functions ==== */
 
 #ifdef __cplusplus

@@ -1,0 +1,127 @@
+// Complex square roots: the special rows, the signs of zeros, the ends of the double range, and each part's
+// error against the quad-precision reference.
+#include <gtest/gtest.h>
+#include <quadmath.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "tests/rig/exports.h"
+#include "tests/rig/rig.h"
+
+namespace {
+
+using rig::bits;
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+__complex128 reference(Zeq64fc z) {
+    __complex128 q;
+    __real__ q = z.re;
+    __imag__ q = z.im;
+    return csqrtq(q);
+}
+
+std::vector<Zeq64fc> run(const char* name, const std::vector<Zeq64fc>& x) {
+    std::vector<Zeq64fc> y(x.size());
+    EXPECT_EQ(rig::call(rig::find_export(name), x.data(), nullptr, y.data(), nullptr, int(x.size())), 0);
+    return y;
+}
+
+TEST(ComplexSqrt, DoubleSpecialRowsAndSigns) {
+    const double nan = rig::from_bits<double>(0x7FF8000000000123), snan = rig::from_bits<double>(0x7FF0000000000123);
+    const double quiet_snan = rig::from_bits<double>(0x7FF8000000000123);
+    struct Case {
+        Zeq64fc z, want;
+    };
+    const std::vector<Case> cases = {
+        {{0.0, 0.0}, {0.0, 0.0}},
+        {{-0.0, 0.0}, {0.0, 0.0}},
+        {{0.0, -0.0}, {0.0, -0.0}},
+        {{-4.0, 0.0}, {0.0, 2.0}},
+        {{-4.0, -0.0}, {0.0, -2.0}},
+        {{4.0, -0.0}, {2.0, -0.0}},
+        {{-0.0, 2.0}, {1.0, 1.0}},
+        {{3.0, 4.0}, {2.0, 1.0}},
+        {{1e300, 1e-300}, {1e150, 0.0}},
+        {{inf, 1.0}, {inf, 0.0}},
+        {{inf, -1.0}, {inf, -0.0}},
+        {{-inf, 1.0}, {0.0, inf}},
+        {{-inf, -1.0}, {0.0, -inf}},
+        {{nan, inf}, {inf, inf}},
+        {{-inf, -inf}, {inf, -inf}},
+        {{inf, snan}, {inf, snan}},  // passed on as it is, still signalling
+        {{-inf, snan}, {snan, inf}},
+        {{nan, -1.0}, {nan, -nan}},  // x made quiet, the imaginary part with y's sign
+        {{snan, 1.0}, {quiet_snan, quiet_snan}},
+        {{1.0, snan}, {quiet_snan, quiet_snan}},
+    };
+    std::vector<Zeq64fc> x;
+    for (const auto& c : cases) x.push_back(c.z);
+    for (const char* name : {"zeqsSqrt_64fc_A53", "zeqsSqrt_64fc_A50", "zeqsSqrt_64fc_A26"}) {
+        const auto y = run(name, x);
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            EXPECT_EQ(bits(y[i].re), bits(cases[i].want.re)) << name << " real part of case " << i;
+            EXPECT_EQ(bits(y[i].im), bits(cases[i].want.im)) << name << " imaginary part of case " << i;
+        }
+    }
+}
+
+// The ends of the range: no intermediate overflows or underflows, and subnormal parts round once.
+TEST(ComplexSqrt, DoubleRangeEnds) {
+    const double max = std::numeric_limits<double>::max(), tiny = std::numeric_limits<double>::denorm_min();
+    const std::vector<Zeq64fc> x = {{max, max}, {1e10, 1e-310}, {-1e10, 1e-310}, {tiny, tiny}, {-max, tiny}};
+    const auto y = run("zeqsSqrt_64fc_A53", x);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const __complex128 r = reference(x[i]);
+        EXPECT_LE(rig::ulp_error(y[i].re, crealq(r)), 0.51) << i;
+        EXPECT_LE(rig::ulp_error(y[i].im, cimagq(r)), 0.51) << i;
+    }
+    EXPECT_NEAR(y[0].re, 1.473e154, 0.001e154);
+    EXPECT_NEAR(y[1].im, 5e-316, 1e-320);  // a subnormal imaginary part
+}
+
+// Each part within its half ulp and a little, over every binade of both parts and both signs.
+TEST(ComplexSqrt, DoubleAccuracy) {
+    std::mt19937_64 rng(3);
+    const int n = rig::under_emulator() ? 20000 : 200000;
+    std::vector<Zeq64fc> x(n);
+    const auto part = [&] {
+        const double m = 1 + std::ldexp(double(rng() >> 11), -53);
+        double v = std::ldexp(m, int(rng() % 2098) - 1074);
+        if (rng() % 16 == 0) v = 0;
+        return rng() & 1 ? -v : v;
+    };
+    for (auto& z : x) z = {part(), part()};
+    const auto y = run("zeqsSqrt_64fc_A53", x);
+    double worst = 0;
+    for (int i = 0; i < n; ++i) {
+        const __complex128 r = reference(x[i]);
+        worst = std::max({worst, rig::ulp_error(y[i].re, crealq(r)), rig::ulp_error(y[i].im, cimagq(r))});
+        ASSERT_EQ(std::signbit(y[i].im), std::signbit(x[i].im)) << rig::hex(x[i].re) << " " << rig::hex(x[i].im);
+        ASSERT_FALSE(std::signbit(y[i].re));
+    }
+    std::printf("zeqsSqrt_64fc_A53        max %.3g ulp a part\n", worst);
+    EXPECT_LE(worst, 0.51);
+}
+
+// Rounding down, the remainder of a subnormal part can be -0: it counts as zero, and the part stays right.
+TEST(ComplexSqrt, DoubleDirectedRounding) {
+    const std::vector<Zeq64fc> x = {{1e10, 1e-310}, {-1e10, 3e-311}, {4.0, 9.0}, {1e300, 1e-290}};
+    for (const std::uint32_t mode : {rig::round_down, rig::round_up, rig::round_zero}) {
+        std::vector<Zeq64fc> y;
+        {
+            rig::ScopedMxcsr env(rig::mxcsr_default | mode);
+            y = run("zeqsSqrt_64fc_A53", x);
+        }
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            const __complex128 r = reference(x[i]);
+            EXPECT_LE(rig::ulp_error(y[i].re, crealq(r)), 2.0) << mode << " " << i;
+            EXPECT_LE(rig::ulp_error(y[i].im, cimagq(r)), 2.0) << mode << " " << i;
+        }
+    }
+}
+
+}  // namespace
