@@ -48,11 +48,11 @@ template <class V>
 // The lanes of `near` from the near-unit path, the others from the regular one; each path runs only when
 // some lane needs it.
 template <class V, class R, class N>
-[[gnu::always_inline]] inline V by_path(V near, R regular, N near_unit) {
+[[gnu::always_inline]] inline V by_path(V near, R regular_path, N near_path) {
     const unsigned bits = lane_bits(near);
-    if (bits == 0) return regular();
-    if (bits == (1u << lanes_of<V>)-1) return near_unit();
-    return select(near, near_unit(), regular());
+    if (bits == 0) return regular_path();
+    if (bits == (1u << lanes_of<V>)-1) return near_path();
+    return select(near, near_path(), regular_path());
 }
 
 // ---- double: the two ways to ln(x^2 + y^2) that the high- and low-accuracy levels share ---------------
