@@ -98,7 +98,7 @@ template <class Poly>
     constexpr auto& t = ln_rare_table;
     const i32x4 h = high_words(R);
     const f64x4 E = to_f64x4((h >> 20) - 0x3FF);
-    const f64x4 scale = from_high_words(0x7FE00000 - (h & std::int32_t(0xFFF00000)));  // 2^-E
+    const f64x4 scale = from_high_words(as<i32x4>(0x7FE00000u - (as<u32x4>(h) & 0xFFF00000u)));  // 2^-E
     const f64x4 f = bor(and_bits(R, 0x000FFFFFFFFFFFFF), splat<f64x4>(t.one));
     const f64x4 Ls = L * scale;
     // 64 (f - 1) rounded to nearest whatever the caller's direction: a directed rounding of f + 2^46 + 1
@@ -452,7 +452,7 @@ constexpr struct {
         const i32x4 h = high_words(q.s[i]);
         const i32x4 c = ((h & 0x000FFFFF) + 0x95F61) & 0x00100000;  // set from 1 + fraction >= 1.4142141
         F[i] = as<f32x4>(((h & 0x000FFFFF) | (0x07F00000 - c)) << 3);
-        K[i] = as<f32x4>(as<i32x4>(as<u32x4>((h & std::int32_t(0xFFF00000)) + c) >> 20) | 0x4B000000) - k.k_bias;
+        K[i] = as<f32x4>((((as<u32x4>(h) & 0xFFF00000u) + as<u32x4>(c)) >> 20) | 0x4B000000u) - k.k_bias;
     }
     const f32x8 t = join(F[0], F[1]) - 1.0f, kf = join(K[0], K[1]);
     const f32x8 p = ((((k.d5 * t + k.d4) * t + k.d3) * t + k.d2) * t + k.d1) * t;
