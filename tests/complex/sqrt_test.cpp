@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "tests/rig/exports.h"
@@ -121,6 +122,71 @@ TEST(ComplexSqrt, DoubleDirectedRounding) {
             EXPECT_LE(rig::ulp_error(y[i].re, crealq(r)), 2.0) << mode << " " << i;
             EXPECT_LE(rig::ulp_error(y[i].im, cimagq(r)), 2.0) << mode << " " << i;
         }
+    }
+}
+
+std::vector<Zeq32fc> run32(const char* name, const std::vector<Zeq32fc>& x) {
+    std::vector<Zeq32fc> y(x.size());
+    EXPECT_EQ(rig::call(rig::find_export(name), x.data(), nullptr, y.data(), nullptr, int(x.size())), 0);
+    return y;
+}
+
+TEST(ComplexSqrt, FloatCases) {
+    const float inff = std::numeric_limits<float>::infinity();
+    struct Case {
+        Zeq32fc z, want;
+    };
+    const std::vector<Case> all = {
+        {{4.0f, 0.0f}, {2.0f, 0.0f}},  // a zero part: through the extended-precision core
+        {{-4.0f, -0.0f}, {0.0f, -2.0f}},  {{3.0f, 4.0f}, {2.0f, 1.0f}},  {{0.0f, 0.0f}, {0.0f, 0.0f}},
+        {{-0.0f, -0.0f}, {0.0f, -0.0f}},  {{-inff, 1.0f}, {0.0f, inff}}, {{1.0f, inff}, {inff, inff}},
+        {{1e30f, 1e-30f}, {1e15f, 0.0f}},  // the imaginary part below the float range
+    };
+    for (const char* name : {"zeqsSqrt_32fc_A24", "zeqsSqrt_32fc_A21", "zeqsSqrt_32fc_A11"}) {
+        std::vector<Zeq32fc> x;
+        for (const auto& c : all) x.push_back(c.z);
+        const auto y = run32(name, x);
+        // The low-accuracy path keeps zero parts and rests on the estimate: nonzero finite parts by tolerance.
+        const bool estimated = std::string(name) != "zeqsSqrt_32fc_A24";
+        const auto check = [&](float got, float want, std::size_t i, const char* part) {
+            if (estimated && want != 0 && std::isfinite(want)) {
+                EXPECT_LE(rig::ulp_error(got, __float128(want)), 4.0) << name << " " << part << " part of case " << i;
+            } else {
+                EXPECT_EQ(bits(got), bits(want)) << name << " " << part << " part of case " << i;
+            }
+        };
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            check(y[i].re, all[i].want.re, i, "real");
+            check(y[i].im, all[i].want.im, i, "imaginary");
+        }
+    }
+    // The low-accuracy path keeps the largest parts below 2^127 and scales them without overflow.
+    const auto y = run32("zeqsSqrt_32fc_A21", {{1.5e38f, 1.5e38f}, {rig::from_bits<float>(0x7EFFFFFF), 1.0f}});
+    EXPECT_NEAR(y[0].re, 1.3456e19f, 0.0001e19f);
+    EXPECT_NEAR(y[0].im, 5.5737e18f, 0.0001e18f);
+    EXPECT_NEAR(y[1].re, 1.3043817e19f, 0.0001e19f);
+}
+
+TEST(ComplexSqrt, FloatAccuracy) {
+    std::mt19937_64 rng(5);
+    const int n = rig::under_emulator() ? 20000 : 200000;
+    std::vector<Zeq32fc> x(n);
+    const auto part = [&] {
+        const float m = float(1 + std::ldexp(double(rng() >> 40), -24));
+        float v = std::ldexp(m, int(rng() % 277) - 149);
+        if (rng() % 16 == 0) v = 0;
+        return rng() & 1 ? -v : v;
+    };
+    for (auto& z : x) z = {part(), part()};
+    for (const auto& [name, limit] : {std::pair{"zeqsSqrt_32fc_A24", 1.0}, std::pair{"zeqsSqrt_32fc_A21", 4.0}}) {
+        const auto y = run32(name, x);
+        double worst = 0;
+        for (int i = 0; i < n; ++i) {
+            const __complex128 r = reference({x[i].re, x[i].im});
+            worst = std::max({worst, rig::ulp_error(y[i].re, crealq(r)), rig::ulp_error(y[i].im, cimagq(r))});
+        }
+        std::printf("%-24s max %.3g ulp a part\n", name, worst);
+        EXPECT_LE(worst, limit) << name;
     }
 }
 
