@@ -835,6 +835,24 @@ ZEQ_API ZeqStatus zeqsPowx_32fc_A24(const Zeq32fc* src, Zeq32fc s, Zeq32fc* dst,
 ZEQ_API ZeqStatus zeqsPowx_32fc_A21(const Zeq32fc* src, Zeq32fc s, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsPowx_32fc_A11(const Zeq32fc* src, Zeq32fc s, Zeq32fc* dst, int len);
 
+/* ---- Natural logarithm -----------------------------------------------------------------------------------
+ * ln z = ln|z| + i arg z, the imaginary part in [-pi, pi] with the sign of Im z (so -1 + i0 and -1 - i0 lie on
+ * either side of the cut). Unlike the functions above, each accuracy suffix has a vector method of its own:
+ * A53/A24 within 1 ulp a part, A50/A21 within 4, A26 and A11 to about 26 and 11 bits; close to |z| = 1 the
+ * real part keeps its relative accuracy. Elements with a zero, subnormal, infinite or NaN part, or a part
+ * beyond 2^+-500 (64fc) or 2^-125 and 2^123 (32fc), are computed in x87 extended precision as by the other
+ * complex functions: ln(+0 +- i0) = -inf +- i0 and ln(-0 +- i0) = -inf +- i pi, an infinite part gives +inf
+ * and the angle of the point at infinity, a NaN part gives NaN, except that an infinite other part still gives
+ * a real part of +inf. Never reports a status, ln 0 included. The SSE exceptions are masked during the call
+ * and their flags cleared after it (bar inexact where the caller had them masked already); the last bits of
+ * the results may depend on the processor's reciprocal estimate. */
+ZEQ_API ZeqStatus zeqsLn_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsLn_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsLn_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsLn_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsLn_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsLn_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
 /* ---- Complex square root --------------------------------------------------------------------------------
  * The principal square root: real part never negative, imaginary part with the sign of the argument's
  * imaginary part (-4 + 0i gives 0 + 2i, -4 - 0i gives 0 - 2i). Double: one computation at all three

@@ -267,5 +267,6 @@ int main(int argc, char** argv) {
     tablegen::generate_invtrig(out);
     tablegen::generate_special(out);
     tablegen::generate_hyperbolic(out);
+    tablegen::generate_complex(out);
     return out.failures() == 0 ? 0 : 1;
 }

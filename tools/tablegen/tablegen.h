@@ -96,5 +96,6 @@ void generate_trig(Output& out);
 void generate_invtrig(Output& out);
 void generate_special(Output& out);
 void generate_hyperbolic(Output& out);
+void generate_complex(Output& out);
 
 }  // namespace tablegen
