@@ -659,7 +659,7 @@ ZEQ_API ZeqStatus zeqsArg_64fc_A26(const Zeq64fc* src, Zeq64f* dst, int len);
  * while the x87 flags are cleared. */
 
 /* ---- Exponential ------------------------------------------------------------------------------------------
- * e^z = e^x cos y + i e^x sin y, by vector arithmetic; unlike the functions below these run under the caller's
+ * e^z = e^x cos y + i e^x sin y, by vector arithmetic rather than as above: these run under the caller's
  * SSE exception masks and rounding direction (A50 and A26 mask the exceptions for the call), and clear the
  * SSE flags invalid, denormal, divide-by-zero, overflow and underflow on return. Elements with large or
  * non-finite parts are computed in x87 extended precision. Where y is zero the imaginary part is y
@@ -839,6 +839,24 @@ ZEQ_API ZeqStatus zeqsPowx_64fc_A26(const Zeq64fc* src, Zeq64fc s, Zeq64fc* dst,
 ZEQ_API ZeqStatus zeqsPowx_32fc_A24(const Zeq32fc* src, Zeq32fc s, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsPowx_32fc_A21(const Zeq32fc* src, Zeq32fc s, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsPowx_32fc_A11(const Zeq32fc* src, Zeq32fc s, Zeq32fc* dst, int len);
+
+/* ---- Complex square root --------------------------------------------------------------------------------
+ * The principal square root: real part never negative, imaginary part with the sign of the argument's
+ * imaginary part (-4 + 0i gives 0 + 2i, -4 - 0i gives 0 - 2i). Double: one computation at all three
+ * levels, within about half an ulp a part, with no intermediate overflow or underflow for any finite
+ * argument. Infinite and NaN parts follow the usual rules: an infinite imaginary part gives +inf + inf i
+ * (with its sign); -inf + yi gives 0 + inf i, +inf + yi gives inf + 0i; NaNs propagate. No status but the
+ * argument errors; the SSE exception masks are the caller's during the call.
+ * Float: A24 within 1 ulp a part; A21 and A11 run the same single-precision computation, within 4 ulp a
+ * part (both use the processor's reciprocal square root estimate, so the last bits differ between
+ * processors). Zero, subnormal, infinite and NaN parts (and, at A21/A11, parts of 2^127 or more) are
+ * computed through the extended-precision core. */
+ZEQ_API ZeqStatus zeqsSqrt_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
 
 /* ==== end of complex functions ==== */
 
