@@ -25,19 +25,6 @@ using C = ComplexArrays<Zeq32fc, 1, Zeq32fc>;
 
 // ---- the extended-precision fallback of the high-accuracy kernels and the float low-accuracy one --------
 
-// Computes element i with the extended-precision core and stores it; an eligible element (both parts finite
-// and nonzero) with an infinite result part reports overflow.
-void zexp_fallback(ZeqStatus& status, const Z& io, int i, const Reporter& report) {
-    const Zeq64fc z = read(io.src[0] + i);
-    const bool eligible = part::finite_nonzero(z.re) && part::finite_nonzero(z.im);
-    const Zeq64fc w = own_zeqs_cexp_scalar(z);
-    write(io.dst + i, w);
-    if (eligible && (part::inf(w.re) || part::inf(w.im))) {
-        status = overflow;
-        report(overflow, i);
-    }
-}
-
 [[gnu::always_inline]] inline bool subnormal_f(float v) {
     const std::uint32_t b = bits_of(v) & 0x7FFFFFFF;
     return b != 0 && b < 0x00800000;
@@ -50,16 +37,27 @@ void zexp_fallback(ZeqStatus& status, const Z& io, int i, const Reporter& report
     return b != 0 && b < 0x7F800000;
 }
 
-// The same in double, the result narrowed to floats; a subnormal float part raises underflow by squaring
-// the smallest normal float.
-void cexp_fallback(ZeqStatus& status, const C& io, int i, const Reporter& report) {
-    const Zeq32fc z = read(io.src[0] + i);
-    const bool eligible = finite_nonzero_f(z.re) && finite_nonzero_f(z.im);
-    const Zeq64fc w = own_zeqs_cexp_scalar({double(z.re), double(z.im)});
-    const Zeq32fc r = {float(w.re), float(w.im)};
-    if (subnormal_f(r.re) || subnormal_f(r.im)) consume(hidden(f32(0x00800000)) * f32(0x00800000));
-    write(io.dst + i, r);
-    if (eligible && (inf_f(r.re) || inf_f(r.im))) {
+// Computes element i with the extended-precision core (float parts widened, the result narrowed) and stores
+// it; an eligible element (both parts finite and nonzero) with an infinite stored part reports overflow. A
+// subnormal float part raises underflow by squaring the smallest normal float.
+template <class A>
+void _jol_cexpt_scalar(ZeqStatus& status, const A& io, int i, const Reporter& report) {
+    const auto z = read(io.src[0] + i);
+    bool eligible, infinite;
+    if constexpr (std::is_same_v<A, Z>) {
+        eligible = part::finite_nonzero(z.re) && part::finite_nonzero(z.im);
+        const Zeq64fc w = own_zeqs_cexp_scalar(z);
+        write(io.dst + i, w);
+        infinite = part::inf(w.re) || part::inf(w.im);
+    } else {
+        eligible = finite_nonzero_f(z.re) && finite_nonzero_f(z.im);
+        const Zeq64fc w = own_zeqs_cexp_scalar({double(z.re), double(z.im)});
+        const Zeq32fc r = {float(w.re), float(w.im)};
+        if (subnormal_f(r.re) || subnormal_f(r.im)) consume(hidden(f32(0x00800000)) * f32(0x00800000));
+        write(io.dst + i, r);
+        infinite = inf_f(r.re) || inf_f(r.im);
+    }
+    if (eligible && infinite) {
         status = overflow;
         report(overflow, i);
     }
@@ -458,30 +456,26 @@ constexpr struct {
     return {cosine * E, sine * E, lane_bits(special)};
 }
 
+// Passes of four from element 0 and one padded last pass, under the caller's SSE modes, with the x87
+// precision that the extended-precision fallback needs; the fallback stores and reports its own element.
+constexpr ComplexParams with_fallback = {
+    .per_pass = 4, .tail = Tail::padded, .sse = Sse::unmasked, .x87 = X87::precision64, .handler_stores = true};
+
 }  // namespace
 
 extern "C" {
 
 ZeqStatus own_zeqs_zExp_J7HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
-    return complex_loop<
-        zexp_high, zexp_fallback,
-        {.per_pass = 4, .tail = Tail::padded, .sse = Sse::unmasked, .x87 = X87::precision64, .handler_stores = true}>(
-        complex_source(src, dst), len);
+    return complex_loop<zexp_high, _jol_cexpt_scalar<Z>, with_fallback>(complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_cExp_J7HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
-    return complex_loop<
-        cexp_high, cexp_fallback,
-        {.per_pass = 4, .tail = Tail::padded, .sse = Sse::unmasked, .x87 = X87::precision64, .handler_stores = true}>(
-        complex_source(src, dst), len);
+    return complex_loop<cexp_high, _jol_cexpt_scalar<C>, with_fallback>(complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_zExp_J7LAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
     return complex_loop<zexp_low, vzexp_cout_rare, {.per_pass = 8}>(complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_cExp_J7LAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
-    return complex_loop<
-        cexp_low, cexp_fallback,
-        {.per_pass = 4, .tail = Tail::padded, .sse = Sse::unmasked, .x87 = X87::precision64, .handler_stores = true}>(
-        complex_source(src, dst), len);
+    return complex_loop<cexp_low, _jol_cexpt_scalar<C>, with_fallback>(complex_source(src, dst), len);
 }
 }
 

@@ -194,3 +194,43 @@ TEST(ComplexExp, ExtendedPathsIndependentOfTheCallersPrecision) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reporting elements in whole passes and in the last one, in place: one hook call each, in index order, with
+// the results of a call out of place.
+TEST(ComplexExp, ReportsInIndexOrderInPlace) {
+    for (const char* name : {"zeqsExp_64fc_A53", "zeqsExp_64fc_A50", "zeqsExp_32fc_A24", "zeqsExp_32fc_A21"}) {
+        SCOPED_TRACE(name);
+        const rig::Export& e = rig::find_export(name);
+        const bool single = e.in == rig::Elem::c32;
+        std::vector<Zeq64fc> z(11, Zeq64fc{0.5, -1.25});
+        z[1] = z[10] = single ? Zeq64fc{100, 600} : Zeq64fc{710, 1};
+        z[4] = {nan, 2};
+        z[8] = {3, 1e300};
+        std::vector<Zeq64fc> want(z.size()), got = z;
+        std::vector<Zeq32fc> fz(z.size()), fwant(z.size()), fgot(z.size());
+        for (std::size_t i = 0; i < z.size(); ++i) fz[i] = fgot[i] = {float(z[i].re), float(z[i].im)};
+        const int n = int(z.size());
+        if (single) {
+            rig::call(e, fz.data(), nullptr, fwant.data(), nullptr, n);
+        } else {
+            rig::call(e, z.data(), nullptr, want.data(), nullptr, n);
+        }
+        rig::HookRecorder hooks;
+        const ZeqStatus st = single ? rig::call(e, fgot.data(), nullptr, fgot.data(), nullptr, n)
+                                    : rig::call(e, got.data(), nullptr, got.data(), nullptr, n);
+        EXPECT_EQ(st, 12);
+        ASSERT_EQ(rig::hook_calls().size(), 2u);
+        EXPECT_EQ(rig::hook_calls()[0].index, 1);
+        EXPECT_EQ(rig::hook_calls()[1].index, 10);
+        for (std::size_t i = 0; i < z.size(); ++i) {
+            if (single)
+                EXPECT_TRUE(same(fgot[i].re, fwant[i].re) && same(fgot[i].im, fwant[i].im)) << "element " << i;
+            else
+                EXPECT_TRUE(same(got[i].re, want[i].re) && same(got[i].im, want[i].im)) << "element " << i;
+        }
+    }
+}
+
+}  // namespace
