@@ -499,6 +499,19 @@ ZEQ_API ZeqStatus zeqsErfcInv_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsErfcInv_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsErfcInv_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
+/* ---- Normal quantile --------------------------------------------------------------------------------------
+ * Phi^-1(p), the inverse of the normal distribution function, = -sqrt(2) erfcinv(2p), for 0 < p < 1, down to
+ * the subnormals (Phi^-1(2^-1074) is -38.47). +-0 give -inf and 1 gives +inf with status 18 (singularity);
+ * p < 0, p > 1 and +-inf give a NaN with status 19 (domain). A NaN gives a quiet NaN with its payload,
+ * without a warning; Phi^-1(0.5) is +0. Like the inverse complementary error function these run under the
+ * caller's exception masks, and clear the sticky flags raised inside the call. */
+ZEQ_API ZeqStatus zeqsCdfNormInv_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCdfNormInv_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCdfNormInv_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCdfNormInv_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsCdfNormInv_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsCdfNormInv_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ==== end of special functions ==== */
 
 /* ==== Arithmetic and rounding ==== */
