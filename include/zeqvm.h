@@ -671,6 +671,24 @@ ZEQ_API ZeqStatus zeqsArg_64fc_A26(const Zeq64fc* src, Zeq64f* dst, int len);
  * computation raises (invalid, divide-by-zero, underflow for a subnormal part, ...) stay set for the caller,
  * while the x87 flags are cleared. */
 
+/* ---- Exponential ------------------------------------------------------------------------------------------
+ * e^z = e^x cos y + i e^x sin y, by vector arithmetic rather than as above: these run under the caller's
+ * SSE exception masks and rounding direction (A50 and A26 mask the exceptions for the call), and clear the
+ * SSE flags invalid, denormal, divide-by-zero, overflow and underflow on return. Elements with large or
+ * non-finite parts are computed in x87 extended precision. Where y is zero the imaginary part is y
+ * (e^(0 - 0i) = 1 - 0i). Status 12 when a part overflows to infinity from an element whose parts are both
+ * finite and nonzero: e^(710 + 1i) = 1.2e308 + i inf reports, e^(800 + 0i) = +inf + 0i does not. In 32fc
+ * A24 an element with |x| and |y| below 512 overflows the float range without a report (e^(100 + 1i) =
+ * +inf + i inf, status 0), while A21 and A11 report it; beyond, all three report. e^(-inf + i inf) = +0 + i0,
+ * e^(+inf + i inf) = +inf + iNaN, e^(x + i inf) = NaN + iNaN for finite x, e^(NaN + i0) = NaN + i0.
+ * Accuracy, each part in ulps of its own value: A53 and A24 about 0.6, A50, A26, A21 and A11 about 3. */
+ZEQ_API ZeqStatus zeqsExp_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsExp_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsExp_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsExp_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsExp_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsExp_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
 /* ---- Sine ------------------------------------------------------------------------------------------------
  * sin z = -i sinh(iz) = sin x cosh y + i cos x sinh y. Status 12 when a part overflows to infinity from an
  * argument whose parts are both finite and nonzero (for 32fc: beyond the float range); an overflow from an
