@@ -188,41 +188,113 @@ struct PowerAndT {
     return {.value = value, .special = lane_bits(special)};
 }
 
-// Powx shortcuts: x, x x, (x x) x, ((x x) x) x; ordinary products, nothing to report.
-template <int n>
-[[gnu::always_inline]] inline Lanes<f64x4> product_power(f64x4 x, f64x4) {
-    f64x4 p = x;
+// ---- float ------------------------------------------------------------------------------------------
+
+// High accuracy: the scheme above on the widened elements, rounded to float once at the end. The bound on
+// |t| keeps the double result normal; beyond the float range the conversion gives infinity, a subnormal
+// or zero, unreported. `slot` only gives each kernel a lane function, and so a name slot, of its own.
+template <int slot>
+[[gnu::always_inline]] inline Lanes<f32x8> spow_widened(f32x8 x, f32x8 y) {
+    const auto lo = exp_of_y_ln(widen_lo(x), widen_lo(y));
+    const auto hi = exp_of_y_ln(widen_hi(x), widen_hi(y));
+    // Bases outside 0x00800000 .. 0x7F7FFFFE, exponents infinite or NaN, |t| >= 103.97210693359375.
+    const unsigned special = wrapped_above(x, 0x80800000, -16777218) | high_word_above(y, 0x7F7FFFFF) |
+                             high_word_above(lo.t, 0x4059FE36) | high_word_above(hi.t, 0x4059FE36) << 4;
+    return {.value = narrow(lo.value, hi.value), .special = special};
+}
+
+// Enhanced performance, in float: ln x = k ln2 + ln m with m in [2/3, 4/3) split off by integer
+// operations and ln(1 + f) to degree 7; e^t = 2^n e^r with |r| <= ln2/2 and e^r to degree 3, n added into
+// the exponent field. Powx's polynomial is exact at no point but balances its error, so x^0 there is
+// 0x3F7FFB0D, a little below 1.
+struct FloatPowData {
+    float l2, l3, l4, l5, l6, l7, one, ln2_hi, ln2_lo, inv_ln2, shifter, ln2, p0, p1, p2, p3;
+    std::uint32_t reduction_offset, fraction_mask;
+    std::int32_t t_bound;
+};
+constexpr FloatPowData vspow_data = {
+    .l2 = f32(0xBF000000),
+    .l3 = f32(0x3EAAAD03),
+    .l4 = f32(0xBE7F0F0F),
+    .l5 = f32(0x3E4B62C0),
+    .l6 = f32(0xBE424B46),
+    .l7 = f32(0x3E2B350C),
+    .one = f32(0x3F800000),
+    .ln2_hi = f32(0x3F317200),   // 15 significant bits: k ln2_hi is exact
+    .ln2_lo = f32(0x35BFBE8E),   //
+    .inv_ln2 = f32(0x3FB8AA3B),  //
+    .shifter = f32(0x4B400000),  // 1.5 x 2^23
+    .ln2 = f32(0x3F317218),      //
+    .p0 = f32(0x3F800000),
+    .p1 = f32(0x3F8003DE),
+    .p2 = f32(0x3F00F2D6),
+    .p3 = f32(0x3E2963AC),
+    .reduction_offset = 0x3F2AAAAB,  // 2/3
+    .fraction_mask = 0x007FFFFF,
+    .t_bound = 0x42AE9A00,  // 87.30078125, just inside ln 2^-126
+};
+constexpr FloatPowData vspowx_data = [] {
+    FloatPowData d = vspow_data;
+    d.p0 = f32(0x3F7FFB0D);
+    d.p1 = f32(0x3F7FFC0B);
+    d.p2 = f32(0x3F014935);
+    d.p3 = f32(0x3E2C359F);
+    return d;
+}();
+
+template <bool scalar_exponent>
+[[gnu::always_inline]] inline Lanes<f32x8> spow_ep(f32x8 x, f32x8 y) {
+    constexpr auto& c = scalar_exponent ? vspowx_data : vspow_data;
+    const u32x4 dl = lo_as<u32x4>(x) - c.reduction_offset, dh = hi_as<u32x4>(x) - c.reduction_offset;
+    const f32x8 k = to_f32x8(as<i32x8>(join_as<f32x8>(as<i32x4>(dl) >> 23, as<i32x4>(dh) >> 23)));
+    const f32x8 m =
+        join_as<f32x8>((dl & c.fraction_mask) + c.reduction_offset, (dh & c.fraction_mask) + c.reduction_offset);
+    const f32x8 f = m - c.one;
+    const f32x8 P = (horner(f, c.l2, c.l3, c.l4, c.l5, c.l6, c.l7) * f) * f + f;
+    const f32x8 t = (k * c.ln2_hi + (k * c.ln2_lo + P)) * y;
+    const f32x8 s = t * c.inv_ln2 + c.shifter;
+    const f32x8 n = s - c.shifter;
+    const f32x8 r = t - n * c.ln2;
+    const f32x8 p = horner(r, c.p0, c.p1, c.p2, c.p3);
+    const f32x8 e = shifted_bits(s, 0, 23);  // n in the exponent field
+    const unsigned special =
+        wrapped_above(x, 0x80800000, -16777218) | high_word_above(y, 0x7F7FFFFF) | high_word_above(t, c.t_bound);
+    return {.value = add_bits(p, lo_as<u32x4>(e), hi_as<u32x4>(e)), .special = special};
+}
+
+// ---- Powx -------------------------------------------------------------------------------------------
+
+// The shortcuts: x, x x, (x x) x, ((x x) x) x; ordinary products, nothing to report.
+template <int n, class V>
+[[gnu::always_inline]] inline Lanes<V> product_power(V x, V) {
+    V p = x;
     for (int i = 1; i < n; ++i) p = p * x;
     return {.value = p};
 }
 
-using ScalarArrays = Arrays<double, 1, true, 1>;
+template <class T>
+using ScalarArrays = Arrays<T, 1, true, 1>;
 
-template <int n, int per_pass>
-ZeqStatus product_loop(const ScalarArrays& io, int len) {
+template <class T, int n, int per_pass>
+ZeqStatus product_loop(const ScalarArrays<T>& io, int len) {
+    using V = std::conditional_t<sizeof(T) == 4, f32x8, f64x4>;
     return run_frame<Sse::masked, X87::untouched,
-                     plain_worker<product_power<n>, no_handler, {.per_pass = per_pass}, ScalarArrays>>(io, len);
+                     plain_worker<product_power<n, V>, no_handler, {.per_pass = per_pass}, ScalarArrays<T>>>(io, len);
 }
 
-// The shortcuts of the exponents 1 to `shortcuts`, bit for bit on the scalar; the general path otherwise.
-template <int shortcuts, auto lane>
-ZeqStatus dpowx(const Zeq64f* src, Zeq64f b, Zeq64f* dst, int len) {
-    const ScalarArrays io = with_scalar(src, b, dst);
-    switch (bits_of(b)) {
-        case 0x3FF0000000000000:
-            return product_loop<1, 4>(io, len);
-        case 0x4000000000000000:
-            return product_loop<2, 16>(io, len);
-        case 0x4008000000000000:
-            if (shortcuts == 4) return product_loop<3, 16>(io, len);
-            break;
-        case 0x4010000000000000:
-            if (shortcuts == 4) return product_loop<4, 16>(io, len);
-            break;
-        default:
-            break;
+// The exponents 1 to `shortcuts`, bit for bit on the scalar, multiply out; the others take the general path.
+template <int shortcuts, auto lane, auto handler, int per_pass, class T>
+ZeqStatus powx(const T* src, T b, T* dst, int len) {
+    constexpr int L = 32 / int(sizeof(T));
+    const ScalarArrays<T> io = with_scalar(src, b, dst);
+    const auto B = bits_of(b);
+    if (B == bits_of(T(1))) return product_loop<T, 1, L>(io, len);
+    if (B == bits_of(T(2))) return product_loop<T, 2, 4 * L>(io, len);
+    if constexpr (shortcuts == 4) {
+        if (B == bits_of(T(3))) return product_loop<T, 3, 4 * L>(io, len);
+        if (B == bits_of(T(4))) return product_loop<T, 4, 4 * L>(io, len);
     }
-    return masked_edge_loop<lane, vdpow_cout_rare, {.per_pass = 8}>(io, len);
+    return masked_edge_loop<lane, handler, {.per_pass = per_pass}>(io, len);
 }
 
 }  // namespace
@@ -239,13 +311,26 @@ ZeqStatus own_zeqs_dPow_J7EPnnn(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, i
     return masked_edge_loop<dpow_ep, vdpow_cout_rare, {.per_pass = 8}>(two_sources(a, b, dst), len);
 }
 ZeqStatus own_zeqs_dPowx_J7HAynn(const Zeq64f* src, Zeq64f b, Zeq64f* dst, int len) {
-    return dpowx<2, dpow<true, powx_t_bound>>(src, b, dst, len);
+    return powx<2, dpow<true, powx_t_bound>, vdpow_cout_rare, 8>(src, b, dst, len);
 }
 ZeqStatus own_zeqs_dPowx_J7LAynn(const Zeq64f* src, Zeq64f b, Zeq64f* dst, int len) {
-    return dpowx<4, dpow<false, powx_t_bound>>(src, b, dst, len);
+    return powx<4, dpow<false, powx_t_bound>, vdpow_cout_rare, 8>(src, b, dst, len);
 }
 ZeqStatus own_zeqs_dPowx_J7EPnnn(const Zeq64f* src, Zeq64f b, Zeq64f* dst, int len) {
-    return dpowx<4, dpow_ep>(src, b, dst, len);
+    return powx<4, dpow_ep, vdpow_cout_rare, 8>(src, b, dst, len);
+}
+
+ZeqStatus own_zeqs_sPow_J7HAynn(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len) {
+    return masked_edge_loop<spow_widened<0>, vspow_cout_rare, {.per_pass = 8}>(two_sources(a, b, dst), len);
+}
+ZeqStatus own_zeqs_sPow_J7EPnnn(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len) {
+    return masked_edge_loop<spow_ep<false>, vspow_cout_rare, {.per_pass = 32}>(two_sources(a, b, dst), len);
+}
+ZeqStatus own_zeqs_sPowx_J7HAynn(const Zeq32f* src, Zeq32f b, Zeq32f* dst, int len) {
+    return powx<2, spow_widened<1>, vspowx_cout_rare, 8>(src, b, dst, len);
+}
+ZeqStatus own_zeqs_sPowx_J7EPnnn(const Zeq32f* src, Zeq32f b, Zeq32f* dst, int len) {
+    return powx<4, spow_ep<true>, vspowx_cout_rare, 32>(src, b, dst, len);
 }
 
 }  // extern "C"

@@ -6,6 +6,9 @@
 // grid, so their sum with k is exact. t = y log2 |x| comes from 26-bit splits, and
 // 2^t = 2^n 2^(k'/128) 2^r from a 128-row table and a degree-5 polynomial. Results below 2^-1022 are
 // rounded once into the subnormal range, through a scale of 2^200.
+//
+// The float procedure follows the same plan in float arithmetic: stages of 9, 9 and 17 rows (8, 6 and 10
+// bits), 12-bit splits, a 2^-17 grid for the hi parts and a degree-3 power polynomial.
 #include "kernels/power/pow_scalar.h"
 
 #include "kernels/power/rsqrt_seeds.h"
@@ -173,7 +176,208 @@ double general_power(double x, double y, double s) {
     return (opaque(c.tiny) * c.tiny) * s;
 }
 
+// ---- float -----------------------------------------------------------------------------------------------
+
+// Rows {r, hi, lo} of the three stages, then 2^(j/128) as {hi, lo} (see tools/tablegen/power.cpp).
+constexpr struct {
+    float stage1[9][3];
+    float stage2[9][3];
+    float stage3[17][3];
+    float exp2[128][2];
+} _jolsPowHATab = {
+#include "kernels/power/tables/pow_rows_f.inc"
+};
+
+// w + c1 w + ... + c4 w^4 is close to log2(1 + w/1.44140625); e1 .. e3 are (ln 2)^i / i! to nearest.
+constexpr struct {
+    float c1, c2, c3, c4, e1, e2, e3;
+    float limits[2], signs[2];
+    float zero, shifter, scale, splitter, up_scale, down_scale, huge, tiny;
+} vspow_rare_data = {
+    .c1 = f32(0x3A6A6369),
+    .c2 = f32(0xBEB1C35D),
+    .c3 = f32(0x3E246F69),
+    .c4 = f32(0xBDAB1EA1),
+    .e1 = f32(0x3F317218),
+    .e2 = f32(0x3E75FDF0),
+    .e3 = f32(0x3D635847),
+    .limits = {f32(0x7F000000), f32(0x00800000)},  // squared: an overflow, an underflow
+    .signs = {f32(0x3F800000), f32(0xBF800000)},
+    .zero = f32(0x00000000),
+    .shifter = f32(0x47C00000),     // 1.5 x 2^16: rounds to a multiple of 1/128
+    .scale = f32(0x3FB88000),       // 1.44140625, close to 1/ln 2, built into the third stage
+    .splitter = f32(0x45800800),    // 2^12 + 1
+    .up_scale = f32(0x5F800000),    // 2^64
+    .down_scale = f32(0x1F800000),  // 2^-64
+    .huge = f32(0x7F000000),        // 2^127
+    .tiny = f32(0x00800000),        // 2^-126
+};
+
+struct SplitF {
+    float hi, lo;
+};
+SplitF split_f(float v) {
+    const float t = v * vspow_rare_data.splitter;
+    const float hi = t - (t - v);
+    return {hi, v - hi};
+}
+
+int exponent_field(float v) {
+    return int((bits_of(v) >> 23) & 0xFF);
+}
+
+Parity parity(std::uint32_t Y) {
+    std::uint32_t a = Y & 0x7FFFFFFF;
+    if (a < 0x3F800000 || a >= 0x7F800000) return Parity::none;
+    if (a >= 0x4B800000) return Parity::even;
+    a <<= (a >> 23) - 127;
+    if (a & 0x7FFFFF) return Parity::none;
+    return (a & 0xFFFFFF) == 0x800000 ? Parity::odd : Parity::even;
+}
+
+// x^y for x finite, nonzero and not +1, y finite and nonzero, x positive or y an integer; s the sign.
+float general_power(float x, float y, float s) {
+    constexpr auto& c = vspow_rare_data;
+    constexpr auto& t = _jolsPowHATab;
+    float a = f32(bits_of(x) & 0x7FFFFFFF);
+    int offset = 0;
+    if (exponent_field(a) == 0) {
+        a = a * c.up_scale;
+        offset = -64;
+    }
+    const std::int32_t A = std::int32_t(bits_of(a));
+    const float k = float(((A - 0x3F380000) >> 23) + offset);
+    const float m = f32((bits_of(a) & 0x007FFFFF) | 0x3F800000);
+    const std::uint32_t M = bits_of(m) & 0x7FFFFF;
+
+    const int i = int(((M & 0x780000) + 0x80000) >> 20);
+    const float u1 = m * t.stage1[i][0];
+    const float S1 = k + t.stage1[i][1];
+    const float d1 = (k - S1) + t.stage1[i][1];
+    const int j = int((((bits_of(u1) & 0x7FFFFF) & 0x1E0000) + 0x20000) >> 18);
+    const float u2 = u1 * t.stage2[j][0];
+    const float S2 = S1 + t.stage2[j][1];
+    const float d2 = (S1 - S2) + t.stage2[j][1];
+    const int l = int((((bits_of(u2) & 0x7FFFFF) & 0x7C000) + 0x4000) >> 15);
+    const float P = u2 * t.stage3[l][0];
+    const float v = P - c.scale;
+    const float S3 = S2 + t.stage3[l][1];
+    const float d3 = (S2 - S3) + t.stage3[l][1];
+
+    const float R = (t.stage1[i][0] * t.stage2[j][0]) * t.stage3[l][0];
+    const auto [mh, ml] = split_f(m);
+    const auto [Rh, Rl] = split_f(R);
+    const float dP = (((mh * Rh - P) + Rh * ml) + mh * Rl) + ml * Rl;  // m R - P exactly
+    const float T = S3 + v;
+    const float d4 = v + (S3 - T);
+
+    const int g = exponent_field(y) + exponent_field(T);
+    if (g >= 265) {
+        const float q = c.limits[(bits_of(y) ^ bits_of(T)) >> 31];
+        return (opaque(q) * q) * s;
+    }
+    if (g <= 192) return (opaque(c.signs[0]) + c.tiny) * s;
+
+    const float w = v + dP;
+    const float D = dP + d4;
+    const float q = horner(w, c.c1, c.c2, c.c3, c.c4) * w;
+    const float H = T + q;
+    const float dH = (T - H) + q;
+    const float Lambda = (((((d2 + d1) + d3) + t.stage1[i][2]) + t.stage2[j][2]) + t.stage3[l][2]) + D;
+    const float G = Lambda + H;
+    const float dG = (H - G) + Lambda;
+    const float Lo = dG + dH;  // log2 |x| = G + Lo
+
+    const auto [Gh, Gl] = split_f(G);
+    const auto [yh, yl] = split_f(y);
+    const float Ap = yh * Gh;
+    const float Ns = Ap + c.shifter;
+    const float N = Ns - c.shifter;
+    const float r = (Ap - N) + (((yh * Gl + Gl * yl) + Gh * yl) + y * Lo);
+    const std::uint32_t b = bits_of(Ns);
+    const int kk = int(b & 0x7F);
+    const int n = std::int32_t(b << 10) >> 17;  // bits 7 to 21, signed
+
+    const float p = horner(r, c.e1, c.e2, c.e3) * r;
+    const float tau = p * t.exp2[kk][0] + t.exp2[kk][1];
+    const float E = tau + t.exp2[kk][0];  // 2^(k'/128 + r)
+
+    const int ex = exponent_field(E) - 127 + n;
+    if (ex >= 128) return (opaque(c.huge) * c.huge) * s;
+    if (ex >= -126) return s * f32((bits_of(E) & 0x807FFFFF) | (std::uint32_t(ex + 127) << 23));
+    const float scale = f32(std::uint32_t(n + 191) << 23);  // 2^(n + 64)
+    if (ex >= -136) {
+        const float dE = tau + (t.exp2[kk][0] - E);
+        const auto [Eh, El] = split_f(E);
+        const float lambda = El + dE;
+        return (((Eh * scale) * c.down_scale) + ((lambda * scale) * c.down_scale)) * s;
+    }
+    if (ex >= -159) return (s * c.down_scale) * (E * scale);
+    return (opaque(c.tiny) * c.tiny) * s;
+}
+
 }  // namespace
+
+ZeqStatus vspow_cout_rare(const float* px, const float* py, float* result) {
+    constexpr auto& c = vspow_rare_data;
+    const float x = *px, y = *py;
+    // Under denormals-are-zero a subnormal compares equal to zero and its working copy becomes that zero.
+    const float xw = x == c.zero ? x + x : x, yw = y == c.zero ? y + y : y;
+    const std::uint32_t X = bits_of(xw), Y = bits_of(yw);
+    const bool x_nan = (bits_of(x) & 0x7FFFFFFF) > 0x7F800000;
+    const bool y_nan = (bits_of(y) & 0x7FFFFFFF) > 0x7F800000;
+    const bool x_inf = (X & 0x7FFFFFFF) == 0x7F800000;
+    const bool y_inf = (Y & 0x7FFFFFFF) == 0x7F800000;
+    const Parity kind = parity(Y);
+    const bool negative_odd = (X >> 31) && kind == Parity::odd;
+    const float s = c.signs[negative_odd];
+
+    if (X == 0x3F800000 || (Y & 0x7FFFFFFF) == 0) {
+        *result = c.signs[0];
+        return ok;
+    }
+    if (x_nan || y_nan) {
+        *result = x_nan ? x + x : y + y;  // x's when both are NaNs, chosen here
+        return ok;
+    }
+    if ((X & 0x7FFFFFFF) == 0) {
+        if (Y >> 31) {
+            *result = s / (xw * xw);
+            return domain;
+        }
+        *result = (xw * xw) * s;
+        return ok;
+    }
+    if (xw == -c.signs[0] && (kind != Parity::none || y_inf)) {
+        *result = c.signs[kind == Parity::odd];
+        return ok;
+    }
+    if (x_inf || y_inf) {
+        if (exponent_field(xw) < 127)
+            *result = Y >> 31 ? yw * yw : c.zero;
+        else
+            *result = Y >> 31 ? c.zero * s : ((xw * xw) * yw) * s;
+        return ok;
+    }
+    if ((X >> 31) && kind == Parity::none) {
+        *result = opaque(c.zero) / c.zero;
+        return domain;
+    }
+    *result = general_power(xw, yw, s);
+    return ok;
+}
+
+ZeqStatus vspowx_cout_rare(const float* px, const float* py, float* result) {
+    const float x = *px, y = *py;
+    const double xd = x, yd = y;  // exact; a subnormal becomes its zero under denormals-are-zero
+    double r;
+    const ZeqStatus status = vdpow_cout_rare(&xd, &yd, &r);
+    if (r != r && (x != x || y != y))
+        *result = x != x ? x + x : y + y;  // the NaN of the float operands, x's first
+    else
+        *result = float(r);
+    return status;
+}
 
 ZeqStatus vdpow_cout_rare(const double* px, const double* py, double* result) {
     constexpr auto& c = vdpow_rare_data;

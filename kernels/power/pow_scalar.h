@@ -20,4 +20,9 @@ extern const double pow_scaled_exp2[2048];
 // power, else 0; overflow and underflow are not reported.
 ZeqStatus vdpow_cout_rare(const double* x, const double* y, double* result);
 
+// The same for floats: in float arithmetic throughout (for Pow), or by the double procedure on the widened
+// operands (for Powx).
+ZeqStatus vspow_cout_rare(const float* x, const float* y, float* result);
+ZeqStatus vspowx_cout_rare(const float* x, const float* y, float* result);
+
 }  // namespace zeq

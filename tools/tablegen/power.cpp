@@ -287,7 +287,8 @@ std::pair<double, double> log_pair(const Real& v, int bits = 0) {
         mpfr_trunc(t.get(), t.get());
         hi = to_double(t / exp2(Real(42)));
     }
-    return {hi, to_double(v - Real(hi))};
+    const double lo = to_double(v - Real(hi));
+    return {hi == 0 ? 0.0 : hi, lo == 0 ? 0.0 : lo};  // rows of an exact 1 hold +0, not the -0 of -log2(1)
 }
 
 std::string triple_rows(const std::vector<double>& r, const std::vector<std::pair<double, double>>& l) {
@@ -403,10 +404,70 @@ void pow_tables(Output& out) {
              triple_rows(r3, l3));
 }
 
+// The float scalar procedure: three stages of rows {r, hi, lo} and 2^(j/128) as {hi, lo}. Logarithm hi
+// parts are truncated toward zero to multiples of 2^-17, lo parts rounded to the nearest float.
+void float_pow_tables(Output& out) {
+    const auto pair = [](const Real& v) {
+        Real t = v * exp2(Real(17));
+        mpfr_trunc(t.get(), t.get());
+        const float hi = mpfr_zero_p(t.get()) ? 0.0f : to_float(t / exp2(Real(17)));
+        const float lo = to_float(v - Real(double(hi)));
+        return std::pair<float, float>(hi, lo == 0 ? 0.0f : lo);
+    };
+    std::ostringstream s;
+    const auto row = [&](float r, const Real& log) {
+        const auto [hi, lo] = pair(log);
+        s << "{f32(" << hex(r) << "), f32(" << hex(hi) << "), f32(" << hex(lo) << ")},\n";
+        return std::pair<float, float>(hi, lo);
+    };
+    const auto nearest = [&](const Real& v) { return double(nearest_integer(v, false, out, "float power rows")); };
+    std::vector<std::pair<float, float>> l1;
+    s << "{\n";
+    for (int i = 0; i <= 8; ++i) {
+        const float r = float(nearest(Real(1024) / Real(8 + i)) / 128);
+        l1.push_back(row(r, -log2(Real(double(r))) - Real(i >= 4 ? 1 : 0)));
+    }
+    s << "},\n{\n";
+    for (int j = 0; j <= 8; ++j) {
+        const float r =
+            j <= 2 ? float(nearest(Real(1024) / Real(32 + j)) / 32) : float(nearest(Real(4096) / Real(56 + j)) / 64);
+        row(r, -log2(Real(double(r))));
+    }
+    s << "},\n{\n";
+    const Real scale = Real(1.44140625);
+    for (int l = 0; l <= 16; ++l) {
+        const double k =
+            l <= 4 ? nearest(Real(738) / (Real(1) + Real(l) / Real(256))) : nearest(Real(738 * 512) / Real(496 + l));
+        const float r = float(k / 512);
+        row(r, -log2(Real(double(r)) / scale));
+    }
+    s << "},\n{\n";
+    std::vector<std::pair<float, float>> e;
+    for (int j = 0; j < 128; ++j) {
+        const Real v = exp2(Real(j) / Real(128));
+        const float hi = float(nearest(v * exp2(Real(22))) / 4194304.0);
+        e.emplace_back(hi, to_float(v - Real(double(hi))));
+        s << "{f32(" << hex(hi) << "), f32(" << hex(e.back().second) << ")},\n";
+    }
+    s << "},\n";
+    out.expect(hex(l1[1].first) == "0x3E2B1E00" && hex(l1[1].second) == "0x36614FFD" &&
+                   hex(l1[4].first) == "0xBED19B00" && hex(l1[4].second) == "0xB6B053FB" && l1[8].first == 0.0f &&
+                   hex(e[1].first) == "0x3F80B1EE" && hex(e[1].second) == "0xB3B02666",
+               "float power rows");
+    out.emit("kernels/power/tables/pow_rows_f.inc",
+             "Rows {r, hi, lo}: r1 = round(1024/(8 + i))/128, L1 = -log2 r1 (less 1 for i >= 4); r2 = round(1024/(32 + "
+             "j))/32 "
+             "(j <= 2) or round(4096/(56 + j))/64, L2 = -log2 r2; r3 = round(738/(1 + l/256))/512 (l <= 4) or "
+             "round(738 512/(496 + l))/512, L3 = -log2(r3/1.44140625); hi toward zero to 2^-17, lo to nearest. Then "
+             "2^(j/128) as {to nearest 2^-22, rest to nearest}.",
+             s.str());
+}
+
 }  // namespace
 
 void generate_power(Output& out) {
     pow_tables(out);
+    float_pow_tables(out);
     pow2o3_tables(out);
     rsqrt_seeds(out);
     cbrt_tables(out);
