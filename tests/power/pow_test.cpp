@@ -242,4 +242,100 @@ TEST(Pow, SpecialLanesAtEveryAlignment) {
     }
 }
 
+constexpr float inff = std::numeric_limits<float>::infinity();
+const float fnan = from_bits<float>(0xFFC00000);
+const char* const pow32[] = {"zeqsPow_32f_A24", "zeqsPow_32f_A21", "zeqsPow_32f_A11"};
+const char* const powx32[] = {"zeqsPowx_32f_A24", "zeqsPowx_32f_A21", "zeqsPowx_32f_A11"};
+
+TEST(Pow, FloatSpecialPairsAndStatuses) {
+    // Pow takes these to the float procedure, Powx to the double one on widened operands: the same values.
+    const std::vector<Case<float>> cases = {
+        {1.0f, from_bits<float>(0x7FC00001), 1.0f},
+        {from_bits<float>(0x7FC00001), -0.0f, 1.0f},
+        {from_bits<float>(0xFFC00042), 1.0f, from_bits<float>(0xFFC00042), 0, true},
+        {2.0f, from_bits<float>(0x7F800005), from_bits<float>(0x7FC00005), 0, true},
+        {from_bits<float>(0x7FC00007), from_bits<float>(0xFFC00009), from_bits<float>(0x7FC00007), 0, true},
+        {0.0f, -1.0f, inff, 19},
+        {-0.0f, -1.0f, -inff, 19},
+        {-0.0f, -2.0f, inff, 19},
+        {0.0f, -inff, inff, 19},
+        {-0.0f, 3.0f, -0.0f},
+        {-0.0f, 2.0f, 0.0f},
+        {0.0f, 3.0f, 0.0f},
+        {-0.0f, inff, 0.0f},
+        {-1.0f, inff, 1.0f},
+        {-1.0f, -inff, 1.0f},
+        {-1.0f, 3.0f, -1.0f},
+        {-1.0f, 2.0f, 1.0f},
+        {-1.0f, 0.5f, fnan, 19, true},
+        {-2.0f, 0.5f, fnan, 19, true},
+        {0.5f, inff, 0.0f},
+        {0.5f, -inff, inff},
+        {2.0f, inff, inff},
+        {2.0f, -inff, 0.0f},
+        {-2.0f, -inff, 0.0f},
+        {-inff, 3.0f, -inff},
+        {-inff, 2.0f, inff},
+        {-inff, -3.0f, -0.0f},
+        {-inff, -2.0f, 0.0f},
+        {-inff, 0.5f, inff},
+        {-2.0f, 16777216.0f, inff},  // 2^24: even
+        {-2.0f, 3.0f, -8.0f},
+        {-0.5f, 151.0f, -0.0f},
+        {-0.5f, 149.0f, -from_bits<float>(1)},
+        {FLT_MAX, 0.5f, from_bits<float>(0x5F7FFFFF)},
+        {0x1p-126f, 1.0f, 0x1p-126f},
+        {from_bits<float>(1), 1.0f, from_bits<float>(1)},
+        {from_bits<float>(1), 0.5f, 0x1p-75f * from_bits<float>(0x3FB504F3)},
+        {2.0f, 126.0f, 0x1p126f},
+        {2.0f, 151.0f, inff},
+        {2.0f, -151.0f, 0.0f},
+        {0.75f, 304.0f, from_bits<float>(0x0071A95A)},
+    };
+    for (const char* name : pow32) check_pow(name, cases);
+    for (const char* name : powx32) check_powx(name, cases);
+}
+
+TEST(Pow, FloatResultsToTheBit) {
+    // Through the vector paths: powers of two and of 10 get the same reciprocal estimate everywhere.
+    const std::vector<Case<float>> high = {
+        {1.0f, 5.0f, 1.0f},
+        {2.0f, 10.0f, 1024.0f},
+        {2.0f, 0.5f, from_bits<float>(0x3FB504F3)},
+        {10.0f, 2.0f, 100.0f},
+        {0.5f, 3.0f, 0.125f},
+        {2.0f, 127.0f, 0x1p127f},
+        {2.0f, -126.0f, 0x1p-126f},
+        {2.0f, -149.0f, from_bits<float>(1)},
+        {2.0f, -150.0f, 0.0f},
+        {2.0f, 128.0f, inff},
+        {2.0f, 130.0f, inff},
+        {2.0f, 150.0f, inff},
+    };
+    for (const char* name : {"zeqsPow_32f_A24", "zeqsPow_32f_A21"}) check_pow(name, high);
+    for (const char* name : {"zeqsPowx_32f_A24", "zeqsPowx_32f_A21"}) check_powx(name, high);
+    check_pow<float>("zeqsPow_32f_A11", {{1.0f, 5.0f, 1.0f},
+                                         {3.0f, 0.0f, 1.0f},
+                                         {2.0f, 10.0f, 1024.0f},
+                                         {0.5f, 3.0f, 0.125f},
+                                         {2.0f, -1.0f, 0.5f},
+                                         {3.0f, 2.0f, from_bits<float>(0x411001CE)},
+                                         {3.0f, 2.5f, from_bits<float>(0x41796A4A)}});
+    // Powx's balanced polynomial: x^0 and 1^s are 0x3F7FFB0D.
+    check_powx<float>("zeqsPowx_32f_A11", {{1.0f, 0.5f, from_bits<float>(0x3F7FFB0D)},
+                                           {5.0f, 0.0f, from_bits<float>(0x3F7FFB0D)},
+                                           {2.0f, 10.0f, from_bits<float>(0x447FFB0D)},
+                                           {2.0f, -1.0f, from_bits<float>(0x3EFFFB0D)},
+                                           {3.0f, 2.5f, from_bits<float>(0x417965B3)}});
+}
+
+TEST(Pow, FloatPowxShortcuts) {
+    const float snan = from_bits<float>(0x7F800001);
+    for (const char* name : powx32)
+        check_powx<float>(
+            name, {{snan, 1.0f, snan, 0, true}, {-0.0f, 1.0f, -0.0f}, {-3.0f, 2.0f, 9.0f}, {0x1p64f, 2.0f, inff}});
+    check_powx<float>("zeqsPowx_32f_A11", {{-0.0f, 3.0f, -0.0f}, {-3.0f, 3.0f, -27.0f}, {-3.0f, 4.0f, 81.0f}});
+    check_powx<float>("zeqsPowx_32f_A24", {{-2.0f, 3.0f, -8.0f}, {-2.0f, -1.0f, -0.5f}});
+}
+
 }  // namespace
