@@ -1,14 +1,21 @@
-// x^y of double arrays, and x^b for one exponent b.
+// x^y of real arrays, and x^b for one exponent b.
 //
-// log2 x = e + T2[j] + log2(1 + w/c_hi), where j rounds the significand m to a multiple of 1/1024 and
-// m T1[j] = c_hi + w with T1[j] close to c_hi/(1 + j/1024): c_hi, log2 e cut to 23 bits, rides in the
-// table, and the product's rounding error is carried exactly, so log2 x comes out as a pair Lh + Ll from a
-// degree-6 polynomial. t = y log2 x is a pair from 26-bit halves, and 2^t = 2^n 2^(k/128) 2^r with
-// |r| <= 2^-8, from a 128-row table and a degree-5 polynomial: both halves of the row at high accuracy, the
-// high half and one Horner chain at low accuracy. Lanes whose base is not a positive normal number, whose
-// exponent reaches 2^1017 or whose t reaches the bound (where 2^n would leave the normal range) go to the
-// scalar procedure. Powx takes shortcuts for the exponents 1 and 2 (high accuracy) or 1 to 4 (low), which
-// copy or multiply the elements.
+// Double, high and low accuracy: log2 x = e + T2[j] + log2(1 + w/c_hi), where j rounds the significand m
+// to a multiple of 1/1024 and m T1[j] = c_hi + w with T1[j] close to c_hi/(1 + j/1024): c_hi, log2 e cut
+// to 23 bits, rides in the table, and the product's rounding error is carried exactly, so log2 x comes out
+// as a pair Lh + Ll from a degree-6 polynomial. t = y log2 x is a pair from 26-bit halves, and
+// 2^t = 2^n 2^(k/128) 2^r with |r| <= 2^-8, from a 128-row table and a degree-5 polynomial: both halves of
+// the row at high accuracy, the high half and one Horner chain at low accuracy. Lanes whose base is not a
+// positive normal number, whose exponent reaches 2^1017 or whose t reaches the bound (where 2^n would
+// leave the normal range) go to the scalar procedure.
+//
+// Enhanced performance (and float at high accuracy, in double on the widened elements): ln x as one
+// double from the processor's reciprocal estimate and a 513-row table, e^t from a 2048-row table and a
+// first-degree factor. Float at enhanced performance: e^(y ln x) in float with no table, ln(1 + f) to
+// degree 7 and e^r to degree 3.
+//
+// Powx takes shortcuts for the exponents 1 and 2 (high accuracy) or 1 to 4 (the other levels), which copy
+// or multiply the elements.
 #include "kernels/explog/log_tables.h"
 #include "kernels/frame/vector_frame.h"
 #include "kernels/power/pow_scalar.h"
@@ -58,6 +65,12 @@ constexpr struct {
 // below 2^-1022 come out of the last product as subnormals).
 constexpr std::int32_t pow_t_bound = 0x408F3FFF, powx_t_bound = 0x408FEFFF;
 
+// The lanes whose high word lies outside 0x00100000 .. 0x7FEFFFFF: bases that are not positive normal
+// numbers. The sum wraps, so it is taken unsigned.
+[[gnu::always_inline]] inline i32x4 not_positive_normal(i32x4 h) {
+    return as<i32x4>(as<u32x4>(h) + std::uint32_t(vdpow_data.base_offset)) < vdpow_data.base_bound;
+}
+
 [[gnu::always_inline]] inline f64x4 short_half(f64x4 v) {
     return band(v, splat_bits<f64x4>(vdpow_data.split_mask));
 }
@@ -67,7 +80,7 @@ template <bool high_accuracy, std::int32_t t_bound>
     constexpr auto& c = vdpow_data;
     // Logarithm: log2 x = Lh + Ll.
     const i32x4 h = high_words(x);
-    const i32x4 e = (h - c.exponent_offset) >> 20;
+    const i32x4 e = as<i32x4>(as<u32x4>(h) - std::uint32_t(c.exponent_offset)) >> 20;  // sums wrap: unsigned
     const i32x4 j = ((h & c.index_mask) + c.index_rounding) >> 10;
     const f64x4 m = bor(band(x, splat_bits<f64x4>(c.fraction_mask)), splat_bits<f64x4>(c.one));
     const f64x4 E = from_high_words(e + c.conversion_high_word) - c.conversion_offset;
@@ -101,7 +114,8 @@ template <bool high_accuracy, std::int32_t t_bound>
     const f64x4 r = tlo + (thh - nr);
     const i32x4 N = low_words(s);
     const i32x4 k = N & c.row_mask;
-    const f64x4 scale = from_high_words(((N << 13) + c.scale_bias) & std::int32_t(0xFFF00000));  // 2^(N >> 7)
+    const f64x4 scale =
+        from_high_words(as<i32x4>(((as<u32x4>(N) << 13) + std::uint32_t(c.scale_bias)) & 0xFFF00000u));  // 2^(N >> 7)
     f64x4 result;
     if constexpr (high_accuracy) {
         const auto [Th, Tl] = gather_pairs(pow_exp2, k);
@@ -115,7 +129,7 @@ template <bool high_accuracy, std::int32_t t_bound>
         result = horner(r, c.e1, c.e2, c.e3, c.e4, c.e5) * (Ts * r) + Ts;
     }
 
-    const i32x4 special = ((h + c.base_offset) < c.base_bound) | ((high_words(y) & 0x7FFFFFFF) > c.exponent_bound - 1) |
+    const i32x4 special = not_positive_normal(h) | ((high_words(y) & 0x7FFFFFFF) > c.exponent_bound - 1) |
                           ((high_words(thh) & 0x7FFFFFFF) > t_bound - 1);
     return {.value = result, .special = lane_bits(special)};
 }
@@ -182,8 +196,7 @@ struct PowerAndT {
 [[gnu::always_inline]] inline Lanes<f64x4> dpow_ep(f64x4 x, f64x4 y) {
     constexpr auto& c = vdpow_data;
     const auto [value, t] = exp_of_y_ln(x, y);
-    const i32x4 special = ((high_words(x) + c.base_offset) < c.base_bound) |
-                          ((high_words(y) & 0x7FFFFFFF) > c.exponent_bound - 1) |
+    const i32x4 special = not_positive_normal(high_words(x)) | ((high_words(y) & 0x7FFFFFFF) > c.exponent_bound - 1) |
                           ((high_words(t) & 0x7FFFFFFF) > vdpow_ep_data.t_bound - 1);
     return {.value = value, .special = lane_bits(special)};
 }
