@@ -113,7 +113,9 @@
     F(s, ErfInv, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(d, ErfInv, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(s, ErfcInv, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
-    F(d, ErfcInv, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
+    F(d, ErfcInv, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, CdfNormInv, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, CdfNormInv, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
 
 // ---- end of special functions
 
@@ -170,6 +172,8 @@
 // ---- Complex functions
 
 #define ZEQ_COMPLEX(F) \
+    F(c, Sqrt, 32fc, one_source, Zeq32fc, Zeq32fc, all, J7LAynn, J7HAynn, J7LAynn) \
+    F(z, Sqrt, 64fc, one_source, Zeq64fc, Zeq64fc, all, J7HAynn, J7HAynn, J7HAynn) \
     F(z, Sin, 64fc, one_source, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \
     F(c, Sin, 32fc, one_source, Zeq32fc, Zeq32fc, all, J0HAynn, J0HAynn, J0HAynn) \
     F(z, Cos, 64fc, one_source, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \

@@ -526,6 +526,19 @@ ZEQ_API ZeqStatus zeqsErfcInv_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsErfcInv_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsErfcInv_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
+/* ---- Normal quantile --------------------------------------------------------------------------------------
+ * Phi^-1(p), the inverse of the normal distribution function, = -sqrt(2) erfcinv(2p), for 0 < p < 1, down to
+ * the subnormals (Phi^-1(2^-1074) is -38.47). +-0 give -inf and 1 gives +inf with status 18 (singularity);
+ * p < 0, p > 1 and +-inf give a NaN with status 19 (domain). A NaN gives a quiet NaN with its payload,
+ * without a warning; Phi^-1(0.5) is +0. Like the inverse complementary error function these run under the
+ * caller's exception masks, and clear the sticky flags raised inside the call. */
+ZEQ_API ZeqStatus zeqsCdfNormInv_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCdfNormInv_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCdfNormInv_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsCdfNormInv_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsCdfNormInv_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsCdfNormInv_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
+
 /* ==== end of special functions ==== */
 
 /* ==== Arithmetic and rounding ==== */
@@ -848,6 +861,24 @@ ZEQ_API ZeqStatus zeqsPowx_64fc_A26(const Zeq64fc* src, Zeq64fc s, Zeq64fc* dst,
 ZEQ_API ZeqStatus zeqsPowx_32fc_A24(const Zeq32fc* src, Zeq32fc s, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsPowx_32fc_A21(const Zeq32fc* src, Zeq32fc s, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsPowx_32fc_A11(const Zeq32fc* src, Zeq32fc s, Zeq32fc* dst, int len);
+
+/* ---- Complex square root --------------------------------------------------------------------------------
+ * The principal square root: real part never negative, imaginary part with the sign of the argument's
+ * imaginary part (-4 + 0i gives 0 + 2i, -4 - 0i gives 0 - 2i). Double: one computation at all three
+ * levels, within about half an ulp a part, with no intermediate overflow or underflow for any finite
+ * argument. Infinite and NaN parts follow the usual rules: an infinite imaginary part gives +inf + inf i
+ * (with its sign); -inf + yi gives 0 + inf i, +inf + yi gives inf + 0i; NaNs propagate. No status but the
+ * argument errors; the SSE exception masks are the caller's during the call.
+ * Float: A24 within 1 ulp a part; A21 and A11 run the same single-precision computation, within 4 ulp a
+ * part (both use the processor's reciprocal square root estimate, so the last bits differ between
+ * processors). Zero, subnormal, infinite and NaN parts (and, at A21/A11, parts of 2^127 or more) are
+ * computed through the extended-precision core. */
+ZEQ_API ZeqStatus zeqsSqrt_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsSqrt_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
 
 /* ==== end of complex functions ==== */
 

@@ -732,6 +732,9 @@ template <class V>
 [[gnu::always_inline]] inline f32x4 square_root(f32x4 x) {
     return (f32x4)_mm_sqrt_ps((__m128)x);
 }
+[[gnu::always_inline]] inline f64x4 square_root(f64x4 x) {
+    return (f64x4)_mm256_sqrt_pd((__m256d)x);
+}
 [[gnu::always_inline]] inline double square_root(double x) {
     return _mm_cvtsd_f64(_mm_sqrt_sd(_mm_set_sd(x), _mm_set_sd(x)));
 }

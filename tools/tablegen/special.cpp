@@ -751,9 +751,152 @@ void tail_tables(Output& out) {
     }
 }
 
+// The normal quantile's F(w) = Phi^-1(w/2)/(w - 1) = sqrt 2 R(w): the fits of R scaled before rounding and
+// splitting, in the layouts of the erfcinv rows (decreasing w, the offset in units of the binade).
+void cdfnorminv_tables(Output& out) {
+    const Real root2 = sqrt(Real(2));
+    const auto quoted = [](const std::vector<std::pair<int, std::vector<double>>>& rows, int r) {
+        for (const auto& [at, values] : rows)
+            if (at == r) return values;
+        return std::vector<double>{};
+    };
+    // Double: quarters with degree 14 (split at 26 bits) and 11, sixteenths with cubics.
+    {
+        const std::vector<std::pair<int, std::vector<double>>> q14 = {
+            {0,
+             {-1.3823915760862766e-08, 1.375448334377981e-10, 0.08309324341611389, -0.0057125661544683085,
+              0.01172892389680684, -0.0014742172324754702, 0.00207326442299023, -0.00037596204991606214,
+              0.000410912900498816, -9.585676188431864e-05, 8.748725819691709e-05, -2.451414841791355e-05,
+              1.9578452397733137e-05, -6.393090359692991e-06, 4.620355531669722e-06, 1.254598617553711,
+              -0.02059573819860816}}};
+        const std::vector<std::pair<int, std::vector<double>>> q11 = {
+            {0,
+             {1.2545986037297951, -0.020595738061063327, 0.08309324341611454, -0.0057125661544691255,
+              0.011728923896322841, -0.0014742172321015573, 0.0020732645550620562, -0.00037596212442925306,
+              0.00041089661790980026, -9.584945671482438e-05, 8.841141568946873e-05, -2.4861241049290576e-05}},
+            {211,
+             {8.27834389625991, -0.1058724316465187, 0.04639586157060509, -0.027306839224330737, 0.018123126534696683,
+              -0.01284470311903563, 0.009489467279775192, -0.007214242610769807, 0.0055986070280152084,
+              -0.004415666431923119, 0.0036401095533547916, -0.002954318087795162}}};
+        const std::vector<std::pair<int, std::vector<double>>> q3 = {
+            {0, {1.2533942533804652, -0.005128202620709582, 0.08210634660093051, -0.0014109816448152064}},
+            {847, {8.288701209864653, -0.11535679373475227, 0.05517472081670363, -0.035439266167731215}}};
+        std::ostringstream ha, la, ep;
+        for (int r = 0; r < 212; ++r) {
+            const int code = 4091 - r, E = (code >> 2) - 1023, b = code & 3;
+            const Real binade = exp2(Real(E));
+            const Real centre = binade * (Real(1.125) + Real(b) / Real(4));
+            std::vector<double> row = quoted(q11, r);
+            if (row.empty())
+                for (const Real& c : ratio_fit(centre, binade, Real(0.125), 11)) row.push_back(to_double(root2 * c));
+            la << row_text(row);
+            row = quoted(q14, r);
+            if (row.empty()) {
+                std::vector<Real> p = ratio_fit(centre, binade, Real(0.125), 14);
+                for (Real& c : p) c = root2 * c;
+                const double c0 = rounded_to_bits(p[0], 26), c1 = rounded_to_bits(p[1], 26);
+                row = {to_double(p[0] - Real(c0)), to_double(p[1] - Real(c1))};
+                for (int k = 2; k <= 14; ++k) row.push_back(to_double(p[std::size_t(k)]));
+                row.push_back(c0);
+                row.push_back(c1);
+            }
+            ha << row_text(row);
+        }
+        for (int j = 0; j < 848; ++j) {
+            std::vector<double> row = quoted(q3, j);
+            if (row.empty()) {
+                const int k = j / 16, m = 15 - j % 16;
+                const Real binade = exp2(Real(-(k + 1)));
+                const Real centre = binade * (Real(1) + Real(2 * m + 1) / Real(32));
+                for (const Real& c : ratio_fit(centre, binade, Real(1) / Real(32), 3))
+                    row.push_back(to_double(root2 * c));
+            }
+            ep << row_text(row);
+        }
+        const std::string rule =
+            " of F(w) = Phi^-1(w/2)/(w - 1) = sqrt 2 erfcinv(w)/(1 - w), in t = (w - c) 2^(k+1) about the "
+            "midpoint c of the segment, rows in decreasing w, levelled on Chebyshev extrema and scaled "
+            "before rounding";
+        out.emit("kernels/special/tables/cdfnorminv_quarters_14.inc",
+                 "Row j: {c0lo, c1lo, c2 ... c14, c0hi, c1hi} of a degree-14 polynomial" + rule +
+                     ", c0hi and c1hi with 26 bits; row 0 as quoted.",
+                 ha.str());
+        out.emit("kernels/special/tables/cdfnorminv_quarters_11.inc",
+                 "Row j: {c0 ... c11} of a degree-11 polynomial" + rule + "; rows 0 and 211 as quoted.", la.str());
+        out.emit("kernels/special/tables/cdfnorminv_sixteenths.inc",
+                 "Row j: {c0 ... c3} of a cubic" + rule + " (sixteenths of binades); rows 0 and 847 as quoted.",
+                 ep.str());
+    }
+    // Float: eighths with degree 5 (c1hi at 12 bits) and cubics, sixteenths with lines.
+    {
+        const std::vector<std::pair<int, std::vector<double>>> q5 = {
+            {0,
+             {4.48643611e-08, 6.76843172e-07, 0.082293883, -0.0028279745, 0.011398375, -0.000723518548, 1.25363469,
+              -0.0102653503}},
+            {191,
+             {-1.5632456e-07, 3.83711358e-06, 0.0768574774, -0.0475198105, 0.0333402492, -0.0249641892, 5.40913534,
+              -0.168579102}}};
+        const std::vector<std::pair<int, std::vector<double>>> q3 = {
+            {0, {1.25363469, -0.0102646686, 0.0823384076, -0.00283203158}},
+            {7, {1.33567774, -0.201612934, 0.173359439, -0.0967145413}},
+            {191, {5.40913534, -0.168575078, 0.0769877136, -0.04766405}}};
+        const std::vector<std::pair<int, std::vector<double>>> q1 = {{0, {1.2534343, -0.00512941647}},
+                                                                     {383, {5.41451931, -0.173571721}}};
+        const auto floats = [](const std::vector<double>& v) {
+            std::vector<float> f;
+            for (const double d : v) f.push_back(float(d));
+            return f;
+        };
+        std::ostringstream ha, la, ep;
+        for (int r = 0; r < 192; ++r) {
+            const int code = 1015 - r, E = (code >> 3) - 127, M = code & 7;
+            const Real binade = exp2(Real(E));
+            const Real centre = binade * (Real(1) + (Real(M) + Real(0.5)) / Real(8));
+            std::vector<float> row = floats(quoted(q3, r));
+            if (row.empty())
+                for (const Real& c : ratio_fit(centre, binade, Real(1) / Real(16), 3))
+                    row.push_back(to_float(root2 * c));
+            la << row_text(row);
+            row = floats(quoted(q5, r));
+            if (row.empty()) {
+                std::vector<Real> p = ratio_fit(centre, binade, Real(1) / Real(16), 5);
+                for (Real& c : p) c = root2 * c;
+                const float c0 = to_float(p[0]), c1 = float(rounded_to_bits(p[1], 12));
+                row = {to_float(p[0] - Real(double(c0))), to_float(p[1] - Real(double(c1)))};
+                for (int k = 2; k <= 5; ++k) row.push_back(to_float(p[std::size_t(k)]));
+                row.push_back(c0);
+                row.push_back(c1);
+            }
+            ha << row_text(row);
+        }
+        for (int r = 0; r < 384; ++r) {
+            const int code = 2031 - r, E = (code >> 4) - 127, M = code & 15;
+            const Real binade = exp2(Real(E));
+            const Real centre = binade * (Real(1) + (Real(M) + Real(0.5)) / Real(16));
+            std::vector<float> row = floats(quoted(q1, r));
+            if (row.empty())
+                for (const Real& c : ratio_fit(centre, binade, Real(1) / Real(32), 1))
+                    row.push_back(to_float(root2 * c));
+            ep << row_text(row);
+        }
+        const std::string rule =
+            " of F(w) = sqrt 2 erfcinv(w)/(1 - w), in t = (w - c) 2^(k+1), rows in decreasing w, "
+            "levelled on Chebyshev extrema and scaled before rounding";
+        out.emit("kernels/special/tables/cdfnorminv_quintics_f.inc",
+                 "Row j: {c0lo, c1lo, c2 ... c5, c0hi, c1hi} of a degree-5 polynomial" + rule +
+                     ", c0hi to nearest and c1hi with 12 bits; rows 0 and 191 as quoted.",
+                 ha.str());
+        out.emit("kernels/special/tables/cdfnorminv_cubics_f.inc",
+                 "Row j: {a0 ... a3} of a cubic" + rule + "; rows 0, 7 and 191 as quoted.", la.str());
+        out.emit("kernels/special/tables/cdfnorminv_lines_f.inc",
+                 "Row j: {c0, c1} of a line" + rule + " (sixteenths of binades); rows 0 and 383 as quoted.", ep.str());
+    }
+}
+
 }  // namespace
 
 void generate_special(Output& out) {
+    cdfnorminv_tables(out);
     tail_tables(out);
     erfinv_tables(out);
     erf_tables(out);

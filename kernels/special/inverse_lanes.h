@@ -1,0 +1,112 @@
+// The vector lanes that the inverse complementary error function and the normal quantile share: both are
+// (q - 1) P(y) on 2^-53 <= q < 2 (2^-24 for float), with w = min(q, 2 - q), P a polynomial of the segment of
+// w within its binade and y w's offset from the segment's midpoint in units of the binade. The high-accuracy
+// lanes split q - 1 and the leading terms into halves whose products are exact.
+#pragma once
+
+#include <cstdint>
+
+#include "kernels/frame/vector_frame.h"
+
+namespace zeq {
+
+enum class Level { low, high, fast };
+
+// The lanes of both families: q = x for erfcinv, q = 2p for the quantile (whose range 2^-54 <= p < 1 is
+// 2^-53 <= q < 2). The result is (q - 1) P(y) with the row's polynomial, its table's coefficients negated
+// where the table holds R for a function that needs -R.
+template <Level level, bool doubled, auto table, bool negate>
+[[gnu::always_inline]] inline Lanes<f64x2> inverse_lane(f64x2 p) {
+    const f64x2 x = doubled ? p + p : p;
+    const f64x2 in_range =
+        band(compare<Cmp::ge_oq>(x, splat<f64x2>(0x1p-53)), compare<Cmp::lt_oq>(x, splat<f64x2>(2.0)));
+    const f64x2 xs = band(x, in_range);  // special lanes go on as +0
+    const f64x2 one = compare<Cmp::eq_oq>(xs, splat<f64x2>(1.0));
+    const f64x2 w = select(compare<Cmp::lt_oq>(xs, splat<f64x2>(1.0)), xs, 2.0 - xs);
+    const f64x2 t = xs - 1.0;
+    const i32x4 keep = high_words(bandnot(in_range, one), bandnot(in_range, one));  // lanes 0 and 1
+    const i32x4 segment = high_words(w, w) >> (level == Level::fast ? 16 : 18);
+    const i32x4 row = ((level == Level::fast ? 0x3FEF : 0xFFB) - segment) & keep;
+    const f64x2 fraction = splat<f64x2>(f64(level == Level::fast ? 0x0000FFFFFFFFFFFF : 0x0003FFFFFFFFFFFF));
+    const double midpoint = level == Level::fast ? 1.03125 : 1.125;
+    const f64x2 y = bandnot(bor(band(w, fraction), splat<f64x2>(1.0)) - midpoint, one);
+    const double *r0 = (*table)[row[0]], *r1 = (*table)[row[1]];
+    const auto C = [&](int k) { return negate ? -f64x2{r0[k], r1[k]} : f64x2{r0[k], r1[k]}; };
+    f64x2 v;
+    if constexpr (level == Level::fast) {
+        v = horner(y, C(0), C(1), C(2), C(3)) * t;
+    } else if constexpr (level == Level::low) {
+        v = horner(y, C(0), C(1), C(2), C(3), C(4), C(5), C(6), C(7), C(8), C(9), C(10), C(11)) * t;
+    } else {
+        const f64x2 M = splat<f64x2>(f64(0xFFFFFFFFF8000000));  // 26-bit halves
+        const f64x2 t_hi = band(t, M);
+        const f64x2 t_lo = xs - (t_hi + 1.0);  // x - 1 beyond double precision where t is rounded
+        const f64x2 y_hi = band(y, M);
+        const f64x2 y_lo = y - y_hi;
+        const f64x2 H =
+            horner(y, C(1), C(2), C(3), C(4), C(5), C(6), C(7), C(8), C(9), C(10), C(11), C(12), C(13), C(14)) * y;
+        const f64x2 P = H + C(0);
+        const f64x2 c15 = C(15), c16 = C(16);
+        const f64x2 S_hi = band(c16 * y_hi + c15, M);
+        const f64x2 G = (((c15 - S_hi) + c16 * y_hi) + c16 * y_lo) + P;
+        v = S_hi * t_hi + (S_hi * t_lo + G * t);
+    }
+    return {.value = bandnot(v, one), .special = lane_bits(~as<i64x2>(in_range)) & 3u};  // erfcinv(1) = +0
+}
+
+// ---- float ------------------------------------------------------------------------------------------------
+
+template <Level level, bool doubled, auto table, bool negate>
+[[gnu::always_inline]] inline Lanes<f32x4> sinverse_lane(f32x4 p) {
+    const f32x4 x = doubled ? p + p : p;
+    const f32x4 in_range =
+        band(compare<Cmp::ge_oq>(x, splat<f32x4>(0x1p-24f)), compare<Cmp::lt_oq>(x, splat<f32x4>(2.0f)));
+    const f32x4 xs = band(x, in_range);
+    const f32x4 one = compare<Cmp::eq_oq>(xs, splat<f32x4>(1.0f));
+    const f32x4 w = select(compare<Cmp::lt_oq>(xs, splat<f32x4>(1.0f)), xs, 2.0f - xs);
+    const f32x4 t = xs - 1.0f;
+    const i32x4 segment = as<i32x4>(w) >> (level == Level::fast ? 19 : 20);
+    const i32x4 row = ((level == Level::fast ? 0x7EF : 0x3F7) - segment) & as<i32x4>(bandnot(in_range, one));
+    const f32x4 fraction = splat<f32x4>(f32(level == Level::fast ? 0x0007FFFF : 0x000FFFFF));
+    const float midpoint = level == Level::fast ? 1.03125f : 1.0625f;
+    const f32x4 y = bandnot(bor(band(w, fraction), splat<f32x4>(1.0f)) - midpoint, one);
+    const auto C = [&](int k) {
+        const f32x4 c = {(*table)[row[0]][k], (*table)[row[1]][k], (*table)[row[2]][k], (*table)[row[3]][k]};
+        return negate ? -c : c;
+    };
+    f32x4 v;
+    if constexpr (level == Level::fast) {
+        v = (C(1) * y + C(0)) * t;
+    } else if constexpr (level == Level::low) {
+        v = horner(y, C(0), C(1), C(2), C(3)) * t;
+    } else {
+        const f32x4 M = splat<f32x4>(f32(0xFFFFF000));  // 12-bit halves
+        const f32x4 t_hi = band(t, M);
+        const f32x4 t_lo = xs - (t_hi + 1.0f);
+        const f32x4 y_hi = band(y, M);
+        const f32x4 y_lo = y - y_hi;
+        const f32x4 C6 = C(6), C7 = C(7);
+        const f32x4 P = horner(y, C(0), C(1), C(2), C(3), C(4), C(5));
+        const f32x4 A = P + C7 * y_lo;
+        const f32x4 S_hi = band((A + C7 * y_hi) + C6, M);
+        const f32x4 G = ((C6 - S_hi) + C7 * y_hi) + A;
+        v = S_hi * t_hi + (S_hi * t_lo + G * t);
+    }
+    return {.value = bandnot(v, one), .special = lane_bits(~as<i32x4>(in_range))};
+}
+
+// A float widened from its bits, subnormals included whatever the denormals-are-zero setting.
+[[gnu::always_inline]] inline double widened(std::uint32_t b) {
+    const std::uint64_t sign = std::uint64_t(b >> 31) << 63;
+    std::uint32_t exponent = b >> 23 & 0xFF, fraction = b & 0x7FFFFF;
+    if (exponent == 0 && fraction != 0) {  // normalise: the top bit of the fraction becomes the implicit one
+        const int shift = __builtin_clz(fraction) - 8;
+        fraction = (fraction << shift) & 0x7FFFFF;
+        exponent = std::uint32_t(1 - shift);
+        return f64(sign | std::uint64_t(int(exponent) - 127 + 1023) << 52 | std::uint64_t(fraction) << 29);
+    }
+    if (exponent == 0) return f64(sign);
+    return f64(sign | std::uint64_t(exponent - 127 + 1023) << 52 | std::uint64_t(fraction) << 29);
+}
+
+}  // namespace zeq
