@@ -172,6 +172,10 @@
 // ---- Complex functions
 
 #define ZEQ_COMPLEX(F) \
+    F(z, Ln, 64fc, one_source, Zeq64fc, Zeq64fc, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(c, Ln, 32fc, one_source, Zeq32fc, Zeq32fc, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(z, Exp, 64fc, one_source, Zeq64fc, Zeq64fc, all, J7LAynn, J7HAynn, J7LAynn) \
+    F(c, Exp, 32fc, one_source, Zeq32fc, Zeq32fc, all, J7LAynn, J7HAynn, J7LAynn) \
     F(c, Sqrt, 32fc, one_source, Zeq32fc, Zeq32fc, all, J7LAynn, J7HAynn, J7LAynn) \
     F(z, Sqrt, 64fc, one_source, Zeq64fc, Zeq64fc, all, J7HAynn, J7HAynn, J7HAynn) \
     F(z, Sin, 64fc, one_source, Zeq64fc, Zeq64fc, all, J0HAynn, J0HAynn, J0HAynn) \

@@ -698,6 +698,24 @@ ZEQ_API ZeqStatus zeqsArg_64fc_A26(const Zeq64fc* src, Zeq64f* dst, int len);
  * computation raises (invalid, divide-by-zero, underflow for a subnormal part, ...) stay set for the caller,
  * while the x87 flags are cleared. */
 
+/* ---- Exponential ------------------------------------------------------------------------------------------
+ * e^z = e^x cos y + i e^x sin y, by vector arithmetic rather than as above: these run under the caller's
+ * SSE exception masks and rounding direction (A50 and A26 mask the exceptions for the call), and clear the
+ * SSE flags invalid, denormal, divide-by-zero, overflow and underflow on return. Elements with large or
+ * non-finite parts are computed in x87 extended precision. Where y is zero the imaginary part is y
+ * (e^(0 - 0i) = 1 - 0i). Status 12 when a part overflows to infinity from an element whose parts are both
+ * finite and nonzero: e^(710 + 1i) = 1.2e308 + i inf reports, e^(800 + 0i) = +inf + 0i does not. In 32fc
+ * A24 an element with |x| and |y| below 512 overflows the float range without a report (e^(100 + 1i) =
+ * +inf + i inf, status 0), while A21 and A11 report it; beyond, all three report. e^(-inf + i inf) = +0 + i0,
+ * e^(+inf + i inf) = +inf + iNaN, e^(x + i inf) = NaN + iNaN for finite x, e^(NaN + i0) = NaN + i0.
+ * Accuracy, each part in ulps of its own value: A53 and A24 about 0.6, A50, A26, A21 and A11 about 3. */
+ZEQ_API ZeqStatus zeqsExp_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsExp_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsExp_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsExp_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsExp_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsExp_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
+
 /* ---- Sine ------------------------------------------------------------------------------------------------
  * sin z = -i sinh(iz) = sin x cosh y + i cos x sinh y. Status 12 when a part overflows to infinity from an
  * argument whose parts are both finite and nonzero (for 32fc: beyond the float range); an overflow from an
@@ -861,6 +879,24 @@ ZEQ_API ZeqStatus zeqsPowx_64fc_A26(const Zeq64fc* src, Zeq64fc s, Zeq64fc* dst,
 ZEQ_API ZeqStatus zeqsPowx_32fc_A24(const Zeq32fc* src, Zeq32fc s, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsPowx_32fc_A21(const Zeq32fc* src, Zeq32fc s, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsPowx_32fc_A11(const Zeq32fc* src, Zeq32fc s, Zeq32fc* dst, int len);
+
+/* ---- Natural logarithm -----------------------------------------------------------------------------------
+ * ln z = ln|z| + i arg z, the imaginary part in [-pi, pi] with the sign of Im z (so -1 + i0 and -1 - i0 lie on
+ * either side of the cut). Unlike the functions above, each accuracy suffix has a vector method of its own:
+ * A53/A24 within 1 ulp a part, A50/A21 within 4, A26 and A11 to about 26 and 11 bits; close to |z| = 1 the
+ * real part keeps its relative accuracy. Elements with a zero, subnormal, infinite or NaN part, or a part
+ * beyond 2^+-500 (64fc) or 2^-125 and 2^123 (32fc), are computed in x87 extended precision as by the other
+ * complex functions: ln(+0 +- i0) = -inf +- i0 and ln(-0 +- i0) = -inf +- i pi, an infinite part gives +inf
+ * and the angle of the point at infinity, a NaN part gives NaN, except that an infinite other part still gives
+ * a real part of +inf. Never reports a status, ln 0 included. The SSE exceptions are masked during the call
+ * and their flags cleared after it (bar inexact where the caller had them masked already); the last bits of
+ * the results may depend on the processor's reciprocal estimate. */
+ZEQ_API ZeqStatus zeqsLn_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsLn_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsLn_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
+ZEQ_API ZeqStatus zeqsLn_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsLn_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
+ZEQ_API ZeqStatus zeqsLn_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
 
 /* ---- Complex square root --------------------------------------------------------------------------------
  * The principal square root: real part never negative, imaginary part with the sign of the argument's

@@ -6,7 +6,12 @@
 // A lane function takes (re, im) of one source, or (re, im) of each of two, and returns Lanes2 (the real
 // and imaginary planes of a complex result) or Lanes (a real result, for modulus and argument). A handler
 // takes the addresses of copies of the source elements and of the result slot, which holds the lane
-// function's result on entry.
+// function's result on entry. A pass function takes the whole pass (every vector of every plane), writes its
+// results and returns the special bits: for methods whose path depends on every lane of a block.
+//
+// A storing handler (`.handler_stores`) instead computes its element from the source array itself, stores
+// it and reports it: it is given the running status, the element index, the arrays and the reporter. A pass
+// with special lanes is then stored element by element in index order, each special element by the handler.
 #pragma once
 
 #include <type_traits>
@@ -94,7 +99,7 @@ template <class V, int K, class A>
 }
 
 template <auto fn, class V, int K, class A>
-[[gnu::always_inline]] inline unsigned compute(ComplexPass<V, K, A>& p) {
+[[gnu::always_inline]] inline unsigned compute_lanes(ComplexPass<V, K, A>& p) {
     unsigned special = 0;
 #pragma GCC unroll 4
     for (int k = 0; k < K; ++k) {
@@ -114,6 +119,15 @@ template <auto fn, class V, int K, class A>
         special |= r.special << (k * lanes_of<V>);
     }
     return special;
+}
+
+template <auto fn, class V, int K, class A>
+[[gnu::always_inline]] inline unsigned compute(ComplexPass<V, K, A>& p) {
+    if constexpr (std::is_invocable_v<decltype(fn), ComplexPass<V, K, A>&>) {
+        return fn(p);
+    } else {
+        return compute_lanes<fn>(p);
+    }
 }
 
 // The special-lane sequence on copies of the pass's elements. Kept out of line.
@@ -172,6 +186,25 @@ template <class R, class V, class... Vs>
 struct lane_vector<R (*)(V, Vs...)> {
     using type = std::remove_cvref_t<V>;
 };
+template <class R, class V, int K, class A>
+struct lane_vector<R (*)(ComplexPass<V, K, A>&)> {
+    using type = V;
+};
+
+// A pass with special lanes for a storing handler: the first n elements from index i in index order, each
+// special one by the handler, the others from the pass. Kept out of line.
+template <auto handler, class V, int K, class A>
+[[gnu::noinline]] void store_in_order(const A& io, const Reporter& report, int i, int n, unsigned bits,
+                                      const ComplexPass<V, K, A>& p, ZeqStatus& status) {
+    typename A::Result out[ComplexPass<V, K, A>::lanes];
+    store_pass(out, p);
+    for (int l = 0; l < n; ++l) {
+        if (bits >> l & 1)
+            handler(status, io, i + l, report);
+        else
+            write(io.dst + i + l, out[l]);
+    }
+}
 
 }  // namespace complex_frame
 
@@ -180,6 +213,7 @@ struct ComplexParams {
     Tail tail = Tail::single;  // single: one element at a time; padded: one partial pass over copies
     Sse sse = Sse::masked;
     X87 x87 = X87::untouched;
+    bool handler_stores = false;  // the handler stores and reports its element itself (see above)
 };
 
 // Whole passes from element 0, then the rest as the tail says. A partial pass holds copies of its first
@@ -206,10 +240,15 @@ template <auto fn, auto handler, ComplexParams P, class A>
         }
         ComplexPass<V, K, A> p;
         complex_frame::load_pass(from, p);
-        complex_frame::run_pass<fn, handler>(io, report, i, (1u << n) - 1, p, status);
-        R out[E];
-        complex_frame::store_pass(out, p);
-        for (int l = 0; l < n; ++l) write(io.dst + i + l, out[l]);
+        if constexpr (P.handler_stores) {
+            const unsigned bits = complex_frame::compute<fn>(p) & ((1u << n) - 1);
+            complex_frame::store_in_order<handler>(io, report, i, n, bits, p, status);
+        } else {
+            complex_frame::run_pass<fn, handler>(io, report, i, (1u << n) - 1, p, status);
+            R out[E];
+            complex_frame::store_pass(out, p);
+            for (int l = 0; l < n; ++l) write(io.dst + i + l, out[l]);
+        }
     };
 
     const A arrays = io;  // a copy no store can alias: the main loop keeps the array addresses in registers
@@ -219,7 +258,14 @@ template <auto fn, auto handler, ComplexParams P, class A>
         for (int s = 0; s < A::sources; ++s) from[s] = arrays.src[s] + i;
         ComplexPass<V, K, A> pass;
         complex_frame::load_pass(from, pass);
-        complex_frame::run_pass<fn, handler>(io, report, i, ~0u, pass, status);
+        if constexpr (P.handler_stores) {
+            if (const unsigned bits = complex_frame::compute<fn>(pass)) [[unlikely]] {
+                complex_frame::store_in_order<handler>(io, report, i, E, bits, pass, status);
+                continue;
+            }
+        } else {
+            complex_frame::run_pass<fn, handler>(io, report, i, ~0u, pass, status);
+        }
         complex_frame::store_pass(arrays.dst + i, pass);
     }
     if constexpr (P.tail == Tail::single) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <immintrin.h>
 #include <quadmath.h>
 
 #include <complex>
@@ -13,6 +14,12 @@
 
 #include "tests/rig/exports.h"
 #include "tests/rig/rig.h"
+
+// A double rounded to float as the processor does it, beyond the float range too (an out-of-range value
+// converted by the language is undefined, and the compiler may drop the conversion).
+inline float to_float(double v) {
+    return _mm_cvtss_f32(_mm_cvtsd_ss(_mm_setzero_ps(), _mm_set_sd(v)));
+}
 
 namespace complex_test {
 
@@ -69,7 +76,7 @@ Worst measure(const std::string& name, const std::vector<Zeq64fc>& z, R referenc
     const bool single = e.in == rig::Elem::c32;
     std::vector<Zeq64fc> a, b = second;
     for (const Zeq64fc& v : z) {  // the float arguments, widened back, are what the reference sees
-        const Zeq64fc f = {double(float(v.re)), double(float(v.im))};
+        const Zeq64fc f = {double(to_float(v.re)), double(to_float(v.im))};
         if (!single)
             a.push_back(v);
         else if (std::isfinite(f.re) && std::isfinite(f.im))
@@ -77,14 +84,15 @@ Worst measure(const std::string& name, const std::vector<Zeq64fc>& z, R referenc
     }
     const int n = int(a.size());
     if (single) {
-        for (auto& v : b) v = {double(float(v.re)), double(float(v.im))};
+        for (auto& v : b) v = {double(to_float(v.re)), double(to_float(v.im))};
     }
     std::vector<Zeq64fc> out64(std::size_t(n), Zeq64fc{0, 0});
     if (single) {
         const std::size_t count = std::size_t(n);
         std::vector<Zeq32fc> in(count), in2(b.size()), out(count);
-        for (int i = 0; i < n; ++i) in[std::size_t(i)] = {float(a[std::size_t(i)].re), float(a[std::size_t(i)].im)};
-        for (std::size_t i = 0; i < b.size(); ++i) in2[i] = {float(b[i].re), float(b[i].im)};
+        for (int i = 0; i < n; ++i)
+            in[std::size_t(i)] = {to_float(a[std::size_t(i)].re), to_float(a[std::size_t(i)].im)};
+        for (std::size_t i = 0; i < b.size(); ++i) in2[i] = {to_float(b[i].re), to_float(b[i].im)};
         rig::call(e, in.data(), in2.data(), out.data(), nullptr, n, in2.data());
         for (int i = 0; i < n; ++i) out64[std::size_t(i)] = {out[std::size_t(i)].re, out[std::size_t(i)].im};
     } else {
@@ -138,8 +146,8 @@ inline void check_cases(const std::string& name, const std::vector<Case>& cases)
             if (single) {
                 std::vector<Zeq32fc> fa(n), fb(n), fo(n);
                 for (std::size_t i = 0; i < n; ++i) {
-                    fa[i] = {float(a[i].re), float(a[i].im)};
-                    fb[i] = {float(b[i].re), float(b[i].im)};
+                    fa[i] = {to_float(a[i].re), to_float(a[i].im)};
+                    fb[i] = {to_float(b[i].re), to_float(b[i].im)};
                 }
                 st = rig::call(e, fa.data(), fb.data(), fo.data(), nullptr, len, fb.data());
                 for (std::size_t i = 0; i < n; ++i) out[i] = {fo[i].re, fo[i].im};

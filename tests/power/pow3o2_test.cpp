@@ -75,7 +75,13 @@ TEST(Pow3o2, FloatSpecialValuesAndStatuses) {
         {1e26f, inff, 0},
     };
     for (const char* name : {"zeqsPow3o2_32f_A24", "zeqsPow3o2_32f_A21", "zeqsPow3o2_32f_A11"}) {
-        rig::check_specials(name, cases);
+        // The low levels take subnormals through the processor's reciprocal square root estimate, which
+        // reads them as zero; the emulator's estimate does not, so there those two cases run natively only.
+        const bool estimated = std::string(name).find("A24") == std::string::npos;
+        std::vector<Special<float>> run = cases;
+        if (estimated && rig::under_emulator())
+            std::erase_if(run, [](const Special<float>& c) { return c.x > 0 && c.x < 1.2e-38f; });
+        rig::check_specials(name, run);
         const rig::Export& e = rig::find_export(name);
         float x[3] = {4.0f, 0.25f, 1.0f}, y[3];
         ASSERT_EQ(rig::call(e, x, nullptr, y, nullptr, 3), 0);

@@ -54,6 +54,26 @@ void exp_tables(Output& out) {
              "T[j] = 2^(j/1024) * T[0] rounded to nearest, T[0] = 0x3FC5555556E68764.", s.str());
 }
 
+// Rows j = 0..127 of 2^(j/128) in floats for the complex exponential: hi toward zero, and the relative
+// remainder (2^(j/128) - hi) / hi to nearest.
+void exp2_128_float(Output& out) {
+    std::ostringstream s;
+    std::vector<std::pair<float, float>> rows;
+    for (int j = 0; j < 128; ++j) {
+        const Real e = exp2(Real(j) / Real(128));
+        const float hi = mpfr_get_flt(e.get(), MPFR_RNDZ);
+        rows.emplace_back(hi, to_float((e - Real(double(hi))) / Real(double(hi))));
+        s << "{f32(" << hex(rows.back().first) << "), f32(" << hex(rows.back().second) << ")},\n";
+    }
+    out.expect(rows[0].first == 1.0f && rows[0].second == 0.0f, "2^(0/128) float row");
+    out.expect(rows[1].first == 1.0054298639297485f && rows[1].second == 3.698224659842708e-08f, "2^(1/128) float row");
+    out.expect(rows[64].first == 1.4142135381698608f && rows[64].second == 1.7114270889351246e-08f,
+               "2^(64/128) float row");
+    out.emit("kernels/complex/tables/exp2_128_f.inc",
+             "Row j: {2^(j/128) rounded toward zero to float (hi), ((2^(j/128) - hi) / hi) to the nearest float}.",
+             s.str());
+}
+
 // x rounded to the nearest multiple of 2^-bits.
 Real nearest_multiple(const Real& x, int bits) {
     Real r;
@@ -372,6 +392,7 @@ void log1p_tables(Output& out) {
 void generate_explog(Output& out) {
     log1p_tables(out);
     exp_tables(out);
+    exp2_128_float(out);
     ln_tables(out);
     log10_tables(out);
     expm1_tables(out);

@@ -13,16 +13,6 @@ Real atan(const Real& x) {
     return r;
 }
 
-// x rounded to nearest at `bits` significant bits.
-double rounded_to_bits(const Real& x, int bits) {
-    mpfr_t t;
-    mpfr_init2(t, bits);
-    mpfr_set(t, x.get(), MPFR_RNDN);
-    const double d = mpfr_get_d(t, MPFR_RNDN);
-    mpfr_clear(t);
-    return d;
-}
-
 void atan_breakpoints(Output& out) {
     // Row r = 0..113: the breakpoint b = 1.25 2^e (r even) or 1.75 2^e (r odd), e = floor(r/2) - 3; hi is
     // atan(b) rounded to nearest at 26 significant bits, lo is atan(b) - hi rounded to nearest.

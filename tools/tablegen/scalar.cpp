@@ -10,16 +10,6 @@ namespace tablegen {
 
 namespace {
 
-// x rounded to `bits` significant bits in direction `rnd`.
-double rounded_to_bits(const Real& x, int bits, mpfr_rnd_t rnd = MPFR_RNDN) {
-    mpfr_t t;
-    mpfr_init2(t, bits);
-    mpfr_set(t, x.get(), rnd);
-    const double d = mpfr_get_d(t, MPFR_RNDN);
-    mpfr_clear(t);
-    return d;
-}
-
 // x rounded to the nearest multiple of 2^-scale.
 double nearest_multiple(const Real& x, int scale) {
     Real t;

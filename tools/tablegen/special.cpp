@@ -465,16 +465,6 @@ std::vector<Real> ratio_fit(const Real& centre, const Real& scale, const Real& h
     return fit([&](const Real& s) { return inverse_ratio(centre + scale * s); }, -half, half, degree, true, 0);
 }
 
-// x rounded to nearest with `bits` significant bits.
-double rounded_to_bits(const Real& x, int bits) {
-    mpfr_t t;
-    mpfr_init2(t, bits);
-    mpfr_set(t, x.get(), MPFR_RNDN);
-    const double d = mpfr_get_d(t, MPFR_RNDN);
-    mpfr_clear(t);
-    return d;
-}
-
 std::string row_text(const std::vector<double>& row) {
     std::ostringstream s;
     s << "{";

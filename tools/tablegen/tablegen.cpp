@@ -100,6 +100,15 @@ float to_float(const Real& x) {
     return mpfr_get_flt(x.get(), MPFR_RNDN);
 }
 
+double rounded_to_bits(const Real& x, int bits, mpfr_rnd_t rnd) {
+    mpfr_t t;
+    mpfr_init2(t, bits);
+    mpfr_set(t, x.get(), rnd);
+    const double d = mpfr_get_d(t, MPFR_RNDN);
+    mpfr_clear(t);
+    return d;
+}
+
 double truncated(double x, int zero_bits) {
     return bits_to_double(double_bits(x) & ~((std::uint64_t{1} << zero_bits) - 1));
 }
@@ -258,5 +267,6 @@ int main(int argc, char** argv) {
     tablegen::generate_invtrig(out);
     tablegen::generate_special(out);
     tablegen::generate_hyperbolic(out);
+    tablegen::generate_complex(out);
     return out.failures() == 0 ? 0 : 1;
 }

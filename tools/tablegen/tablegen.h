@@ -58,6 +58,8 @@ std::uint32_t float_bits(float x);
 // Rounded to the nearest double or float.
 double to_double(const Real& x);
 float to_float(const Real& x);
+// x rounded to `bits` significant bits in direction `rnd`, as a double.
+double rounded_to_bits(const Real& x, int bits, mpfr_rnd_t rnd = MPFR_RNDN);
 // The double nearest x with its low `zero_bits` mantissa bits cleared (a high part for exact products).
 double truncated(double x, int zero_bits);
 
@@ -94,5 +96,6 @@ void generate_trig(Output& out);
 void generate_invtrig(Output& out);
 void generate_special(Output& out);
 void generate_hyperbolic(Output& out);
+void generate_complex(Output& out);
 
 }  // namespace tablegen

@@ -445,15 +445,6 @@ std::vector<Real> cot_pole_series(int n) {
     return c;
 }
 
-double rounded_to_bits(const Real& x, int bits) {
-    mpfr_t t;
-    mpfr_init2(t, bits);
-    mpfr_set(t, x.get(), MPFR_RNDN);
-    const double d = mpfr_get_d(t, MPFR_RNDN);
-    mpfr_clear(t);
-    return d;
-}
-
 // The scalar double tangent's rows j = 0..31 at a_j = j pi/32: the Taylor coefficients of tan(a_j + t), and in
 // the pole rows 9..23 of tan(a_j + t) + 1/(a_j + t - pi/2), laid out {c8, c9, c10, c2, c11, c3, c12, c4, c13,
 // c5, c14, c6, c15, c7, c0 hi, c0 lo, c1 integer, c1 rest, pole weight, reciprocal mask}.
