@@ -260,16 +260,6 @@ void pow2o3_tables(Output& out) {
 
 // ---- general powers ---------------------------------------------------------------------------------------
 
-// v rounded to `bits` significant bits in the given direction.
-double to_bits(const Real& v, int bits, mpfr_rnd_t rnd) {
-    mpfr_t t;
-    mpfr_init2(t, bits);
-    mpfr_set(t, v.get(), rnd);
-    const double d = mpfr_get_d(t, MPFR_RNDN);
-    mpfr_clear(t);
-    return d;
-}
-
 Real log2(const Real& x) {
     Real r;
     mpfr_log2(r.get(), x.get(), MPFR_RNDN);
@@ -281,7 +271,7 @@ Real log2(const Real& x) {
 std::pair<double, double> log_pair(const Real& v, int bits = 0) {
     double hi;
     if (bits > 0) {
-        hi = to_bits(v, bits, MPFR_RNDZ);
+        hi = rounded_to_bits(v, bits, MPFR_RNDZ);
     } else {
         Real t = v * exp2(Real(42));
         mpfr_trunc(t.get(), t.get());
@@ -306,7 +296,7 @@ void pow_tables(Output& out) {
     std::vector<double> t1;
     std::vector<std::pair<double, double>> t2;
     for (int j = 0; j <= 1024; ++j) {
-        t1.push_back(to_bits(c_hi / (Real(1) + Real(j) / Real(1024)), 23, MPFR_RNDN));
+        t1.push_back(rounded_to_bits(c_hi / (Real(1) + Real(j) / Real(1024)), 23, MPFR_RNDN));
         t2.push_back(log_pair(log2(c_hi / Real(t1.back())) - Real(j >= 512 ? 1 : 0), 21));
     }
     out.expect(hex(t1[0]) == "0x3FF7154740000000" && hex(t1[1]) == "0x3FF70F8340000000" &&
@@ -366,15 +356,15 @@ void pow_tables(Output& out) {
     std::vector<double> r1, r2, r3;
     std::vector<std::pair<double, double>> l1, l2, l3;
     for (int i = 0; i <= 32; ++i) {
-        r1.push_back(to_bits(Real(32) / Real(32 + i), 15, MPFR_RNDN));
+        r1.push_back(rounded_to_bits(Real(32) / Real(32 + i), 15, MPFR_RNDN));
         l1.push_back(log_pair(-log2(Real(r1.back())) - Real(i >= 16 ? 1 : 0)));
         const Real u = i <= 14 ? Real(1) + Real(i) / Real(512) : Real(1) - Real(32 - i) / Real(1024);
-        r2.push_back(to_bits(Real(1) / u, 15, MPFR_RNDN));
+        r2.push_back(rounded_to_bits(Real(1) / u, 15, MPFR_RNDN));
         l2.push_back(log_pair(-log2(Real(r2.back()))));
     }
     for (int l = 0; l <= 128; ++l) {
         const Real u = l <= 60 ? Real(1) + Real(l) / exp2(Real(15)) : Real(1) - Real(128 - l) / exp2(Real(16));
-        r3.push_back(to_bits(c_hi / u, 23, MPFR_RNDN));
+        r3.push_back(rounded_to_bits(c_hi / u, 23, MPFR_RNDN));
         l3.push_back(log_pair(log2(c_hi / Real(r3.back()))));
     }
     out.expect(hex(r1[1]) == "0x3FEF07C000000000" && hex(r1[16]) == "0x3FE5554000000000" &&
