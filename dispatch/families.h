@@ -45,7 +45,11 @@
     F(s, Pow2o3, 32f, one_source, Zeq32f, Zeq32f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(d, Pow2o3, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
     F(s, Pow3o2, 32f, one_source, Zeq32f, Zeq32f, all, J2LAynn, J2HAynn, J2EPnnn) \
-    F(d, Pow3o2, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
+    F(d, Pow3o2, 64f, one_source, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(s, Pow, 32f, two_sources, Zeq32f, Zeq32f, all, J7HAynn, J7HAynn, J7EPnnn) \
+    F(s, Powx, 32f, with_scalar, Zeq32f, Zeq32f, all, J7HAynn, J7HAynn, J7EPnnn) \
+    F(d, Pow, 64f, two_sources, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn) \
+    F(d, Powx, 64f, with_scalar, Zeq64f, Zeq64f, all, J7LAynn, J7HAynn, J7EPnnn)
 
 // ---- end of powers and roots
 

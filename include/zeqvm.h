@@ -231,6 +231,33 @@ ZEQ_API ZeqStatus zeqsPow3o2_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsPow3o2_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsPow3o2_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
+/* ---- Power ---------------------------------------------------------------------------------------------
+ * a[i]^b[i]. Zero to a negative power (-inf included) gives an infinity, of the zero's sign for an odd
+ * integer power, and a negative finite base to a finite non-integer power the default NaN, both with status
+ * 19; overflow and underflow are not reported. 1^b and a^0 are 1 even for a NaN; otherwise a NaN gives a
+ * quiet NaN, a's when both are NaNs. (-1)^(+-inf) is 1. A26 gives 1^b and a^0 as 0x3FEFFFFFFC27DD9E, a
+ * little below 1, and its last bits follow the processor's reciprocal estimate; for a near 1 with a huge b
+ * it keeps about 22 bits. The float functions compute in double precision at A24 and A21 (which are the
+ * same function, with last bits that follow the reciprocal estimate) and in float at A11. */
+ZEQ_API ZeqStatus zeqsPow_32f_A24(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow_32f_A21(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow_32f_A11(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow_64f_A53(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow_64f_A50(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsPow_64f_A26(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len);
+
+/* ---- Power with a scalar exponent ----------------------------------------------------------------------
+ * src[i]^s, as Pow with every b[i] = s, reporting with src in place of b. For s = 1 the elements are copied
+ * bit for bit (a signalling NaN too), for s = 2 (and at A50, A26 and A11 also 3 and 4) they are multiplied out,
+ * x x, (x x) x, ((x x) x) x, with IEEE products and no status. zeqsPowx_32f_A11 gives x^0 and 1^s as
+ * 0x3F7FFB0D, a little below 1. */
+ZEQ_API ZeqStatus zeqsPowx_32f_A24(const Zeq32f* src, Zeq32f s, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsPowx_32f_A21(const Zeq32f* src, Zeq32f s, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsPowx_32f_A11(const Zeq32f* src, Zeq32f s, Zeq32f* dst, int len);
+ZEQ_API ZeqStatus zeqsPowx_64f_A53(const Zeq64f* src, Zeq64f s, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsPowx_64f_A50(const Zeq64f* src, Zeq64f s, Zeq64f* dst, int len);
+ZEQ_API ZeqStatus zeqsPowx_64f_A26(const Zeq64f* src, Zeq64f s, Zeq64f* dst, int len);
+
 /* ==== end of powers and roots ==== */
 
 /* ==== Trigonometric functions ==== */

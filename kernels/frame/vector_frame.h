@@ -128,7 +128,7 @@ inline RealToComplex<T, C> real_to_complex(const T* src, C* dst) {
 // Runs body(k) for k = 0 .. K-1 with k a constant, so that the vectors of a pass stay in registers.
 template <int K, class F>
 [[gnu::always_inline]] inline void for_each_vector(F body) {
-    [&]<int... k>(std::integer_sequence<int, k...>) {
+    [&]<int... k>(std::integer_sequence<int, k...>) __attribute__((always_inline)) {
         (body(std::integral_constant<int, k>{}), ...);
     }
     (std::make_integer_sequence<int, K>{});

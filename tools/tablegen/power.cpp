@@ -258,9 +258,206 @@ void pow2o3_tables(Output& out) {
              "R[j] = 1/c_j rounded toward zero to float, c_j = 1 + (2j + 1)/64.", r.str());
 }
 
+// ---- general powers ---------------------------------------------------------------------------------------
+
+Real log2(const Real& x) {
+    Real r;
+    mpfr_log2(r.get(), x.get(), MPFR_RNDN);
+    return r;
+}
+
+// A logarithm as {hi, lo}: hi truncated toward zero to a multiple of 2^-42 (or to `bits` significant bits),
+// lo the rest to nearest.
+std::pair<double, double> log_pair(const Real& v, int bits = 0) {
+    double hi;
+    if (bits > 0) {
+        hi = rounded_to_bits(v, bits, MPFR_RNDZ);
+    } else {
+        Real t = v * exp2(Real(42));
+        mpfr_trunc(t.get(), t.get());
+        hi = to_double(t / exp2(Real(42)));
+    }
+    const double lo = to_double(v - Real(hi));
+    return {hi == 0 ? 0.0 : hi, lo == 0 ? 0.0 : lo};  // rows of an exact 1 hold +0, not the -0 of -log2(1)
+}
+
+std::string triple_rows(const std::vector<double>& r, const std::vector<std::pair<double, double>>& l) {
+    std::ostringstream s;
+    for (std::size_t i = 0; i < r.size(); ++i)
+        s << "{f64(" << hex(r[i]) << "), f64(" << hex(l[i].first) << "), f64(" << hex(l[i].second) << ")},\n";
+    return s.str();
+}
+
+void pow_tables(Output& out) {
+    const Real c_hi = Real(bits_to_double(0x3FF7154740000000));  // log2 e cut to 23 significant bits
+
+    // The vector kernels: T1[j] = c_hi/(1 + j/1024) to nearest with 23 significant bits, and the logarithm
+    // log2(c_hi/T1[j]), less 1 from row 512 on, as {hi to 21 bits toward zero, lo to nearest}.
+    std::vector<double> t1;
+    std::vector<std::pair<double, double>> t2;
+    for (int j = 0; j <= 1024; ++j) {
+        t1.push_back(rounded_to_bits(c_hi / (Real(1) + Real(j) / Real(1024)), 23, MPFR_RNDN));
+        t2.push_back(log_pair(log2(c_hi / Real(t1.back())) - Real(j >= 512 ? 1 : 0), 21));
+    }
+    out.expect(hex(t1[0]) == "0x3FF7154740000000" && hex(t1[1]) == "0x3FF70F8340000000" &&
+                   hex(t1[1024]) == "0x3FE7154740000000" && t1[512] == 0.9617966413497925,
+               "power reciprocals");
+    out.expect(t2[0].first == 0 && t2[0].second == 0 && t2[1024].first == 0 && t2[1024].second == 0 &&
+                   hex(t2[1].first) == "0x3F5712E100000000" && hex(t2[1].second) == "0x3E0EE8A22F7C5987" &&
+                   hex(t2[511].first) == "0x3FE2B05000000000" && hex(t2[511].second) == "0x3E9970145DF6A281" &&
+                   hex(t2[512].first) == "0xBFDA8FF900000000" && hex(t2[512].second) == "0xBE86302155DF0DE3",
+               "power logarithms");
+    out.emit("kernels/power/tables/pow_reciprocals.inc",
+             "T1[j] = c_hi/(1 + j/1024) to nearest with 23 significant bits, c_hi = 0x3FF7154740000000; j = 0..1024.",
+             double_rows(t1, 4));
+    out.emit("kernels/power/tables/pow_logarithms.inc",
+             "Row j: v = log2(c_hi/T1[j]) (less 1 for j >= 512); {v toward zero to 21 significant bits, v - hi to "
+             "nearest}.",
+             pair_rows(t2));
+
+    // 2^(k/128): hi to nearest, lo = 2^(k/128) - hi toward zero.
+    std::vector<std::pair<double, double>> e;
+    int short_rows = 0;
+    for (int k = 0; k < 128; ++k) {
+        const Real v = exp2(Real(k) / Real(128));
+        const double hi = to_double(v);
+        e.emplace_back(hi, toward_zero(v - Real(hi)));
+        short_rows += e.back().second != to_double(v - Real(hi));
+    }
+    out.expect(short_rows == 59 && hex(e[1].first) == "0x3FF0163DA9FB3335" &&
+                   hex(e[1].second) == "0x3C9B61299AB8CDB7" && hex(e[64].first) == "0x3FF6A09E667F3BCD" &&
+                   hex(e[64].second) == "0xBC9BDD3413B26455",
+               "powers of two for the general power");
+    out.emit("kernels/power/tables/pow_exp2.inc",
+             "Row k: v = 2^(k/128); {v to nearest (hi), v - hi toward zero}; k = 0..127.", pair_rows(e));
+
+    // The enhanced-performance table: K 2^(j/2048), K = 0x3FEFFFFFFC27DD9E, each 2^(j/2048) rounded to
+    // nearest before the product, which is rounded to nearest again. K (1 + c1 f) then stays within
+    // 7.2e-9 of 2^(f/2048) on [0, 1], equal ripple.
+    const Real K = Real(bits_to_double(0x3FEFFFFFFC27DD9E));
+    std::vector<double> scaled;
+    for (int j = 0; j < 2048; ++j) scaled.push_back(to_double(Real(to_double(exp2(Real(j) / Real(2048)))) * K));
+    // Hand-set: row 1242 one unit in its last place above the rule.
+    out.expect(hex(scaled[1242]) == "0x3FF85C2C5C967FB4", "row 1242 of the scaled powers before its override");
+    scaled[1242] = bits_to_double(0x3FF85C2C5C967FB5);
+    out.expect(hex(scaled[0]) == "0x3FEFFFFFFC27DD9E" && hex(scaled[1]) == "0x3FF00162F1A4047D" &&
+                   hex(scaled[512]) == "0x3FF306FE07E88BA0" && hex(scaled[1024]) == "0x3FF6A09E63C75876" &&
+                   hex(scaled[2047]) == "0x3FFFFD3A52872E44",
+               "scaled powers of two");
+    out.emit("kernels/power/tables/pow_scaled_exp2.inc",
+             "Row j = K 2^(j/2048), K = 0x3FEFFFFFFC27DD9E, 2^(j/2048) to nearest first, then the product to nearest; "
+             "row 1242 hand-set one unit larger.",
+             double_rows(scaled, 4));
+
+    // The scalar procedure's three stages, rows {r, hi, lo} with the logarithm pair of r by the 2^-42 rule:
+    // r1[i] = 1/(1 + i/32) to 15 bits, -log2 r1 (less 1 from row 16); r2[j] = 1/u to 15 bits, u = 1 + j/512
+    // (j <= 14) or 1 - (32 - j)/1024, -log2 r2; r3[l] = c_hi/u to 23 bits, u = 1 + l 2^-15 (l <= 60) or
+    // 1 - (128 - l) 2^-16, log2(c_hi/r3).
+    std::vector<double> r1, r2, r3;
+    std::vector<std::pair<double, double>> l1, l2, l3;
+    for (int i = 0; i <= 32; ++i) {
+        r1.push_back(rounded_to_bits(Real(32) / Real(32 + i), 15, MPFR_RNDN));
+        l1.push_back(log_pair(-log2(Real(r1.back())) - Real(i >= 16 ? 1 : 0)));
+        const Real u = i <= 14 ? Real(1) + Real(i) / Real(512) : Real(1) - Real(32 - i) / Real(1024);
+        r2.push_back(rounded_to_bits(Real(1) / u, 15, MPFR_RNDN));
+        l2.push_back(log_pair(-log2(Real(r2.back()))));
+    }
+    for (int l = 0; l <= 128; ++l) {
+        const Real u = l <= 60 ? Real(1) + Real(l) / exp2(Real(15)) : Real(1) - Real(128 - l) / exp2(Real(16));
+        r3.push_back(rounded_to_bits(c_hi / u, 23, MPFR_RNDN));
+        l3.push_back(log_pair(log2(c_hi / Real(r3.back()))));
+    }
+    out.expect(hex(r1[1]) == "0x3FEF07C000000000" && hex(r1[16]) == "0x3FE5554000000000" &&
+                   hex(r1[31]) == "0x3FE0410000000000" && r1[32] == 0.5 && hex(l1[1].first) == "0x3FA6BB01A01F0000" &&
+                   hex(l1[1].second) == "0x3D3C995E7439DB71" && hex(l1[16].first) == "0xBFDA8F9D1C354000" &&
+                   hex(l1[16].second) == "0xBD4604F54F4F9854" && l1[32].first == 0 && l1[32].second == 0,
+               "first stage of the scalar power");
+    out.expect(hex(r2[1]) == "0x3FEFF00000000000" && hex(r2[15]) == "0x3FF0454000000000" &&
+                   hex(r2[31]) == "0x3FF0040000000000" && r2[32] == 1.0 && hex(l2[1].first) == "0x3F671B0EA4280000" &&
+                   hex(l2[1].second) == "0x3D497F689876EF47" && hex(l2[15].first) == "0xBF98C49331230000" &&
+                   hex(l2[15].second) == "0xBD49AD075EFCABFA",
+               "second stage of the scalar power");
+    out.expect(hex(r3[1]) == "0x3FF7151900000000" && hex(r3[61]) == "0x3FF71B5380000000" && r3[128] == r3[0] &&
+                   hex(l3[1].first) == "0x3F07201750000000" && hex(l3[1].second) == "0x3D099925641F4F36" &&
+                   hex(l3[64].first) == "0xBF57181C89400000" && hex(l3[64].second) == "0xBD46A4555AF7807F",
+               "third stage of the scalar power");
+    out.emit("kernels/power/tables/pow_stage1.inc",
+             "Row i: {r = 1/(1 + i/32) to 15 bits, -log2 r (less 1 for i >= 16) toward zero to 2^-42, rest}.",
+             triple_rows(r1, l1));
+    out.emit("kernels/power/tables/pow_stage2.inc",
+             "Row j: {r = 1/u to 15 bits, u = 1 + j/512 (j <= 14) or 1 - (32 - j)/1024; -log2 r toward zero to "
+             "2^-42, rest}.",
+             triple_rows(r2, l2));
+    out.emit("kernels/power/tables/pow_stage3.inc",
+             "Row l: {r = c_hi/u to 23 bits, u = 1 + l/2^15 (l <= 60) or 1 - (128 - l)/2^16; log2(c_hi/r) toward "
+             "zero to 2^-42, rest}.",
+             triple_rows(r3, l3));
+}
+
+// The float scalar procedure: three stages of rows {r, hi, lo} and 2^(j/128) as {hi, lo}. Logarithm hi
+// parts are truncated toward zero to multiples of 2^-17, lo parts rounded to the nearest float.
+void float_pow_tables(Output& out) {
+    const auto pair = [](const Real& v) {
+        Real t = v * exp2(Real(17));
+        mpfr_trunc(t.get(), t.get());
+        const float hi = mpfr_zero_p(t.get()) ? 0.0f : to_float(t / exp2(Real(17)));
+        const float lo = to_float(v - Real(double(hi)));
+        return std::pair<float, float>(hi, lo == 0 ? 0.0f : lo);
+    };
+    std::ostringstream s;
+    const auto row = [&](float r, const Real& log) {
+        const auto [hi, lo] = pair(log);
+        s << "{f32(" << hex(r) << "), f32(" << hex(hi) << "), f32(" << hex(lo) << ")},\n";
+        return std::pair<float, float>(hi, lo);
+    };
+    const auto nearest = [&](const Real& v) { return double(nearest_integer(v, false, out, "float power rows")); };
+    std::vector<std::pair<float, float>> l1;
+    s << "{\n";
+    for (int i = 0; i <= 8; ++i) {
+        const float r = float(nearest(Real(1024) / Real(8 + i)) / 128);
+        l1.push_back(row(r, -log2(Real(double(r))) - Real(i >= 4 ? 1 : 0)));
+    }
+    s << "},\n{\n";
+    for (int j = 0; j <= 8; ++j) {
+        const float r =
+            j <= 2 ? float(nearest(Real(1024) / Real(32 + j)) / 32) : float(nearest(Real(4096) / Real(56 + j)) / 64);
+        row(r, -log2(Real(double(r))));
+    }
+    s << "},\n{\n";
+    const Real scale = Real(1.44140625);
+    for (int l = 0; l <= 16; ++l) {
+        const double k =
+            l <= 4 ? nearest(Real(738) / (Real(1) + Real(l) / Real(256))) : nearest(Real(738 * 512) / Real(496 + l));
+        const float r = float(k / 512);
+        row(r, -log2(Real(double(r)) / scale));
+    }
+    s << "},\n{\n";
+    std::vector<std::pair<float, float>> e;
+    for (int j = 0; j < 128; ++j) {
+        const Real v = exp2(Real(j) / Real(128));
+        const float hi = float(nearest(v * exp2(Real(22))) / 4194304.0);
+        e.emplace_back(hi, to_float(v - Real(double(hi))));
+        s << "{f32(" << hex(hi) << "), f32(" << hex(e.back().second) << ")},\n";
+    }
+    s << "},\n";
+    out.expect(hex(l1[1].first) == "0x3E2B1E00" && hex(l1[1].second) == "0x36614FFD" &&
+                   hex(l1[4].first) == "0xBED19B00" && hex(l1[4].second) == "0xB6B053FB" && l1[8].first == 0.0f &&
+                   hex(e[1].first) == "0x3F80B1EE" && hex(e[1].second) == "0xB3B02666",
+               "float power rows");
+    out.emit("kernels/power/tables/pow_rows_f.inc",
+             "Rows {r, hi, lo}: r1 = round(1024/(8 + i))/128, L1 = -log2 r1 (less 1 for i >= 4); r2 = round(1024/(32 + "
+             "j))/32 "
+             "(j <= 2) or round(4096/(56 + j))/64, L2 = -log2 r2; r3 = round(738/(1 + l/256))/512 (l <= 4) or "
+             "round(738 512/(496 + l))/512, L3 = -log2(r3/1.44140625); hi toward zero to 2^-17, lo to nearest. Then "
+             "2^(j/128) as {to nearest 2^-22, rest to nearest}.",
+             s.str());
+}
+
 }  // namespace
 
 void generate_power(Output& out) {
+    pow_tables(out);
+    float_pow_tables(out);
     pow2o3_tables(out);
     rsqrt_seeds(out);
     cbrt_tables(out);
