@@ -1,11 +1,20 @@
 // Nanoseconds an element for every export at 16, 1,024 and 4M elements, beside a plain loop over the C
 // library's scalar function where there is one. At 1,024 elements the counter "vs_libm" is the scalar
-// loop's time divided by the export's: the speed-up.
+// loop's time divided by the export's: the speed-up. With --report=FILE the results are also written to
+// FILE as a Markdown table, headed by the processor's name.
 #include <benchmark/benchmark.h>
+#include <cpuid.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <map>
 #include <random>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/rig/catalogue.h"
@@ -124,6 +133,142 @@ const bool registered = [] {
     return true;
 }();
 
+// The processor's brand string, from the extended CPUID leaves.
+std::string processor_name() {
+    unsigned regs[12] = {};
+    for (unsigned leaf = 0; leaf < 3; ++leaf)
+        if (!__get_cpuid(0x80000002 + leaf, &regs[4 * leaf], &regs[4 * leaf + 1], &regs[4 * leaf + 2],
+                         &regs[4 * leaf + 3]))
+            return "unknown processor";
+    char text[49] = {};
+    std::memcpy(text, regs, 48);
+    std::string name(text);
+    name.erase(0, name.find_first_not_of(' '));
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
+}
+
+struct Measured {
+    std::map<int, double> ns;  // by length
+    double vs_libm = 0;
+};
+
+// Prints as the console reporter does and keeps every result for the report.
+class Collector : public benchmark::ConsoleReporter {
+  public:
+    std::map<std::string, Measured> results;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
+            Measured& m = results[r.run_name.function_name];
+            const auto ns = r.counters.find("ns_per_element");
+            if (ns != r.counters.end()) m.ns[std::atoi(r.run_name.args.c_str())] = ns->second * 1e9;  // seconds
+            const auto ratio = r.counters.find("vs_libm");
+            if (ratio != r.counters.end()) m.vs_libm = ratio->second;
+        }
+    }
+};
+
+std::string fixed(double v, int digits) {
+    char s[32];
+    std::snprintf(s, sizeof s, "%.*f", digits, v);
+    return s;
+}
+
+// ns with three significant digits.
+std::string ns_text(double v) {
+    return v >= 100 ? fixed(v, 0) : v >= 10 ? fixed(v, 1) : v >= 1 ? fixed(v, 2) : fixed(v, 3);
+}
+
+// The level of an export from its suffix.
+const char* level_of(const std::string& name) {
+    const std::string s = name.substr(name.rfind('_') + 1);
+    return s == "A24" || s == "A53" ? "HA" : s == "A21" || s == "A50" ? "LA" : "EP";
+}
+
+// The exports in the report's order: functions as the family list first names them, then the element types
+// real before complex and single before double, then the levels HA, LA, EP.
+std::vector<const Export*> report_order() {
+    std::map<std::string, int> first;
+    const auto function_of = [](const std::string& n) { return n.substr(4, n.find('_') - 4); };
+    for (const Export& e : rig::exports()) first.emplace(function_of(e.name), int(first.size()));
+    const auto key = [&](const Export* e) {
+        const int level = std::string(level_of(e->name)) == "HA" ? 0 : std::string(level_of(e->name)) == "LA" ? 1 : 2;
+        return std::tuple(first[function_of(e->name)], int(e->in), level);
+    };
+    std::vector<const Export*> order;
+    for (const Export& e : rig::exports()) order.push_back(&e);
+    std::sort(order.begin(), order.end(), [&](const Export* a, const Export* b) { return key(a) < key(b); });
+    return order;
+}
+
+void write_report(const std::string& path, const Collector& c) {
+    std::ofstream out(path);
+    const std::time_t now = std::time(nullptr);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%d", std::gmtime(&now));
+    out << "# Performance\n\n"
+        << "Measured with `./run bench` on " << date << " on " << processor_name() << " ("
+        << benchmark::CPUInfo::Get().num_cpus << " logical processors). Each figure is nanoseconds an element of one "
+        << "call on an array of that many elements, in cache for 16 and 1,024 and from memory for 4M. "
+        << "\"vs libm\" is, at 1,024 elements, the time of a plain loop over the C library's scalar function on "
+        << "the same arguments divided by the library's: the speed-up (empty where the C library has no such "
+        << "function). Machines shared with other work give noisy figures: a few tens of percent either way.\n\n";
+
+    // Geometric means of the speed-up by level, and the slowest functions against the scalar loop.
+    std::map<std::string, std::pair<double, int>> means;
+    std::vector<std::pair<double, std::string>> ratios;
+    for (const Export& e : rig::exports()) {
+        const auto it = c.results.find(e.name);
+        if (it == c.results.end() || it->second.vs_libm <= 0) continue;
+        auto& [sum, count] = means[level_of(e.name)];
+        sum += std::log(it->second.vs_libm);
+        ++count;
+        ratios.push_back({it->second.vs_libm, e.name});
+    }
+    out << "| level | functions compared | geometric mean of vs libm |\n|---|---|---|\n";
+    for (const char* level : {"HA", "LA", "EP"}) {
+        const auto it = means.find(level);
+        if (it == means.end()) continue;
+        out << "| " << level << " | " << it->second.second << " | "
+            << fixed(std::exp(it->second.first / it->second.second), 2) << "x |\n";
+    }
+    std::sort(ratios.begin(), ratios.end());
+    out << "\nThe twenty lowest speed-ups: ";
+    for (std::size_t i = 0; i < ratios.size() && i < 20; ++i)
+        out << (i ? ", " : "") << "`" << ratios[i].second << "` " << fixed(ratios[i].first, 2) << "x";
+    out << ".\n\n| function | ns at 16 | ns at 1,024 | ns at 4M | vs libm |\n|---|---:|---:|---:|---:|\n";
+    for (const Export* e : report_order()) {
+        const auto it = c.results.find(e->name);
+        if (it == c.results.end()) continue;
+        const Measured& m = it->second;
+        out << "| `" << e->name << "`";
+        for (const int n : {16, 1024, 4 << 20}) {
+            const auto ns = m.ns.find(n);
+            out << " | " << (ns == m.ns.end() ? "" : ns_text(ns->second));
+        }
+        out << " | " << (m.vs_libm > 0 ? fixed(m.vs_libm, 2) + "x" : "") << " |\n";
+    }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    std::string report;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--report=", 9) == 0)
+            report = argv[i] + 9;
+        else
+            args.push_back(argv[i]);
+    }
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+    if (!report.empty()) write_report(report, collector);
+    return 0;
+}
