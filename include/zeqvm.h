@@ -15,12 +15,37 @@
  *   A24 / A53  high accuracy (HA): within 1 unit in the last place (ulp);
  *   A21 / A50  low accuracy (LA): within 4 ulp;
  *   A11 / A26  enhanced performance (EP): at least 11 (float) or 26 (double) correct bits.
- * The accuracy holds in round-to-nearest without flush-to-zero. The functions compute in the caller's SSE
- * rounding direction and flush modes; other modes lose some accuracy, as each function's note says.
+ * The accuracy holds in round-to-nearest without flush-to-zero; in the other modes the functions lose some
+ * accuracy.
  *
- * Arrays need no alignment and may be the same array (in-place calls). Lengths count elements (complex
- * elements for complex arrays). The floating-point exceptions are masked for the duration of a call; the
- * caller's control settings are left as they were, and the sticky flags raised inside a call are cleared.
+ * Arrays. Lengths count elements (complex elements for complex arrays). Arrays need no alignment, not even
+ * to their element size. A destination may be a source (an in-place call gives what separate arrays give,
+ * status included); where the destination's elements are smaller than the source's (complex Abs and Arg)
+ * it may also start where the source starts, but CIS's destination must not overlap its source. The two
+ * destinations of SinCos may be one array, which then receives the cosines, and those of Modf, which then
+ * receives the fractions. Arrays must not overlap in any other way, except where the double Add, Sub and
+ * Mul and both Sqr say so.
+ *
+ * Floating-point environment. The functions compute in the caller's SSE rounding direction and its
+ * flush-to-zero and denormals-are-zero modes, and return with every control bit of the SSE register (modes
+ * and exception masks) and the x87 control word as the caller set them. On return:
+ *   - the x87 exception flags are clear, also those that were set before the call, and the x87 stack is
+ *     empty. Functions that compute on the x87 load a control word of their own for the call (all x87
+ *     exceptions masked and, where it matters, 53- or 64-bit precision and rounding to nearest), except
+ *     that the 64fc complex Exp at A50 and A26 sets only the precision and keeps the caller's x87 rounding
+ *     and masks;
+ *   - most functions mask all six SSE exceptions for the call, so that no element traps. If the caller had
+ *     all six masked (the default), the invalid, denormal, divide-by-zero, overflow and underflow flags are
+ *     clear on return, also those that were set before the call, and the inexact flag is set if it was set
+ *     before or the call raised it. If the caller had unmasked any, the SSE register is put back as it was
+ *     on entry, flags included;
+ *   - real Abs, Conj, ErfcInv, CdfNormInv, the complex Sqrt, the 32fc complex Exp and zeqsExp_64fc_A53 run
+ *     under the caller's exception masks, so an unmasked exception raised by an element traps; on return
+ *     the five flags but inexact are clear, as above;
+ *   - the complex functions computed in x87 extended precision (Sin, Cos, Tan, Sinh, Cosh, Tanh, Asin,
+ *     Acos, Atan, Asinh, Acosh, Atanh, Log10, Pow and Powx of 32fc and 64fc) neither read nor write the SSE
+ *     register: they run under the caller's masks, and the flags that they raise stay set beside the
+ *     caller's.
  * All functions may be called from several threads at once; they keep no state and allocate nothing.
  */
 #ifndef ZEQVM_H
@@ -694,9 +719,10 @@ ZEQ_API ZeqStatus zeqsArg_64fc_A26(const Zeq64fc* src, Zeq64f* dst, int len);
 
 /* The complex functions below compute each element in x87 extended precision and round each part once,
  * to double (and then, for 32fc, to float in the caller's rounding direction); all three accuracy suffixes
- * of a function run the same computation. They leave the SSE control register alone: the SSE flags that the
- * computation raises (invalid, divide-by-zero, underflow for a subnormal part, ...) stay set for the caller,
- * while the x87 flags are cleared. */
+ * of a function run the same computation. They leave the SSE register alone: they run under the caller's SSE
+ * exception masks, and the SSE flags that the computation raises (invalid, divide-by-zero, underflow for a
+ * subnormal part, ...) stay set for the caller, while the x87 flags are cleared. Exp, Ln and Sqrt are
+ * computed otherwise, as their notes say. */
 
 /* ---- Exponential ------------------------------------------------------------------------------------------
  * e^z = e^x cos y + i e^x sin y, by vector arithmetic rather than as above: these run under the caller's
@@ -904,7 +930,7 @@ ZEQ_API ZeqStatus zeqsLn_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
  * levels, within about half an ulp a part, with no intermediate overflow or underflow for any finite
  * argument. Infinite and NaN parts follow the usual rules: an infinite imaginary part gives +inf + inf i
  * (with its sign); -inf + yi gives 0 + inf i, +inf + yi gives inf + 0i; NaNs propagate. No status but the
- * argument errors; the SSE exception masks are the caller's during the call.
+ * argument errors. Both widths run under the caller's SSE exception masks.
  * Float: A24 within 1 ulp a part; A21 and A11 run the same single-precision computation, within 4 ulp a
  * part (both use the processor's reciprocal square root estimate, so the last bits differ between
  * processors). Zero, subnormal, infinite and NaN parts (and, at A21/A11, parts of 2^127 or more) are
