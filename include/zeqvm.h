@@ -446,9 +446,11 @@ ZEQ_API ZeqStatus zeqsTanh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ---- Inverse hyperbolic sine -----------------------------------------------------------------------------
  * asinh x. Never a warning: +-inf gives +-inf and NaN a quiet NaN; asinh(-0) is -0 and asinh(-x) is
- * -asinh(x) to the bit. zeqsAsinh_32f_A24 and zeqsAsinh_32f_A11 return a signalling NaN unquieted. In
- * zeqsAsinh_32f_A11, 1.8446743e19 gives 45.0546 where its block of eight holds a larger magnitude and 45.0543
- * among the last length mod 8 elements. */
+ * -asinh(x) to the bit. The float functions return every NaN as it is, a signalling one unquieted. They
+ * compute blocks of eight, and an element's last bits can depend on its block: in zeqsAsinh_32f_A24, 4 takes
+ * a single-precision path in a block of ordinary elements and a double one in a block with a smaller
+ * element; in zeqsAsinh_32f_A11, 1.8446743e19 gives 45.0546 where its block of eight holds a larger
+ * magnitude and 45.0543 among the last length mod 8 elements. */
 ZEQ_API ZeqStatus zeqsAsinh_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsAsinh_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsAsinh_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
@@ -498,8 +500,9 @@ ZEQ_API ZeqStatus zeqsErf_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 /* ---- Complementary error function -----------------------------------------------------------------------
  * erfc(x) = 1 - erf(x), from 2 down to 0. Float: finite x >= 9.19454956, whose erfc is below the least
  * normal float, reports 17 (the result, subnormal or 0, is written all the same); x >= 10.0541954 and +inf
- * give +0, x <= -3.83250666 and -inf give 2, tiny arguments give 1. A NaN gives a quiet NaN with its
- * payload, except in zeqsErfc_32f_A11, which returns it as it came (a signalling NaN stays signalling).
+ * give +0, x <= -3.83250666 and -inf give 2, tiny arguments give 1, except at A11: there +0 and tiny positive
+ * x give 0.99979347, -0 and tiny negative x 1.00020647. A NaN gives a quiet NaN with its payload, except in
+ * zeqsErfc_32f_A11, which returns it as it came (a signalling NaN stays signalling).
  * The high-accuracy and low-accuracy float results at x = -3.83250666 itself are 2 - 2^-23 in groups of four
  * elements without a special argument, and 2 elsewhere.
  * Double: all three names run the same computation, within about 0.6 ulp for x >= 0. Finite x at or above
@@ -725,15 +728,17 @@ ZEQ_API ZeqStatus zeqsArg_64fc_A26(const Zeq64fc* src, Zeq64f* dst, int len);
  * computed otherwise, as their notes say. */
 
 /* ---- Exponential ------------------------------------------------------------------------------------------
- * e^z = e^x cos y + i e^x sin y, by vector arithmetic rather than as above: these run under the caller's
- * SSE exception masks and rounding direction (A50 and A26 mask the exceptions for the call), and clear the
- * SSE flags invalid, denormal, divide-by-zero, overflow and underflow on return. Elements with large or
- * non-finite parts are computed in x87 extended precision. Where y is zero the imaginary part is y
- * (e^(0 - 0i) = 1 - 0i). Status 12 when a part overflows to infinity from an element whose parts are both
- * finite and nonzero: e^(710 + 1i) = 1.2e308 + i inf reports, e^(800 + 0i) = +inf + 0i does not. In 32fc
- * A24 an element with |x| and |y| below 512 overflows the float range without a report (e^(100 + 1i) =
- * +inf + i inf, status 0), while A21 and A11 report it; beyond, all three report. e^(-inf + i inf) = +0 + i0,
- * e^(+inf + i inf) = +inf + iNaN, e^(x + i inf) = NaN + iNaN for finite x, e^(NaN + i0) = NaN + i0.
+ * e^z = e^x cos y + i e^x sin y, by vector arithmetic rather than as above. The 32fc functions and
+ * zeqsExp_64fc_A53 run under the caller's SSE exception masks, zeqsExp_64fc_A50 and A26 mask them for the
+ * call; all clear the SSE flags invalid, denormal, divide-by-zero, overflow and underflow on return.
+ * Elements with large or non-finite parts are computed in x87 extended precision (at 64fc A50 and A26
+ * under the caller's x87 rounding and masks). Where y is zero the imaginary part is y (e^(0 - 0i) =
+ * 1 - 0i). Status 12 when a part overflows to infinity from an element whose parts are both finite and
+ * nonzero: e^(710 + 1i) = 1.2e308 + i inf reports, e^(800 + 0i) = +inf + 0i does not; underflow reports
+ * nothing (e^(-1000 + 1i) = +0 + i0). In 32fc A24 an element with |x| and |y| below 512 overflows the float
+ * range without a report (e^(100 + 1i) = +inf + i inf, status 0), while A21 and A11 report it; beyond, all
+ * three report. e^(-inf + i inf) = +0 + i0, e^(+inf + i inf) = +inf + iNaN, e^(x + i inf) = NaN + iNaN for
+ * finite x, e^(NaN + i0) = NaN + i0.
  * Accuracy, each part in ulps of its own value: A53 and A24 about 0.6, A50, A26, A21 and A11 about 3. */
 ZEQ_API ZeqStatus zeqsExp_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
 ZEQ_API ZeqStatus zeqsExp_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
