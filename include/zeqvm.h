@@ -15,6 +15,8 @@
  *   A24 / A53  high accuracy (HA): within 1 unit in the last place (ulp);
  *   A21 / A50  low accuracy (LA): within 4 ulp;
  *   A11 / A26  enhanced performance (EP): at least 11 (float) or 26 (double) correct bits.
+ * Add, Sub, Sqr, Conj, the real Mul and the real Abs have the high-accuracy suffix only; the rounding
+ * functions and Modf have none. Some levels share one computation, as their notes say.
  * The accuracy holds in round-to-nearest without flush-to-zero; in the other modes the functions lose some
  * accuracy.
  *
@@ -739,7 +741,8 @@ ZEQ_API ZeqStatus zeqsArg_64fc_A26(const Zeq64fc* src, Zeq64f* dst, int len);
  * range without a report (e^(100 + 1i) = +inf + i inf, status 0), while A21 and A11 report it; beyond, all
  * three report. e^(-inf + i inf) = +0 + i0, e^(+inf + i inf) = +inf + iNaN, e^(x + i inf) = NaN + iNaN for
  * finite x, e^(NaN + i0) = NaN + i0.
- * Accuracy, each part in ulps of its own value: A53 and A24 about 0.6, A50, A26, A21 and A11 about 3. */
+ * A50 and A26 are one computation, and so are A21 and A11. Accuracy, each part in ulps of its own value: A53
+ * and A24 about 0.6, A50, A26, A21 and A11 about 3. */
 ZEQ_API ZeqStatus zeqsExp_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);
 ZEQ_API ZeqStatus zeqsExp_64fc_A50(const Zeq64fc* src, Zeq64fc* dst, int len);
 ZEQ_API ZeqStatus zeqsExp_64fc_A26(const Zeq64fc* src, Zeq64fc* dst, int len);
