@@ -346,8 +346,11 @@ ZEQ_API ZeqStatus zeqsTan_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ---- CIS --------------------------------------------------------------------------------------------------
  * cos x + i sin x of real elements into complex ones, by the sine-and-cosine arithmetic of the same level
- * (float A21 and A11 add the large path's last terms in the other order). +-inf gives NaN in both parts with
- * status 0 (no report); NaN gives a quiet NaN in both parts. `dst` must not overlap `src`. */
+ * (float A21 and A11 add the large path's last terms in the other order), with its blocks and ranges: an
+ * element's last bits, and the sign of a NaN's real part, can depend on its neighbours, and a float A11
+ * block that takes the large path gets the large path's accurate values (cos 0 is 1 there, 1.00013578
+ * elsewhere). +-inf gives NaN in both parts with status 0 (no report); NaN gives a quiet NaN in both parts.
+ * `dst` must not overlap `src`. */
 ZEQ_API ZeqStatus zeqsCIS_32fc_A24(const Zeq32f* src, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsCIS_32fc_A21(const Zeq32f* src, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsCIS_32fc_A11(const Zeq32f* src, Zeq32fc* dst, int len);
@@ -602,7 +605,8 @@ ZEQ_API ZeqStatus zeqsAbs_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
  * name argument of its hook call is "vdDiv". Overflowing and underflowing quotients give no warning.
  * A21: the processor's reciprocal estimate and one Newton step (results differ slightly between
  * processors); A11: the estimate alone, without any warning: a zero or subnormal divisor gives +-inf, one
- * above about 8.5e37 a signed zero.
+ * above about 8.5e37 a signed zero, and of two NaN operands the one that survives depends on the element's
+ * place in the array.
  * A50 and A26 run the same computation, which shares one division among four elements: an element's last
  * bit may depend on its neighbours in the array and on the length of the call. */
 ZEQ_API ZeqStatus zeqsDiv_32f_A24(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
