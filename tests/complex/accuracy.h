@@ -1,6 +1,5 @@
-// Accuracy of the complex functions, part by part, against libquadmath's complex functions: samples over
-// boxes of the plane chosen per function (both sides of the branch cuts, the branch points, huge and tiny
-// parts), each part's error in ulps of its own value.
+// Accuracy of the complex functions, part by part, against the catalogue's references: samples over the
+// rows' boxes of the plane, each part's error in ulps of its own value.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/rig/catalogue.h"
 #include "tests/rig/exports.h"
 #include "tests/rig/rig.h"
 
@@ -23,37 +23,15 @@ inline float to_float(double v) {
 
 namespace complex_test {
 
-using Quad = __complex128;
+using rig::Box;
+using rig::near_circle;
+using rig::points;
+using rig::Quad;
+using rig::quad;
 
-// Real parts in [re_lo, re_hi], imaginary parts in [im_lo, im_hi]; `logarithmic` spreads magnitudes over
-// binades (the signs taken from the bounds, which then must not straddle zero).
-struct Box {
-    double re_lo, re_hi, im_lo, im_hi;
-    bool logarithmic = false;
-};
-
-inline double sample(std::mt19937_64& g, double lo, double hi, bool logarithmic) {
-    std::uniform_real_distribution<double> u(0, 1);
-    if (!logarithmic || lo == hi) return lo + (hi - lo) * u(g);
-    const double sign = hi < 0 ? -1 : 1;
-    const double a = std::log(std::fabs(lo)), b = std::log(std::fabs(hi));
-    return sign * std::exp(a + (b - a) * u(g));
-}
-
-inline std::vector<Zeq64fc> points(const std::vector<Box>& boxes, int per_box, unsigned seed) {
-    std::mt19937_64 g(seed);
-    std::vector<Zeq64fc> z;
-    for (const Box& b : boxes)
-        for (int i = 0; i < per_box; ++i)
-            z.push_back({sample(g, b.re_lo, b.re_hi, b.logarithmic), sample(g, b.im_lo, b.im_hi, b.logarithmic)});
-    return z;
-}
-
-inline Quad quad(Zeq64fc z) {
-    Quad q;
-    __real__ q = z.re;
-    __imag__ q = z.im;
-    return q;
+// The reference of a catalogue row.
+inline Quad (*reference_of(const std::string& name))(Quad, Quad) {
+    return rig::find_complex_row(name).reference;
 }
 
 struct Worst {

@@ -10,36 +10,13 @@ using namespace complex_test;
 
 const double inf = INFINITY, nan = NAN;
 
-Quad exp_ref(Quad z, Quad) {
-    return cexpq(z);
-}
-
-// Ordinary arguments, the edges of the vector paths (|x| near 512 and 708.4, |y| near 512, 10000 and 65536,
-// where the low-accuracy double kernel switches a whole block to the large reduction), huge imaginary parts,
-// and real parts whose results are subnormal.
-const std::vector<Box> boxes64 = {
-    {-10, 10, -10, 10},    {-700, 700, -500, 500},  {500, 530, -1, 1},          {705, 709.7, -3, 3},
-    {-3, 3, 65530, 65568}, {-3, 3, -65600, -65500}, {-2, 2, 1e5, 1e300, true},  {-1, 1, 1e-300, 1e-3, true},
-    {-745, -700, -10, 10}, {-760, -740, 0.5, 2},    {-1e-10, 1e-10, -1e4, 1e4},
-};
-const std::vector<Box> boxes32 = {
-    {-10, 10, -10, 10},       {-87, 88, -500, 500},       {-90, 88.7, 400, 12000}, {-3, 3, 9990, 10010},
-    {-2, 2, 1e5, 1e30, true}, {-1, 1, 1e-30, 1e-3, true}, {-103, -87, -10, 10},    {-1e-5, 1e-5, -600, 600},
-};
-
 TEST(ComplexExp, EachPartWithinTheLevel) {
-    const struct {
-        const char* name;
-        double limit;
-    } exports[] = {
-        {"zeqsExp_64fc_A53", 1.0}, {"zeqsExp_64fc_A50", 4.0}, {"zeqsExp_64fc_A26", 4.0},
-        {"zeqsExp_32fc_A24", 1.0}, {"zeqsExp_32fc_A21", 4.0}, {"zeqsExp_32fc_A11", 4.0},
-    };
-    for (const auto& e : exports) {
-        const bool single = std::string(e.name).find("32fc") != std::string::npos;
-        const Worst w = measure(e.name, points(single ? boxes32 : boxes64, 4000, 11), exp_ref);
-        print(e.name, w);
-        EXPECT_LT(w.error, e.limit) << e.name;
+    for (const char* name : {"zeqsExp_64fc_A53", "zeqsExp_64fc_A50", "zeqsExp_64fc_A26", "zeqsExp_32fc_A24",
+                             "zeqsExp_32fc_A21", "zeqsExp_32fc_A11"}) {
+        const rig::ComplexRow& row = rig::find_complex_row(name);
+        const Worst w = measure(name, points(row.boxes, 4000, 11), row.reference);
+        print(name, w);
+        EXPECT_LT(w.error, row.limit) << name;
     }
 }
 
@@ -47,7 +24,7 @@ TEST(ComplexExp, EachPartWithinTheLevel) {
 // nonzero parts within an ulp; the status, and one hook call for a reporting element.
 struct ExpCase {
     Zeq64fc z;
-    Zeq64fc want;  // a part given as 1 is taken from cexpq
+    Zeq64fc want;  // a part given as 1 is taken from the reference
     int status = 0;
 };
 
@@ -71,7 +48,7 @@ void check(const std::string& name, const std::vector<ExpCase>& cases) {
             } else {
                 st = rig::call(e, a.data(), nullptr, out.data(), nullptr, len);
             }
-            const Quad r = cexpq(quad(c.z));
+            const Quad r = reference_of(name)(quad(c.z), {});
             const Zeq64fc got = out[std::size_t(at)];
             const double want[2] = {c.want.re, c.want.im}, have[2] = {got.re, got.im};
             const __float128 ref[2] = {__real__ r, __imag__ r};

@@ -8,47 +8,15 @@ using namespace complex_test;
 
 const double inf = INFINITY, nan = NAN;
 
-// Boxes in the plane of the hyperbolic function's argument; the circular functions see them turned by i.
-// The cuts of acosh lie on the real axis left of 1, those of asinh and atanh on the axes beyond +-i and
-// +-1.
-const std::vector<Box> inverse_boxes = {
-    {-3, 3, -3, 3},
-    {-1e-3, 1e-3, -1e-3, 1e-3},
-    {-5, 5, 0, 1e-300},
-    {-5, 5, -1e-300, -0.0},
-    {0, 1e-300, -5, 5},
-    {-1e-300, -0.0, -5, 5},
-    {0.999, 1.001, -1e-3, 1e-3},
-    {-1.001, -0.999, -1e-3, 1e-3},
-    {-1e-3, 1e-3, 0.999, 1.001},
-    {1e-300, 1e300, 1e-300, 1e300, true},
-    {-1e300, -1e-300, -1e300, -1e-300, true},
-    {1e-320, 1e-305, 1e-320, 1e-305, true},
-};
-
+// The rows' boxes: both sides of the cuts and near the branch points.
 TEST(ComplexInverse, EachPartWithinHalfAnUlpAndABit) {
-    struct Fn {
-        const char* name;
-        Quad (*ref)(Quad, Quad);
-        bool hyperbolic;
-    };
-    const Fn fns[] = {
-        {"Asinh", [](Quad z, Quad) { return casinhq(z); }, true},
-        {"Acosh", [](Quad z, Quad) { return cacoshq(z); }, true},
-        {"Atanh", [](Quad z, Quad) { return catanhq(z); }, true},
-        {"Asin", [](Quad z, Quad) { return casinq(z); }, false},
-        {"Acos", [](Quad z, Quad) { return cacosq(z); }, false},
-        {"Atan", [](Quad z, Quad) { return catanq(z); }, false},
-    };
-    for (const Fn& f : fns) {
-        std::vector<Box> boxes = inverse_boxes;
-        if (!f.hyperbolic)
-            for (Box& b : boxes) b = {b.im_lo, b.im_hi, b.re_lo, b.re_hi, b.logarithmic};
+    for (const char* f : {"Asinh", "Acosh", "Atanh", "Asin", "Acos", "Atan"}) {
         for (const char* code : {"_64fc_A53", "_32fc_A24"}) {
-            const std::string name = std::string("zeqs") + f.name + code;
-            const Worst w = measure(name, points(boxes, 1500, 3), f.ref);
+            const std::string name = std::string("zeqs") + f + code;
+            const rig::ComplexRow& row = rig::find_complex_row(name);
+            const Worst w = measure(name, points(row.boxes, 1500, 3), row.reference);
             print(name, w);
-            EXPECT_LT(w.error, 0.51);
+            EXPECT_LT(w.error, row.limit);
         }
     }
 }
@@ -91,8 +59,8 @@ TEST(ComplexInverse, SpecialValues) {
 // The main path keeps huge and tiny arguments without overflow or loss of the small parts.
 TEST(ComplexInverse, ExtremeArgumentsOnTheMainPath) {
     const std::vector<Zeq64fc> z = {{1e300, 1e300}, {1e-300, 1e-300}, {1.7e308, 1e-300}, {4e-320, 1}};
-    const Worst w = measure("zeqsAcos_64fc_A53", z, [](Quad q, Quad) { return cacosq(q); });
-    EXPECT_LT(w.error, 0.51);
+    const Worst w = measure("zeqsAcos_64fc_A53", z, reference_of("zeqsAcos_64fc_A53"));
+    EXPECT_LT(w.error, rig::find_complex_row("zeqsAcos_64fc_A53").limit);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Ln of complex arrays: each part against libquadmath's clogq at every level, close to |z| = 1 too; the
+// Ln of complex arrays: each part against the row's reference at every level, close to |z| = 1 too; the
 // elements the vector methods hand on; the paths of a pass; the caller's rounding direction.
 #include "tests/complex/accuracy.h"
 
@@ -6,66 +6,30 @@ namespace {
 
 using namespace complex_test;
 
-Quad ln_ref(Quad z, Quad) {
-    return clogq(z);
-}
-
-// Both sides of the cut, the unit circle and its neighbourhood, the axes' neighbourhoods, huge and tiny
-// moduli (within the float range for 32fc, whose conversion drops what lies beyond).
-const std::vector<Box> boxes = {
-    {-4, 4, -4, 4},
-    {-1.5, -0.5, 1e-30, 1e-20, true},
-    {-1.5, -0.5, -1e-20, -1e-30, true},
-    {0.6, 1.05, -0.8, 0.8},
-    {0.9, 1.1, -0.3, 0.3},
-    {1e-30, 1e30, 1e-30, 1e30, true},
-    {-1e30, -1e-30, -1e30, -1e-30, true},
-    {1e-150, 1e150, 1e-150, 1e150, true},
-    {1e-300, 1e300, 1e-300, 1e300, true},
-    {1e-37, 1e-36, 1e-37, 1e-36, true},
-};
-
-// Points at distances of up to `d` from the unit circle, at every angle.
-std::vector<Zeq64fc> near_circle(double d, int n, unsigned seed) {
-    std::vector<Zeq64fc> z;
-    std::mt19937_64 g(seed);
-    std::uniform_real_distribution<double> u(-3.2, 3.2), r(-d, d);
-    for (int i = 0; i < n; ++i) {
-        const double t = u(g), m = 1 + r(g);
-        z.push_back({m * std::cos(t), m * std::sin(t)});
-    }
-    return z;
-}
-
 // Ulps a part: 1 and 4 at the high and low levels, 26 and 11 correct bits at the enhanced-performance ones.
-struct Limit {
-    const char* name;
-    double ulps;
-};
-const Limit limits[] = {
-    {"zeqsLn_64fc_A53", 1.0}, {"zeqsLn_64fc_A50", 4.0}, {"zeqsLn_64fc_A26", 0x1p27},
-    {"zeqsLn_32fc_A24", 1.0}, {"zeqsLn_32fc_A21", 4.0}, {"zeqsLn_32fc_A11", 0x1p13},
-};
+const char* const all_levels[] = {"zeqsLn_64fc_A53", "zeqsLn_64fc_A50", "zeqsLn_64fc_A26",
+                                  "zeqsLn_32fc_A24", "zeqsLn_32fc_A21", "zeqsLn_32fc_A11"};
 
+// The row's boxes: both sides of the cut, the unit circle and its neighbourhood, the axes' neighbourhoods,
+// huge and tiny moduli; and points close to |z| = 1.
 TEST(ComplexLn, EachPartWithinTheLevel) {
-    std::vector<Zeq64fc> z = points(boxes, 4000, 1);
-    for (double d : {1e-3, 1e-8, 1e-15}) {
+    const rig::ComplexRow& first = rig::find_complex_row(all_levels[0]);
+    std::vector<Zeq64fc> z = points(first.boxes, 4000, 1);
+    for (double d : first.circle) {
         const auto c = near_circle(d, 3000, 2);
         z.insert(z.end(), c.begin(), c.end());
     }
-    for (const Limit& l : limits) {
-        const Worst w = measure(l.name, z, ln_ref);
-        print(l.name, w);
-        EXPECT_LE(w.error, l.ulps);
+    for (const char* name : all_levels) {
+        const rig::ComplexRow& row = rig::find_complex_row(name);
+        const Worst w = measure(name, z, row.reference);
+        print(name, w);
+        EXPECT_LE(w.error, row.limit);
     }
 }
 
 }  // namespace
 
 namespace {
-
-const char* const all_levels[] = {"zeqsLn_64fc_A53", "zeqsLn_64fc_A50", "zeqsLn_64fc_A26",
-                                  "zeqsLn_32fc_A24", "zeqsLn_32fc_A21", "zeqsLn_32fc_A11"};
 
 bool is_single(const std::string& name) {
     return name.find("32fc") != std::string::npos;
@@ -129,16 +93,17 @@ TEST(ComplexLn, EachLaneAsIfAlone) {
 // In the directed rounding modes each level stays close to its limit; the enhanced-performance real part
 // once lost its accuracy when rounding up (ln 5 came out as 1.608186).
 TEST(ComplexLn, EveryRoundingDirection) {
-    std::vector<Zeq64fc> z = points(boxes, 400, 7);
+    std::vector<Zeq64fc> z = points(rig::find_complex_row(all_levels[0]).boxes, 400, 7);
     const auto c = near_circle(1e-6, 1000, 8);
     z.insert(z.end(), c.begin(), c.end());
     z.push_back({3, 4});
     for (const std::uint32_t mode : {rig::round_down, rig::round_up, rig::round_zero}) {
         const rig::ScopedMxcsr direction(rig::mxcsr_default | mode);
-        for (const Limit& l : limits) {
-            const Worst w = measure(l.name, z, ln_ref);
-            print(std::string(l.name) + " rounding " + std::to_string(mode >> 13), w);
-            EXPECT_LE(w.error, 2 * l.ulps);
+        for (const char* name : all_levels) {
+            const rig::ComplexRow& row = rig::find_complex_row(name);
+            const Worst w = measure(name, z, row.reference);
+            print(std::string(name) + " rounding " + std::to_string(mode >> 13), w);
+            EXPECT_LE(w.error, 2 * row.limit);
         }
     }
 }

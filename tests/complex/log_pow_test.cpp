@@ -5,26 +5,13 @@ namespace {
 
 using namespace complex_test;
 
-// Both sides of the cut along the negative real axis, the unit circle, huge and tiny moduli.
-const std::vector<Box> log_boxes = {
-    {-4, 4, -4, 4},
-    {-1.5, -0.5, 0, 1e-300},
-    {-1.5, -0.5, -1e-300, -0.0},
-    {0.9, 1.1, -0.3, 0.3},
-    {1e-300, 1e300, 1e-300, 1e300, true},
-    {-1e300, -1e-300, -1e300, -1e-300, true},
-    {1e-320, 1e-310, 1e-320, 1e-310, true},
-};
-
-Quad log10_ref(Quad z, Quad) {
-    return clog10q(z);
-}
-
+// The rows' boxes: both sides of the cut along the negative real axis, the unit circle, huge and tiny moduli.
 TEST(ComplexLog10, EachPartWithinHalfAnUlpAndABit) {
     for (const char* name : {"zeqsLog10_64fc_A53", "zeqsLog10_32fc_A24"}) {
-        const Worst w = measure(name, points(log_boxes, 3000, 1), log10_ref);
+        const rig::ComplexRow& row = rig::find_complex_row(name);
+        const Worst w = measure(name, points(row.boxes, 3000, 1), row.reference);
         print(name, w);
-        EXPECT_LT(w.error, 0.51);
+        EXPECT_LT(w.error, row.limit);
     }
 }
 
@@ -37,9 +24,10 @@ TEST(ComplexLog10, NearTheUnitCircle) {
         const double t = u(g), r = 1 + d(g);
         z.push_back({r * std::cos(t), r * std::sin(t)});
     }
-    const Worst w = measure("zeqsLog10_64fc_A53", z, log10_ref);
+    const rig::ComplexRow& row = rig::find_complex_row("zeqsLog10_64fc_A53");
+    const Worst w = measure(row.name, z, row.reference);
     print("zeqsLog10_64fc_A53 near |z| = 1", w);
-    EXPECT_LT(w.error, 0.51);
+    EXPECT_LT(w.error, row.limit);
 }
 
 }  // namespace
@@ -68,22 +56,22 @@ TEST(ComplexLog10, SpecialValuesHaveNoStatus) {
 
 // a^b through ln a and b ln a rounded to double: the error grows with |b ln a|.
 TEST(ComplexPow, WithinAFewUnitsOfTheRoundedProduct) {
-    const std::vector<Zeq64fc> a = points({{-4, 4, -4, 4}, {0.5, 2, -0.1, 0.1}, {-3, -1, -1e-8, 1e-8}}, 3000, 5);
-    const std::vector<Zeq64fc> b = points({{-4, 4, -4, 4}, {-30, 30, -1, 1}, {-2, 2, 0, 0}}, 3000, 6);
     for (const char* name : {"zeqsPow_64fc_A53", "zeqsPow_64fc_A26"}) {
+        const rig::ComplexRow& row = rig::find_complex_row(name);
+        const std::vector<Zeq64fc> a = points(row.boxes, 3000, 5), b = points(row.second_boxes, 3000, 6);
         const rig::Export& e = rig::find_export(name);
         std::vector<Zeq64fc> out(a.size());
         rig::call(e, a.data(), b.data(), out.data(), nullptr, int(a.size()));
         double worst = 0;
         for (std::size_t i = 0; i < a.size(); ++i) {
-            const Quad r = cpowq(quad(a[i]), quad(b[i]));
+            const Quad r = row.reference(quad(a[i]), quad(b[i]));
             const Quad bl = quad(b[i]) * clogq(quad(a[i]));
             const double scale = ldexp(1.0, -53) * (1 + double(cabsq(bl)));
             const double err = double(cabsq(quad(out[i]) - r) / cabsq(r)) / scale;
             worst = std::max(worst, err);
         }
         std::printf("%s max %.3g units of 2^-53 (1 + |b ln a|)\n", name, worst);
-        EXPECT_LT(worst, 4);
+        EXPECT_LT(worst, row.limit);
     }
 }
 

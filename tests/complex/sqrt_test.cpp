@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/rig/catalogue.h"
 #include "tests/rig/exports.h"
 #include "tests/rig/rig.h"
 
@@ -19,10 +20,7 @@ using rig::bits;
 constexpr double inf = std::numeric_limits<double>::infinity();
 
 __complex128 reference(Zeq64fc z) {
-    __complex128 q;
-    __real__ q = z.re;
-    __imag__ q = z.im;
-    return csqrtq(q);
+    return rig::find_complex_row("zeqsSqrt_64fc_A53").reference(rig::quad(z), {});
 }
 
 std::vector<Zeq64fc> run(const char* name, const std::vector<Zeq64fc>& x) {
@@ -105,7 +103,7 @@ TEST(ComplexSqrt, DoubleAccuracy) {
         ASSERT_FALSE(std::signbit(y[i].re));
     }
     std::printf("zeqsSqrt_64fc_A53        max %.3g ulp a part\n", worst);
-    EXPECT_LE(worst, 0.51);
+    EXPECT_LE(worst, rig::find_complex_row("zeqsSqrt_64fc_A53").limit);
 }
 
 // Rounding down, the remainder of a subnormal part can be -0: it counts as zero, and the part stays right.
@@ -178,7 +176,8 @@ TEST(ComplexSqrt, FloatAccuracy) {
         return rng() & 1 ? -v : v;
     };
     for (auto& z : x) z = {part(), part()};
-    for (const auto& [name, limit] : {std::pair{"zeqsSqrt_32fc_A24", 1.0}, std::pair{"zeqsSqrt_32fc_A21", 4.0}}) {
+    for (const char* name : {"zeqsSqrt_32fc_A24", "zeqsSqrt_32fc_A21"}) {
+        const double limit = rig::find_complex_row(name).limit;
         const auto y = run32(name, x);
         double worst = 0;
         for (int i = 0; i < n; ++i) {

@@ -7,34 +7,16 @@ using namespace complex_test;
 
 const double inf = INFINITY, nan = NAN;
 
-// Ordinary, tiny and huge parts, and the ranges where e^|x| leaves the double or the float range.
-const std::vector<Box> trig_boxes = {
-    {-3, 3, -3, 3},         {-0.01, 0.01, -0.01, 0.01},       {1e-300, 1e-5, 1e-300, 1e-5, true},
-    {-700, 700, -1e6, 1e6}, {-2000, -1, -1e20, -1e-20, true}, {1, 2000, 1e-20, 1e20, true},
-    {-80, 80, -50, 50},
-};
-
+// The rows' boxes: ordinary, tiny and huge parts, and the ranges where e^|x| leaves the double or the float
+// range.
 TEST(ComplexTrig, EachPartWithinHalfAnUlpAndABit) {
-    struct Fn {
-        const char* name;
-        Quad (*ref)(Quad, Quad);
-        bool hyperbolic;
-    };
-    const Fn fns[] = {
-        {"Sinh", [](Quad z, Quad) { return csinhq(z); }, true}, {"Cosh", [](Quad z, Quad) { return ccoshq(z); }, true},
-        {"Sin", [](Quad z, Quad) { return csinq(z); }, false},  {"Cos", [](Quad z, Quad) { return ccosq(z); }, false},
-        {"Tanh", [](Quad z, Quad) { return ctanhq(z); }, true}, {"Tan", [](Quad z, Quad) { return ctanq(z); }, false},
-    };
-    for (const Fn& f : fns) {
-        // The circular functions see the plane turned by i: swap the roles of the parts in the boxes.
-        std::vector<Box> boxes = trig_boxes;
-        if (!f.hyperbolic)
-            for (Box& b : boxes) b = {b.im_lo, b.im_hi, b.re_lo, b.re_hi, b.logarithmic};
+    for (const char* f : {"Sinh", "Cosh", "Sin", "Cos", "Tanh", "Tan"}) {
         for (const char* code : {"_64fc_A53", "_32fc_A24"}) {
-            const std::string name = std::string("zeqs") + f.name + code;
-            const Worst w = measure(name, points(boxes, 2000, 2), f.ref);
+            const std::string name = std::string("zeqs") + f + code;
+            const rig::ComplexRow& row = rig::find_complex_row(name);
+            const Worst w = measure(name, points(row.boxes, 2000, 2), row.reference);
             print(name, w);
-            EXPECT_LT(w.error, 0.51);
+            EXPECT_LT(w.error, row.limit);
         }
     }
 }

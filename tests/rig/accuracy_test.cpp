@@ -68,8 +68,14 @@ void check(const Row& row, const rig::Export& e) {
     for (const auto& b : seconds) {
         std::vector<T> r1(x.size()), r2(x.size());
         const bool scalar = e.shape == rig::Shape::with_scalar;
-        rig::call(e, x.data(), b.empty() ? nullptr : b.data(), r1.data(), r2.data(), int(x.size()),
-                  scalar ? &b[0] : nullptr);
+        if (row.complex_result) {  // the parts interleaved in one destination
+            std::vector<T> parts(2 * x.size());
+            rig::call(e, x.data(), nullptr, parts.data(), nullptr, int(x.size()));
+            for (std::size_t i = 0; i < x.size(); ++i) r1[i] = parts[2 * i], r2[i] = parts[2 * i + 1];
+        } else {
+            rig::call(e, x.data(), b.empty() ? nullptr : b.data(), r1.data(), r2.data(), int(x.size()),
+                      scalar ? &b[0] : nullptr);
+        }
         Worst<T> w1, w2;
         for (std::size_t i = 0; i < x.size(); ++i) {
             const __float128 q = __float128(x[i]);

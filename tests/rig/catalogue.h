@@ -5,6 +5,7 @@
 
 #include <quadmath.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,75 @@ struct Row {
     __float128 (*second_reference)(__float128) = nullptr;
     double (*scalar64_2)(double, double) = nullptr;
     float (*scalar32_2)(float, float) = nullptr;
+    // Float functions of one argument: the C library's double function of each destination, which the sweep
+    // over every float takes as the reference (its error, under a few double ulps, is 2^-28 of a float ulp).
+    // None: the quad reference alone.
+    double (*reference64)(double) = nullptr;
+    double (*second_reference64)(double) = nullptr;
+    // Where the C library has no such function: the value refined in double by Newton's method from a start
+    // near it (the high-accuracy level's result); NaN where the start is of no use.
+    double (*refine64)(double x, double start) = nullptr;
+    // A complex result (CIS): the first reference gives the real part, the second the imaginary part.
+    bool complex_result = false;
 };
 
 const std::vector<Row>& catalogue();
 const Row* find_row(const std::string& name);
+
+// Sets reference64 on the float rows of each family named, "Exp" for zeqsExp_32f_A24 and its levels.
+struct DoubleReference {
+    const char* family;
+    double (*first)(double);
+    double (*second)(double) = nullptr;
+};
+void set_double_references(std::vector<Row>& rows, const std::vector<DoubleReference>& references);
+
+// ---- complex functions -----------------------------------------------------------------------------------
+
+using Quad = __complex128;
+
+// Real parts in [re_lo, re_hi], imaginary parts in [im_lo, im_hi]; `logarithmic` spreads magnitudes over
+// binades (the signs taken from the bounds, which then must not straddle zero), and `either_sign` then gives
+// each part a random sign.
+struct Box {
+    double re_lo, re_hi, im_lo, im_hi;
+    bool logarithmic = false;
+    bool either_sign = false;
+};
+// `per_box` points from each box, from a fixed seed.
+std::vector<Zeq64fc> points(const std::vector<Box>& boxes, int per_box, std::uint64_t seed);
+// Points at distances of up to `d` from the unit circle, at every angle.
+std::vector<Zeq64fc> near_circle(double d, int n, std::uint64_t seed);
+// The boxes turned by i: the circular functions see the plane of the hyperbolic ones that way.
+std::vector<Box> turned(const std::vector<Box>& boxes);
+
+// How an error is counted: each part in ulps of its own value; in ulps of the modulus of the exact result
+// (the enhanced-performance arithmetic, whose parts may cancel); or for powers, the relative error in units
+// of 2^-p (1 + |b ln a|), p the format's precision, since b ln a is rounded before its exponential.
+enum class Metric { parts, normwise, power };
+
+// Complex functions, and the real functions of one complex argument (Abs, Arg).
+struct ComplexRow {
+    std::string name;
+    Level level;
+    Quad (*reference)(Quad, Quad);  // the second argument is b of Pow and the arithmetic, or the scalar of Powx
+    double limit;                   // ulps, or units of the metric
+    std::vector<Box> boxes;         // of the first argument
+    std::vector<Box> second_boxes = {};
+    std::vector<Zeq64fc> scalars = {};             // Powx
+    std::vector<double> circle = {};               // distances from |z| = 1 sampled besides the boxes
+    __float128 (*real_reference)(Quad) = nullptr;  // in place of `reference` for a real result
+    Metric metric = Metric::parts;
+};
+
+const std::vector<ComplexRow>& complex_catalogue();
+// The row of that name; throws for an unknown one.
+const ComplexRow& find_complex_row(const std::string& name);
+inline Quad quad(Zeq64fc z) {
+    Quad q;
+    __real__ q = z.re;
+    __imag__ q = z.im;
+    return q;
+}
 
 }  // namespace rig

@@ -1,0 +1,830 @@
+// The accuracy sweep: every finite float through each float function of one argument, and at least ten
+// million well-spread inputs of every other function, on all cores; writes docs/accuracy.md.
+//
+// The float functions of one argument take the C library's double function as the reference (its error, a
+// few double ulps, is 2^-28 of a float ulp), and the quad reference wherever the double one leaves the
+// result near its limit or above the worst seen, so that the limits are judged and the worst reported in
+// quad precision. The levels of a function are measured in one pass, the reference computed once an input;
+// levels that share a kernel are called once. The other functions are sampled from the rows' domains and
+// thresholds (real) or boxes (complex) from fixed seeds, against quad references.
+#include <immintrin.h>
+#include <sys/utsname.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/rig/catalogue.h"
+#include "tests/rig/exports.h"
+#include "tests/rig/rig.h"
+
+namespace {
+
+using rig::ComplexRow;
+using rig::Elem;
+using rig::Export;
+using rig::Quad;
+using rig::Row;
+
+// ---- results ---------------------------------------------------------------------------------------------
+
+// The worst error of one destination of one export, with its input.
+struct Worst {
+    double err = 0;
+    double x = 0, y = 0, x2 = 0, y2 = 0;  // the input: x (+ y i), and the second argument
+    bool single = false, complex_in = false, two_args = false;
+    std::uint64_t beyond = 0;  // inputs whose error exceeds the limit
+    void take(const Worst& o) {
+        beyond += o.beyond;
+        if (o.err > err || (o.err != o.err && err == err)) {
+            const std::uint64_t b = beyond;
+            *this = o;
+            beyond = b;
+        }
+    }
+};
+
+struct Result {
+    std::string name, area, what;  // what: "" or the destination or the metric
+    rig::Level level;
+    double limit;
+    bool single;
+    bool exhaustive;
+    std::uint64_t inputs;
+    Worst worst;
+    double seconds;
+};
+
+std::string hex_bits(double v, bool single) {
+    return single ? rig::hex(float(v)) : rig::hex(v);
+}
+std::string decimal(double v, bool single) {
+    char b[64];
+    std::snprintf(b, sizeof b, single ? "%.9g" : "%.17g", v);
+    return b;
+}
+
+// ---- progress -------------------------------------------------------------------------------------------
+
+struct Progress {
+    std::string label;
+    std::uint64_t total = 1;
+    std::atomic<std::uint64_t> done{0};
+    std::chrono::steady_clock::time_point start;
+    std::function<std::string()> worst;
+};
+
+void report_progress(const Progress& p, bool final) {
+    const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - p.start).count();
+    const std::uint64_t d = p.done.load();
+    const double frac = double(d) / double(p.total);
+    const double eta = frac > 0 ? t * (1 - frac) / frac : 0;
+    std::fprintf(stderr, "\r\033[K%-22s %5.1f%% %s  %.0fs, %s", p.label.c_str(), 100 * frac,
+                 p.worst ? p.worst().c_str() : "", t,
+                 final ? "done" : ("ETA " + std::to_string(int(eta)) + "s").c_str());
+    if (final) std::fprintf(stderr, "\n");
+    std::fflush(stderr);
+}
+
+unsigned thread_count() {
+    const char* e = std::getenv("ZEQ_SWEEP_THREADS");
+    if (e) return unsigned(std::max(1, std::atoi(e)));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Runs work(chunk) for chunks 0 .. n-1 on all cores, with the progress line.
+void parallel(Progress& p, std::uint64_t chunks, std::uint64_t per_chunk,
+              const std::function<void(std::uint64_t, unsigned)>& work, unsigned threads) {
+    std::atomic<std::uint64_t> next{0};
+    p.total = chunks * per_chunk;
+    p.start = std::chrono::steady_clock::now();
+    std::vector<std::thread> pool;
+    std::atomic<unsigned> running{threads};
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back([&, t] {
+            for (std::uint64_t c; (c = next.fetch_add(1)) < chunks;) {
+                work(c, t);
+                p.done += per_chunk;
+            }
+            --running;
+        });
+    for (int tick = 0; running.load() > 0; ++tick) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (tick % 10 == 9 && running.load() > 0) report_progress(p, false);
+    }
+    for (auto& th : pool) th.join();
+    report_progress(p, true);
+}
+
+// ---- errors ---------------------------------------------------------------------------------------------
+
+// The ulp error of a float against a double reference, as rig::ulp_error counts it against a quad one.
+double float_error(float y, double ref) {
+    // The common case from the bits: ref finite and within the float range, y finite.
+    const std::uint64_t rb = rig::bits(ref);
+    const int biased = int((rb >> 52) & 0x7FF);
+    if (biased < 1023 + 128 && std::isfinite(y)) {
+        const int e = std::max(biased - 1023, -126);
+        const double inverse_ulp = rig::from_bits<double>(std::uint64_t(23 - e + 1023) << 52);
+        return std::fabs(double(y) - ref) * inverse_ulp;
+    }
+    if (std::isnan(y) || std::isnan(ref)) return (std::isnan(y) && std::isnan(ref)) ? 0.0 : INFINITY;
+    if (std::fabs(ref) >= 0x1.ffffffp127) ref = ref > 0 ? INFINITY : -INFINITY;  // rounds to infinity
+    if (std::isinf(y) || std::isinf(ref)) return double(y) == ref ? 0.0 : INFINITY;
+    int e = ref == 0 ? -126 : std::ilogb(ref);
+    if (e < -126) e = -126;
+    return std::fabs(double(y) - ref) / std::ldexp(1.0, e - 23);
+}
+
+// Exports of a row and the levels of a function that share a kernel.
+const void* kernel_of(const Export& e) {
+    return e.table[e.slot];
+}
+
+// ---- the float functions of one argument, every finite input --------------------------------------------
+
+struct Level {
+    const Row* row;
+    const Export* e;
+    double limit;
+    int same_as;  // an earlier level with the same kernel, or -1
+};
+
+std::vector<Result> exhaustive(const std::vector<const Row*>& rows, unsigned threads, const std::string& area) {
+    std::vector<Level> levels;
+    for (const Row* r : rows) {
+        const Export& e = rig::find_export(r->name);
+        Level l{r, &e, r->limit > 0 ? r->limit : rig::ulp_limit<float>(r->level), -1};
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            if (kernel_of(*levels[i].e) == kernel_of(e)) l.same_as = int(i);
+        levels.push_back(l);
+    }
+    const Row& first = *rows[0];
+    const bool two = first.second_reference != nullptr;
+    // The high-accuracy level gives the start of the refined references.
+    int ha = 0;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        if (levels[i].row->level == rig::Level::ha) ha = int(i);
+
+    constexpr std::uint64_t chunk = 1 << 16;
+    const std::uint64_t chunks = (std::uint64_t(1) << 32) / chunk;
+    const std::size_t nl = levels.size();
+    // Per thread and level, per destination.
+    std::vector<std::vector<Worst>> worst(threads, std::vector<Worst>(2 * nl));
+    std::mutex shown_mutex;
+    Progress p;
+    p.label = first.name.substr(0, first.name.rfind('_'));
+    std::vector<double> shown(2 * nl, 0);
+    p.worst = [&] {
+        std::lock_guard<std::mutex> lock(shown_mutex);
+        std::string s;
+        char b[48];
+        for (std::size_t i = 0; i < nl; ++i) {
+            std::snprintf(b, sizeof b, " %s %.3g",
+                          levels[i].row->name.substr(levels[i].row->name.rfind('_') + 1).c_str(),
+                          std::max(shown[2 * i], shown[2 * i + 1]));
+            s += b;
+        }
+        return s;
+    };
+    struct Buffers {
+        std::vector<float> x, parts;
+        std::vector<std::vector<float>> r1, r2;
+    };
+    std::vector<Buffers> buffers(threads);
+    for (Buffers& b : buffers)
+        b = {std::vector<float>(chunk), std::vector<float>(2 * chunk),
+             std::vector<std::vector<float>>(nl, std::vector<float>(chunk)),
+             std::vector<std::vector<float>>(nl, std::vector<float>(chunk))};
+    const auto work = [&](std::uint64_t c, unsigned t) {
+        auto& [x, parts, r1, r2] = buffers[t];
+        for (std::uint64_t i = 0; i < chunk; ++i) x[i] = rig::from_bits<float>(std::uint32_t(c * chunk + i));
+        for (std::size_t l = 0; l < nl; ++l) {
+            if (levels[l].same_as >= 0) continue;
+            const Row& row = *levels[l].row;
+            if (row.complex_result) {
+                rig::call(*levels[l].e, x.data(), nullptr, parts.data(), nullptr, int(chunk));
+                for (std::uint64_t i = 0; i < chunk; ++i) r1[l][i] = parts[2 * i], r2[l][i] = parts[2 * i + 1];
+            } else {
+                rig::call(*levels[l].e, x.data(), nullptr, r1[l].data(), r2[l].data(), int(chunk));
+            }
+        }
+        for (std::size_t l = 0; l < nl; ++l)
+            if (levels[l].same_as >= 0) {
+                r1[l] = r1[std::size_t(levels[l].same_as)];
+                r2[l] = r2[std::size_t(levels[l].same_as)];
+            }
+        std::vector<Worst>& w = worst[t];
+        for (std::uint64_t i = 0; i < chunk; ++i) {
+            const float xi = x[i];
+            if (!std::isfinite(xi)) continue;
+            const double xd = xi;
+            double ref[2];
+            if (first.reference64) {
+                ref[0] = first.reference64(xd);
+                ref[1] = two ? first.second_reference64(xd) : 0;
+            } else if (first.refine64) {
+                ref[0] = first.refine64(xd, r1[std::size_t(ha)][i]);
+            } else {
+                ref[0] = NAN;  // none: quad below
+            }
+            bool have_quad = false;
+            __float128 q[2];
+            const auto quad_ref = [&] {
+                if (!have_quad) {
+                    q[0] = first.reference(__float128(xi));
+                    q[1] = two ? first.second_reference(__float128(xi)) : 0;
+                    have_quad = true;
+                }
+            };
+            const bool usable = (first.reference64 || first.refine64) && !std::isnan(ref[0]);
+            for (std::size_t l = 0; l < nl; ++l)
+                for (int d = 0; d < (two ? 2 : 1); ++d) {
+                    const float y = d ? r2[l][i] : r1[l][i];
+                    Worst& k = w[2 * l + std::size_t(d)];
+                    double e = usable ? float_error(y, ref[d]) : INFINITY;
+                    // Errors near or beyond the limit are judged in quad precision (the first thousand
+                    // beyond it, after which the double reference is trusted), and so is the worst at the end.
+                    const double limit = levels[l].limit;
+                    if (!usable || (e > limit - 0x1p-16 && (e <= limit + 0x1p-10 || k.beyond < 1000))) {
+                        quad_ref();
+                        e = rig::ulp_error(y, q[d]);
+                    }
+                    if (e > levels[l].limit) ++k.beyond;
+                    if (e > k.err || (e != e && k.err == k.err)) {
+                        k.err = e;
+                        k.x = xd;
+                        k.single = true;
+                    }
+                }
+        }
+        std::lock_guard<std::mutex> lock(shown_mutex);
+        for (std::size_t j = 0; j < 2 * nl; ++j) shown[j] = std::max(shown[j], w[j].err);
+    };
+    const auto t0 = std::chrono::steady_clock::now();
+    parallel(p, chunks, chunk, work, threads);
+    const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::vector<Result> out;
+    const std::uint64_t finite = (std::uint64_t(1) << 32) - (std::uint64_t(1) << 24) + 2;
+    for (std::size_t l = 0; l < nl; ++l)
+        for (int d = 0; d < (two ? 2 : 1); ++d) {
+            Worst all;
+            for (unsigned t = 0; t < threads; ++t) all.take(worst[t][2 * l + std::size_t(d)]);
+            const Row& row = *levels[l].row;
+            {  // the worst input again, in quad precision
+                const float xw = float(all.x);
+                float y[2] = {0, 0}, parts2[2];
+                if (row.complex_result) {
+                    rig::call(*levels[l].e, &xw, nullptr, parts2, nullptr, 1);
+                    y[0] = parts2[0], y[1] = parts2[1];
+                } else {
+                    rig::call(*levels[l].e, &xw, nullptr, &y[0], &y[1], 1);
+                }
+                const __float128 qw = d ? row.second_reference(__float128(xw)) : row.reference(__float128(xw));
+                all.err = rig::ulp_error(y[d], qw);
+            }
+            std::string what;
+            if (two) what = row.complex_result ? (d ? "imaginary part" : "real part") : (d ? "second" : "first");
+            out.push_back({row.name, area, what, row.level, levels[l].limit, true, true, finite, all, secs});
+        }
+    return out;
+}
+
+// ---- sampled real functions --------------------------------------------------------------------------------
+
+template <class T>
+std::vector<T> sample_domains(const std::vector<rig::Domain>& domains, std::size_t total, std::uint64_t& seed) {
+    std::vector<T> v;
+    const int per = int((total + domains.size() - 1) / domains.size());
+    for (const auto& d : domains) {
+        const auto s = rig::spread(T(d.lo), T(d.hi), per, seed++);
+        v.insert(v.end(), s.begin(), s.end());
+    }
+    return v;
+}
+
+template <class T>
+std::vector<Result> sampled_real(const std::vector<const Row*>& rows, std::size_t n, unsigned threads,
+                                 const std::string& area) {
+    const Row& first = *rows[0];
+    std::vector<Level> levels;
+    for (const Row* r : rows) {
+        const Export& e = rig::find_export(r->name);
+        Level l{r, &e, r->limit > 0 ? r->limit : rig::ulp_limit<T>(r->level), -1};
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            if (kernel_of(*levels[i].e) == kernel_of(e)) l.same_as = int(i);
+        levels.push_back(l);
+    }
+    const std::size_t nl = levels.size();
+    const bool binary = first.reference2 != nullptr, powx = binary && !first.scalars.empty();
+    const bool two = first.second_reference != nullptr;
+    // The first arguments: each domain's share, the thresholds and 64 neighbours on each side.
+    std::uint64_t seed = 1;
+    const std::size_t per_scalar = powx ? (n + first.scalars.size() - 1) / first.scalars.size() : n;
+    std::vector<T> x = sample_domains<T>(first.domains, per_scalar, seed);
+    for (const double t : first.thresholds)
+        for (const T v : rig::neighbours(T(t), 64)) x.push_back(v);
+    std::vector<T> y;  // the second arguments, paired at random; or the scalars of Powx in turn
+    std::vector<T> xs = x;
+    if (powx) {
+        xs.clear();
+        for (const double s : first.scalars) {
+            xs.insert(xs.end(), x.begin(), x.end());
+            y.insert(y.end(), x.size(), T(s));
+        }
+    } else if (binary) {
+        const std::vector<T> pool = sample_domains<T>(first.second_domains, x.size(), seed);
+        std::mt19937_64 rng(99);
+        y.resize(x.size());
+        for (auto& v : y) v = pool[rng() % pool.size()];
+    }
+    const std::size_t total = xs.size();
+    constexpr std::size_t chunk = 4096;
+    const std::size_t chunks = (total + chunk - 1) / chunk;
+    std::vector<std::vector<Worst>> worst(threads, std::vector<Worst>(2 * nl));
+    Progress p;
+    p.label = first.name.substr(0, first.name.rfind('_'));
+    const auto work = [&](std::uint64_t c, unsigned t) {
+        const std::size_t b = c * chunk, len = std::min(chunk, total - b);
+        std::vector<std::vector<T>> r1(nl, std::vector<T>(len)), r2(nl, std::vector<T>(len));
+        std::vector<T> parts(2 * len);
+        for (std::size_t l = 0; l < nl; ++l) {
+            if (levels[l].same_as >= 0) {
+                r1[l] = r1[std::size_t(levels[l].same_as)];
+                r2[l] = r2[std::size_t(levels[l].same_as)];
+                continue;
+            }
+            const Export& e = *levels[l].e;
+            if (levels[l].row->complex_result) {
+                rig::call(e, xs.data() + b, nullptr, parts.data(), nullptr, int(len));
+                for (std::size_t i = 0; i < len; ++i) r1[l][i] = parts[2 * i], r2[l][i] = parts[2 * i + 1];
+            } else if (powx) {
+                // One call a scalar: chunks never straddle two scalars' runs when the run is a multiple; else split.
+                std::size_t i = 0;
+                while (i < len) {
+                    std::size_t j = i + 1;
+                    while (j < len && rig::bits(y[b + j]) == rig::bits(y[b + i])) ++j;
+                    rig::call(e, xs.data() + b + i, nullptr, r1[l].data() + i, nullptr, int(j - i), &y[b + i]);
+                    i = j;
+                }
+            } else {
+                rig::call(e, xs.data() + b, binary ? y.data() + b : nullptr, r1[l].data(), r2[l].data(), int(len));
+            }
+        }
+        std::vector<Worst>& w = worst[t];
+        for (std::size_t i = 0; i < len; ++i) {
+            const T xi = xs[b + i];
+            if (!std::isfinite(xi) || (binary && !std::isfinite(y[b + i]))) continue;
+            const __float128 q0 =
+                binary ? first.reference2(__float128(xi), __float128(y[b + i])) : first.reference(__float128(xi));
+            const __float128 q1 = two ? first.second_reference(__float128(xi)) : 0;
+            for (std::size_t l = 0; l < nl; ++l)
+                for (int d = 0; d < (two ? 2 : 1); ++d) {
+                    const double e = rig::ulp_error(d ? r2[l][i] : r1[l][i], d ? q1 : q0);
+                    Worst& k = w[2 * l + std::size_t(d)];
+                    if (e > levels[l].limit) ++k.beyond;
+                    if (e > k.err || (e != e && k.err == k.err)) {
+                        k.err = e;
+                        k.x = double(xi);
+                        k.x2 = binary ? double(y[b + i]) : 0;
+                        k.two_args = binary;
+                        k.single = sizeof(T) == 4;
+                    }
+                }
+        }
+    };
+    const auto t0 = std::chrono::steady_clock::now();
+    parallel(p, chunks, chunk, work, threads);
+    const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::vector<Result> out;
+    for (std::size_t l = 0; l < nl; ++l)
+        for (int d = 0; d < (two ? 2 : 1); ++d) {
+            Worst all;
+            for (unsigned t = 0; t < threads; ++t) all.take(worst[t][2 * l + std::size_t(d)]);
+            const Row& row = *levels[l].row;
+            std::string what;
+            if (two) what = row.complex_result ? (d ? "imaginary part" : "real part") : (d ? "second" : "first");
+            out.push_back({row.name, area, what, row.level, levels[l].limit, sizeof(T) == 4, false, total, all, secs});
+        }
+    return out;
+}
+
+// ---- sampled complex functions -----------------------------------------------------------------------------
+
+// A double rounded to float as the processor does it, beyond the float range too.
+float to_float(double v) {
+    return _mm_cvtss_f32(_mm_cvtsd_ss(_mm_setzero_ps(), _mm_set_sd(v)));
+}
+
+struct ComplexLevel {
+    const ComplexRow* row;
+    const Export* e;
+    int same_as;
+};
+
+std::vector<Result> sampled_complex(const std::vector<const ComplexRow*>& rows, std::size_t n, unsigned threads,
+                                    const std::string& area) {
+    const ComplexRow& first = *rows[0];
+    std::vector<ComplexLevel> levels;
+    for (const ComplexRow* r : rows) {
+        const Export& e = rig::find_export(r->name);
+        ComplexLevel l{r, &e, -1};
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            if (kernel_of(*levels[i].e) == kernel_of(e)) l.same_as = int(i);
+        levels.push_back(l);
+    }
+    const std::size_t nl = levels.size();
+    const Export& e0 = *levels[0].e;
+    const bool single = e0.in == Elem::c32;
+    const bool binary = e0.shape == rig::Shape::two_sources, powx = e0.shape == rig::Shape::with_scalar;
+    const bool real_out = first.real_reference != nullptr;
+    const std::size_t per_scalar = powx ? (n + first.scalars.size() - 1) / first.scalars.size() : n;
+    const std::size_t extra = first.circle.empty() ? 0 : per_scalar / 10;
+    const std::size_t boxed = per_scalar - extra * first.circle.size();
+    std::vector<Zeq64fc> z = rig::points(first.boxes, int((boxed + first.boxes.size() - 1) / first.boxes.size()), 11);
+    std::uint64_t seed = 12;
+    for (const double d : first.circle) {
+        const auto c = rig::near_circle(d, int(extra), seed++);
+        z.insert(z.end(), c.begin(), c.end());
+    }
+    // The float arguments, widened back, are what the reference sees; those beyond the float range go.
+    const auto narrow = [&](std::vector<Zeq64fc>& v) {
+        if (!single) return;
+        std::vector<Zeq64fc> kept;
+        for (const Zeq64fc& a : v) {
+            const Zeq64fc f = {double(to_float(a.re)), double(to_float(a.im))};
+            if (std::isfinite(f.re) && std::isfinite(f.im)) kept.push_back(f);
+        }
+        v = kept;
+    };
+    narrow(z);
+    std::vector<Zeq64fc> a, b;
+    if (powx) {
+        for (const Zeq64fc& s : first.scalars) {
+            a.insert(a.end(), z.begin(), z.end());
+            b.insert(b.end(), z.size(), s);
+        }
+        narrow(b);
+    } else {
+        a = z;
+        if (binary) {
+            std::vector<Zeq64fc> pool = rig::points(
+                first.second_boxes, int((a.size() + first.second_boxes.size() - 1) / first.second_boxes.size()), 13);
+            narrow(pool);
+            std::mt19937_64 rng(99);
+            b.resize(a.size());
+            for (auto& v : b) v = pool[rng() % pool.size()];
+        }
+    }
+    const std::size_t total = a.size();
+    constexpr std::size_t chunk = 2048;
+    const std::size_t chunks = (total + chunk - 1) / chunk;
+    std::vector<std::vector<Worst>> worst(threads, std::vector<Worst>(nl));
+    Progress p;
+    p.label = first.name.substr(0, first.name.rfind('_'));
+    const int digits = single ? 24 : 53;
+    const auto work = [&](std::uint64_t c, unsigned t) {
+        const std::size_t base = c * chunk, len = std::min(chunk, total - base);
+        std::vector<std::vector<Zeq64fc>> out(nl, std::vector<Zeq64fc>(len));
+        std::vector<Zeq32fc> fa(len), fb(len), fo(len);
+        std::vector<float> fr(len);
+        std::vector<double> dr(len);
+        if (single)
+            for (std::size_t i = 0; i < len; ++i) {
+                fa[i] = {float(a[base + i].re), float(a[base + i].im)};
+                if (!b.empty()) fb[i] = {float(b[base + i].re), float(b[base + i].im)};
+            }
+        for (std::size_t l = 0; l < nl; ++l) {
+            if (levels[l].same_as >= 0) {
+                out[l] = out[std::size_t(levels[l].same_as)];
+                continue;
+            }
+            const Export& e = *levels[l].e;
+            const auto run = [&](std::size_t i, std::size_t m) {
+                void* dst = real_out ? (single ? (void*)(fr.data() + i) : (void*)(dr.data() + i))
+                                     : (single ? (void*)(fo.data() + i) : (void*)(out[l].data() + i));
+                const void* src1 = single ? (const void*)(fa.data() + i) : (const void*)(a.data() + base + i);
+                const void* src2 = b.empty() ? nullptr
+                                   : single  ? (const void*)(fb.data() + i)
+                                             : (const void*)(b.data() + base + i);
+                rig::call(e, src1, src2, dst, nullptr, int(m), src2);
+            };
+            if (powx) {
+                std::size_t i = 0;
+                while (i < len) {
+                    std::size_t j = i + 1;
+                    while (j < len && std::memcmp(&b[base + j], &b[base + i], sizeof(Zeq64fc)) == 0) ++j;
+                    run(i, j - i);
+                    i = j;
+                }
+            } else {
+                run(0, len);
+            }
+            for (std::size_t i = 0; i < len; ++i) {
+                if (real_out)
+                    out[l][i] = {single ? double(fr[i]) : dr[i], 0};
+                else if (single)
+                    out[l][i] = {fo[i].re, fo[i].im};
+            }
+        }
+        std::vector<Worst>& w = worst[t];
+        for (std::size_t i = 0; i < len; ++i) {
+            const Zeq64fc x = a[base + i];
+            const Zeq64fc y = b.empty() ? Zeq64fc{0, 0} : b[base + i];
+            Quad r{};
+            __float128 rr = 0;
+            if (real_out)
+                rr = first.real_reference(rig::quad(x));
+            else
+                r = first.reference(rig::quad(x), rig::quad(y));
+            for (std::size_t l = 0; l < nl; ++l) {
+                const Zeq64fc got = out[l][i];
+                const ComplexRow& row = *levels[l].row;
+                const auto part_error = [&](double v, __float128 ref) {
+                    return single ? rig::ulp_error(float(v), ref) : rig::ulp_error(v, ref);
+                };
+                double err;
+                if (real_out) {
+                    err = part_error(got.re, rr);
+                } else {
+                    const double pe = std::max(part_error(got.re, crealq(r)), part_error(got.im, cimagq(r)));
+                    err = pe;
+                    const bool finite =
+                        std::isfinite(got.re) && std::isfinite(got.im) && finiteq(crealq(r)) && finiteq(cimagq(r));
+                    if (row.metric == rig::Metric::normwise && finite) {
+                        const __float128 m = hypotq(crealq(r), cimagq(r));
+                        const __float128 dd = hypotq(__float128(got.re) - crealq(r), __float128(got.im) - cimagq(r));
+                        const int ex = m == 0 ? 0 : ilogbq(m);
+                        err = double(dd / scalbnq(1, ex - (digits - 1)));
+                    } else if (row.metric == rig::Metric::power && finite && cabsq(r) != 0) {
+                        const Quad bl = rig::quad(y) * clogq(rig::quad(x));
+                        const double scale = std::ldexp(1.0, -digits) * (1 + double(cabsq(bl)));
+                        err = double(cabsq(rig::quad(got) - r) / cabsq(r)) / scale;
+                    } else if (row.metric != rig::Metric::parts && !(pe == pe && pe < INFINITY)) {
+                        err = pe;  // a result of the wrong class
+                    } else if (row.metric != rig::Metric::parts) {
+                        err = 0;
+                    }
+                }
+                Worst& k = w[l];
+                if (err > row.limit) ++k.beyond;
+                if (err > k.err || (err != err && k.err == k.err)) {
+                    k.err = err;
+                    k.x = x.re, k.y = x.im, k.x2 = y.re, k.y2 = y.im;
+                    k.complex_in = true;
+                    k.two_args = binary || powx;
+                    k.single = single;
+                }
+            }
+        }
+    };
+    const auto t0 = std::chrono::steady_clock::now();
+    parallel(p, chunks, chunk, work, threads);
+    const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::vector<Result> res;
+    for (std::size_t l = 0; l < nl; ++l) {
+        Worst all;
+        for (unsigned t = 0; t < threads; ++t) all.take(worst[t][l]);
+        const ComplexRow& row = *levels[l].row;
+        const std::string what = row.metric == rig::Metric::normwise ? "normwise"
+                                 : row.metric == rig::Metric::power  ? "units of 2^-p (1 + |b ln a|)"
+                                                                     : "";
+        res.push_back({row.name, area, what, row.level, row.limit, single, false, total, all, secs});
+    }
+    return res;
+}
+
+// ---- the report -------------------------------------------------------------------------------------------
+
+std::string processor() {
+    std::ifstream f("/proc/cpuinfo");
+    std::string line;
+    while (std::getline(f, line))
+        if (line.rfind("model name", 0) == 0) return line.substr(line.find(':') + 2);
+    return "unknown processor";
+}
+
+std::string level_name(rig::Level l) {
+    return l == rig::Level::ha ? "HA" : l == rig::Level::la ? "LA" : "EP";
+}
+
+std::string show_error(const Result& r) {
+    char b[96];
+    const double e = r.worst.err;
+    if (r.level == rig::Level::ep && r.what.empty()) {
+        const int p = r.single ? 24 : 53;
+        const double bits = e <= 1 ? p : p - std::log2(e);
+        std::snprintf(b, sizeof b, "%.1f bits (%.4g ulp)", bits, e);
+    } else {
+        std::snprintf(b, sizeof b, "%.4g", e);
+    }
+    return b;
+}
+
+std::string show_value(double re, double im, bool complex_in, bool single) {
+    if (!complex_in) return "`" + hex_bits(re, single) + "` (" + decimal(re, single) + ")";
+    return "`" + hex_bits(re, single) + " " + hex_bits(im, single) + "` (" + decimal(re, single) + " " +
+           (std::signbit(im) ? "- " : "+ ") + decimal(std::fabs(im), single) + "i)";
+}
+
+std::string show_input(const Result& r) {
+    const Worst& w = r.worst;
+    std::string s = show_value(w.x, w.y, w.complex_in, w.single);
+    if (w.two_args) s += ", " + show_value(w.x2, w.y2, w.complex_in, w.single);
+    return s;
+}
+
+std::string show_limit(const Result& r) {
+    char b[64];
+    if (r.level == rig::Level::ep && r.what.empty() && (r.limit == 8192 || r.limit == 134217728)) {
+        std::snprintf(b, sizeof b, "%d bits", r.single ? 11 : 26);
+        return b;
+    }
+    std::snprintf(b, sizeof b, "%.4g", r.limit);
+    return b;
+}
+
+std::string count(std::uint64_t n) {
+    std::string s = std::to_string(n);
+    for (int i = int(s.size()) - 3; i > 0; i -= 3) s.insert(std::size_t(i), ",");
+    return s;
+}
+
+void write_report(const std::string& path, const std::vector<Result>& results, const std::string& command,
+                  double seconds, unsigned threads, std::size_t samples) {
+    std::ofstream f(path);
+    const std::time_t now = std::time(nullptr);
+    char date[64];
+    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M UTC", std::gmtime(&now));
+    std::size_t ex = 0, sampled = 0, beyond = 0;
+    std::map<std::string, int> seen;
+    for (const Result& r : results) {
+        if (seen[r.name]++) continue;
+        (r.exhaustive ? ex : sampled) += 1;
+    }
+    for (const Result& r : results) beyond += r.worst.beyond ? 1 : 0;
+    f << "# Accuracy\n\n";
+    f << "Made by `" << command << "` on " << date << ", " << processor() << ", " << threads << " threads, in "
+      << int(seconds / 60) << " min: every finite float (" << count((std::uint64_t(1) << 32) - (1u << 24) + 2)
+      << " inputs) through each of the " << ex << " float exports of one argument, and at least " << count(samples)
+      << " inputs of each of the other " << sampled << " exports.\n\n";
+    f << "The error is in ulps of the exact result (of each part, for complex results), against libquadmath; "
+         "the float functions of one argument are measured against the C library's double functions and "
+         "checked in quad precision wherever that leaves a result near its limit or above the worst seen. "
+         "Enhanced-performance levels also show their correct bits, 24 or 53 less log2 of the error. "
+         "Special inputs (NaN, infinities) are the special-value tests' part; a result of the wrong class "
+         "(NaN or infinity for a finite result, or the other way) counts as an infinite error.\n\n";
+    f << "Exports whose error exceeds the limit somewhere: " << beyond << ".\n";
+    std::string area;
+    for (const Result& r : results) {
+        if (r.area != area) {
+            area = r.area;
+            f << "\n## " << area << "\n\n";
+            f << "| function | level | worst error | at | limit | inputs | beyond the limit |\n";
+            f << "|---|---|---|---|---|---|---|\n";
+        }
+        f << "| " << r.name << (r.what.empty() ? "" : " (" + r.what + ")") << " | " << level_name(r.level) << " | "
+          << show_error(r) << " | " << show_input(r) << " | " << show_limit(r) << " | "
+          << (r.exhaustive ? "all" : count(r.inputs)) << " | " << (r.worst.beyond ? count(r.worst.beyond) : "")
+          << " |\n";
+    }
+}
+
+// The area of each export, by family.
+std::string area_of(const std::string& name, bool complex_row) {
+    const std::string f = name.substr(4, name.find('_') - 4);
+    static const std::map<std::string, std::string> areas = [] {
+        std::map<std::string, std::string> m;
+        for (const char* s : {"Exp", "Ln", "Log10", "Expm1", "Log1p"}) m[s] = "Exponential and logarithmic";
+        for (const char* s : {"Sqrt", "InvSqrt", "Hypot", "Cbrt", "InvCbrt", "Pow2o3", "Pow3o2", "Pow", "Powx"})
+            m[s] = "Powers and roots";
+        for (const char* s : {"Sin", "Cos", "SinCos", "CIS", "Tan"}) m[s] = "Trigonometric";
+        for (const char* s : {"Asin", "Acos", "Atan", "Atan2"}) m[s] = "Inverse trigonometric";
+        for (const char* s : {"Sinh", "Cosh", "Tanh", "Asinh", "Acosh", "Atanh"}) m[s] = "Hyperbolic";
+        for (const char* s : {"Erf", "Erfc", "CdfNorm", "ErfInv", "ErfcInv", "CdfNormInv"}) m[s] = "Special";
+        return m;
+    }();
+    if (complex_row) {
+        for (const char* s : {"Add", "Sub", "Mul", "MulByConj", "Div", "Conj", "Abs", "Arg"})
+            if (f == s) return "Complex arithmetic";
+        return "Complex elementary";
+    }
+    const auto it = areas.find(f);
+    return it == areas.end() ? "Arithmetic and rounding" : it->second;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string filter, out;
+    std::size_t samples = 10000000;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else if (a == "--samples" && i + 1 < argc)
+            samples = std::size_t(std::atof(argv[++i]));
+        else
+            filter = a;
+    }
+    const std::regex re(filter.empty() ? "." : filter);
+    const auto selected = [&](const std::string& name) {
+        return filter.empty() || name.find(filter) != std::string::npos || std::regex_search(name, re);
+    };
+    const unsigned threads = thread_count();
+    const auto t0 = std::chrono::steady_clock::now();
+    std::vector<Result> results;
+
+    // Functions: the rows of one name up to the level, with the same inputs.
+    const auto family = [](const std::string& n) { return n.substr(0, n.rfind('_')); };
+    std::vector<std::vector<const Row*>> groups;
+    for (const Row& r : rig::catalogue()) {
+        if (!selected(r.name)) continue;
+        bool placed = false;
+        for (auto& g : groups) {
+            const Row& f = *g[0];
+            const auto same_domains = [](const std::vector<rig::Domain>& a, const std::vector<rig::Domain>& b) {
+                return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](auto& u, auto& v) {
+                           return u.lo == v.lo && u.hi == v.hi;
+                       });
+            };
+            const bool exhaustive_f = rig::find_export(f.name).in == Elem::r32 && !f.reference2;
+            if (family(f.name) == family(r.name) &&
+                (exhaustive_f || (same_domains(f.domains, r.domains) &&
+                                  same_domains(f.second_domains, r.second_domains) && f.thresholds == r.thresholds))) {
+                g.push_back(&r);
+                placed = true;
+                break;
+            }
+        }
+        if (!placed) groups.push_back({&r});
+    }
+    for (const auto& g : groups) {
+        const Export& e = rig::find_export(g[0]->name);
+        const std::string area = area_of(g[0]->name, false);
+        std::vector<Result> r;
+        if (e.in == Elem::r32 && !g[0]->reference2)
+            r = exhaustive(g, threads, area);
+        else if (e.in == Elem::r32)
+            r = sampled_real<float>(g, samples, threads, area);
+        else
+            r = sampled_real<double>(g, samples, threads, area);
+        results.insert(results.end(), r.begin(), r.end());
+    }
+    std::vector<std::vector<const ComplexRow*>> cgroups;
+    for (const ComplexRow& r : rig::complex_catalogue()) {
+        if (!selected(r.name)) continue;
+        bool placed = false;
+        for (auto& g : cgroups)
+            if (family(g[0]->name) == family(r.name)) {
+                g.push_back(&r);
+                placed = true;
+                break;
+            }
+        if (!placed) cgroups.push_back({&r});
+    }
+    for (const auto& g : cgroups) {
+        const auto r = sampled_complex(g, samples, threads, area_of(g[0]->name, true));
+        results.insert(results.end(), r.begin(), r.end());
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+
+    // Sorted by area in the catalogue's order, then as listed.
+    std::stable_sort(results.begin(), results.end(), [](const Result& a, const Result& b) {
+        static const std::vector<std::string> order = {
+            "Exponential and logarithmic", "Powers and roots",   "Trigonometric",
+            "Inverse trigonometric",       "Hyperbolic",         "Special",
+            "Arithmetic and rounding",     "Complex arithmetic", "Complex elementary"};
+        return std::find(order.begin(), order.end(), a.area) < std::find(order.begin(), order.end(), b.area);
+    });
+    std::size_t beyond = 0;
+    for (const Result& r : results) {
+        std::printf("%-26s %-16s %s max %-12.4g at %s  limit %s%s\n", r.name.c_str(), r.what.c_str(),
+                    level_name(r.level).c_str(), r.worst.err, show_input(r).c_str(), show_limit(r).c_str(),
+                    r.worst.beyond ? ("  BEYOND at " + count(r.worst.beyond) + " inputs").c_str() : "");
+        beyond += r.worst.beyond ? 1 : 0;
+    }
+    std::printf("%zu results, %zu beyond their limit, %.0f s\n", results.size(), beyond, seconds);
+    if (!out.empty()) {
+        std::string command = "./run accuracy";
+        if (!filter.empty()) command += " " + filter;
+        write_report(out, results, command, seconds, threads, samples);
+        std::printf("wrote %s\n", out.c_str());
+    }
+    return beyond ? 1 : 0;
+}
