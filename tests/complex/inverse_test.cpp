@@ -16,7 +16,7 @@ TEST(ComplexInverse, EachPartWithinHalfAnUlpAndABit) {
             const rig::ComplexRow& row = rig::find_complex_row(name);
             const Worst w = measure(name, points(row.boxes, 1500, 3), row.reference);
             print(name, w);
-            EXPECT_LT(w.error, row.limit);
+            EXPECT_LT(w.error, 0.51);
         }
     }
 }
@@ -60,7 +60,7 @@ TEST(ComplexInverse, SpecialValues) {
 TEST(ComplexInverse, ExtremeArgumentsOnTheMainPath) {
     const std::vector<Zeq64fc> z = {{1e300, 1e300}, {1e-300, 1e-300}, {1.7e308, 1e-300}, {4e-320, 1}};
     const Worst w = measure("zeqsAcos_64fc_A53", z, reference_of("zeqsAcos_64fc_A53"));
-    EXPECT_LT(w.error, rig::find_complex_row("zeqsAcos_64fc_A53").limit);
+    EXPECT_LT(w.error, 0.51);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ TEST(ComplexLog10, EachPartWithinHalfAnUlpAndABit) {
         const rig::ComplexRow& row = rig::find_complex_row(name);
         const Worst w = measure(name, points(row.boxes, 3000, 1), row.reference);
         print(name, w);
-        EXPECT_LT(w.error, row.limit);
+        EXPECT_LT(w.error, 0.51);
     }
 }
 
@@ -27,7 +27,7 @@ TEST(ComplexLog10, NearTheUnitCircle) {
     const rig::ComplexRow& row = rig::find_complex_row("zeqsLog10_64fc_A53");
     const Worst w = measure(row.name, z, row.reference);
     print("zeqsLog10_64fc_A53 near |z| = 1", w);
-    EXPECT_LT(w.error, row.limit);
+    EXPECT_LT(w.error, 0.51);
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST(ComplexSqrt, DoubleAccuracy) {
         ASSERT_FALSE(std::signbit(y[i].re));
     }
     std::printf("zeqsSqrt_64fc_A53        max %.3g ulp a part\n", worst);
-    EXPECT_LE(worst, rig::find_complex_row("zeqsSqrt_64fc_A53").limit);
+    EXPECT_LE(worst, 0.51);
 }
 
 // Rounding down, the remainder of a subnormal part can be -0: it counts as zero, and the part stays right.

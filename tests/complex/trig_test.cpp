@@ -16,7 +16,7 @@ TEST(ComplexTrig, EachPartWithinHalfAnUlpAndABit) {
             const rig::ComplexRow& row = rig::find_complex_row(name);
             const Worst w = measure(name, points(row.boxes, 2000, 2), row.reference);
             print(name, w);
-            EXPECT_LT(w.error, row.limit);
+            EXPECT_LT(w.error, 0.51);
         }
     }
 }

@@ -48,6 +48,9 @@ struct Row {
     double (*refine64)(double x, double start) = nullptr;
     // A complex result (CIS): the first reference gives the real part, the second the imaginary part.
     bool complex_result = false;
+    // Where the level is defined, when that is narrower than the format (an estimate alone, say): the sweep
+    // over every float judges only these arguments.
+    std::vector<Domain> defined = {};
 };
 
 const std::vector<Row>& catalogue();

@@ -49,12 +49,15 @@ struct Worst {
     double x = 0, y = 0, x2 = 0, y2 = 0;  // the input: x (+ y i), and the second argument
     bool single = false, complex_in = false, two_args = false;
     std::uint64_t beyond = 0;  // inputs whose error exceeds the limit
+    std::uint64_t inputs = 0;  // judged, where counted
     void take(const Worst& o) {
         beyond += o.beyond;
+        inputs += o.inputs;
         if (o.err > err || (o.err != o.err && err == err)) {
-            const std::uint64_t b = beyond;
+            const std::uint64_t b = beyond, n = inputs;
             *this = o;
             beyond = b;
+            inputs = n;
         }
     }
 };
@@ -68,6 +71,7 @@ struct Result {
     std::uint64_t inputs;
     Worst worst;
     double seconds;
+    bool where_defined = false;  // every float where the level is defined
 };
 
 std::string hex_bits(double v, bool single) {
@@ -165,6 +169,9 @@ struct Level {
     int same_as;  // an earlier level with the same kernel, or -1
 };
 
+// A trial run takes every stride-th block of 65536 floats only, and 1/stride of the samples.
+unsigned stride = 1;
+
 std::vector<Result> exhaustive(const std::vector<const Row*>& rows, unsigned threads, const std::string& area) {
     std::vector<Level> levels;
     for (const Row* r : rows) {
@@ -182,7 +189,7 @@ std::vector<Result> exhaustive(const std::vector<const Row*>& rows, unsigned thr
         if (levels[i].row->level == rig::Level::ha) ha = int(i);
 
     constexpr std::uint64_t chunk = 1 << 16;
-    const std::uint64_t chunks = (std::uint64_t(1) << 32) / chunk;
+    const std::uint64_t chunks = (std::uint64_t(1) << 32) / chunk / stride;
     const std::size_t nl = levels.size();
     // Per thread and level, per destination.
     std::vector<std::vector<Worst>> worst(threads, std::vector<Worst>(2 * nl));
@@ -213,7 +220,7 @@ std::vector<Result> exhaustive(const std::vector<const Row*>& rows, unsigned thr
              std::vector<std::vector<float>>(nl, std::vector<float>(chunk))};
     const auto work = [&](std::uint64_t c, unsigned t) {
         auto& [x, parts, r1, r2] = buffers[t];
-        for (std::uint64_t i = 0; i < chunk; ++i) x[i] = rig::from_bits<float>(std::uint32_t(c * chunk + i));
+        for (std::uint64_t i = 0; i < chunk; ++i) x[i] = rig::from_bits<float>(std::uint32_t(c * stride * chunk + i));
         for (std::size_t l = 0; l < nl; ++l) {
             if (levels[l].same_as >= 0) continue;
             const Row& row = *levels[l].row;
@@ -257,6 +264,11 @@ std::vector<Result> exhaustive(const std::vector<const Row*>& rows, unsigned thr
                 for (int d = 0; d < (two ? 2 : 1); ++d) {
                     const float y = d ? r2[l][i] : r1[l][i];
                     Worst& k = w[2 * l + std::size_t(d)];
+                    if (!levels[l].row->defined.empty() &&
+                        std::none_of(levels[l].row->defined.begin(), levels[l].row->defined.end(),
+                                     [&](const rig::Domain& v) { return xd >= v.lo && xd <= v.hi; }))
+                        continue;
+                    ++k.inputs;
                     double e = usable ? float_error(y, ref[d]) : INFINITY;
                     // Errors near or beyond the limit are judged in quad precision (the first thousand
                     // beyond it, after which the double reference is trusted), and so is the worst at the end.
@@ -280,7 +292,7 @@ std::vector<Result> exhaustive(const std::vector<const Row*>& rows, unsigned thr
     parallel(p, chunks, chunk, work, threads);
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::vector<Result> out;
-    const std::uint64_t finite = (std::uint64_t(1) << 32) - (std::uint64_t(1) << 24) + 2;
+    const std::uint64_t finite = ((std::uint64_t(1) << 32) - (std::uint64_t(1) << 24) + 2) / stride;
     for (std::size_t l = 0; l < nl; ++l)
         for (int d = 0; d < (two ? 2 : 1); ++d) {
             Worst all;
@@ -300,7 +312,8 @@ std::vector<Result> exhaustive(const std::vector<const Row*>& rows, unsigned thr
             }
             std::string what;
             if (two) what = row.complex_result ? (d ? "imaginary part" : "real part") : (d ? "second" : "first");
-            out.push_back({row.name, area, what, row.level, levels[l].limit, true, true, finite, all, secs});
+            out.push_back({row.name, area, what, row.level, levels[l].limit, true, row.defined.empty(),
+                           row.defined.empty() ? finite : all.inputs, all, secs, !row.defined.empty()});
         }
     return out;
 }
@@ -700,7 +713,8 @@ void write_report(const std::string& path, const std::vector<Result>& results, c
         }
         f << "| " << r.name << (r.what.empty() ? "" : " (" + r.what + ")") << " | " << level_name(r.level) << " | "
           << show_error(r) << " | " << show_input(r) << " | " << show_limit(r) << " | "
-          << (r.exhaustive ? "all" : count(r.inputs)) << " | " << (r.worst.beyond ? count(r.worst.beyond) : "")
+          << (r.exhaustive ? "all" : r.where_defined ? "all " + count(r.inputs) + " where defined" : count(r.inputs))
+          << " | " << (r.worst.beyond ? count(r.worst.beyond) : "")
           << " |\n";
     }
 }
@@ -737,11 +751,12 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--out" && i + 1 < argc)
             out = argv[++i];
-        else if (a == "--samples" && i + 1 < argc)
-            samples = std::size_t(std::atof(argv[++i]));
+        else if (a == "--trial" && i + 1 < argc)
+            stride = unsigned(std::max(1, std::atoi(argv[++i])));
         else
             filter = a;
     }
+    samples /= stride;
     const std::regex re(filter.empty() ? "." : filter);
     const auto selected = [&](const std::string& name) {
         return filter.empty() || name.find(filter) != std::string::npos || std::regex_search(name, re);
@@ -786,12 +801,18 @@ int main(int argc, char** argv) {
             r = sampled_real<double>(g, samples, threads, area);
         results.insert(results.end(), r.begin(), r.end());
     }
+    const auto same_boxes = [](const std::vector<rig::Box>& a, const std::vector<rig::Box>& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](auto& u, auto& v) {
+                   return u.re_lo == v.re_lo && u.re_hi == v.re_hi && u.im_lo == v.im_lo && u.im_hi == v.im_hi &&
+                          u.logarithmic == v.logarithmic && u.either_sign == v.either_sign;
+               });
+    };
     std::vector<std::vector<const ComplexRow*>> cgroups;
     for (const ComplexRow& r : rig::complex_catalogue()) {
         if (!selected(r.name)) continue;
         bool placed = false;
         for (auto& g : cgroups)
-            if (family(g[0]->name) == family(r.name)) {
+            if (family(g[0]->name) == family(r.name) && same_boxes(g[0]->boxes, r.boxes)) {
                 g.push_back(&r);
                 placed = true;
                 break;
@@ -814,13 +835,13 @@ int main(int argc, char** argv) {
     });
     std::size_t beyond = 0;
     for (const Result& r : results) {
-        std::printf("%-26s %-16s %s max %-12.4g at %s  limit %s%s\n", r.name.c_str(), r.what.c_str(),
-                    level_name(r.level).c_str(), r.worst.err, show_input(r).c_str(), show_limit(r).c_str(),
+        std::printf("%-26s %-16s %s %5.0fs max %-12.4g at %s  limit %s%s\n", r.name.c_str(), r.what.c_str(),
+                    level_name(r.level).c_str(), r.seconds, r.worst.err, show_input(r).c_str(), show_limit(r).c_str(),
                     r.worst.beyond ? ("  BEYOND at " + count(r.worst.beyond) + " inputs").c_str() : "");
         beyond += r.worst.beyond ? 1 : 0;
     }
     std::printf("%zu results, %zu beyond their limit, %.0f s\n", results.size(), beyond, seconds);
-    if (!out.empty()) {
+    if (!out.empty() && stride == 1) {
         std::string command = "./run accuracy";
         if (!filter.empty()) command += " " + filter;
         write_report(out, results, command, seconds, threads, samples);
