@@ -713,9 +713,10 @@ void write_report(const std::string& path, const std::vector<Result>& results, c
         }
         f << "| " << r.name << (r.what.empty() ? "" : " (" + r.what + ")") << " | " << level_name(r.level) << " | "
           << show_error(r) << " | " << show_input(r) << " | " << show_limit(r) << " | "
-          << (r.exhaustive ? "all" : r.where_defined ? "all " + count(r.inputs) + " where defined" : count(r.inputs))
-          << " | " << (r.worst.beyond ? count(r.worst.beyond) : "")
-          << " |\n";
+          << (r.exhaustive      ? "all"
+              : r.where_defined ? "all " + count(r.inputs) + " where defined"
+                                : count(r.inputs))
+          << " | " << (r.worst.beyond ? count(r.worst.beyond) : "") << " |\n";
     }
 }
 
