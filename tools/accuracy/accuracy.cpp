@@ -18,12 +18,14 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <random>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -657,6 +659,7 @@ std::string show_value(double re, double im, bool complex_in, bool single) {
 
 std::string show_input(const Result& r) {
     const Worst& w = r.worst;
+    if (w.err == 0) return "every input";
     std::string s = show_value(w.x, w.y, w.complex_in, w.single);
     if (w.two_args) s += ", " + show_value(w.x2, w.y2, w.complex_in, w.single);
     return s;
@@ -678,27 +681,83 @@ std::string count(std::uint64_t n) {
     return s;
 }
 
-void write_report(const std::string& path, const std::vector<Result>& results, const std::string& command,
-                  double seconds, unsigned threads, std::size_t samples) {
+// A function's results are kept in the state folder as soon as they are measured, a line each, so that a
+// stopped run can go on where it stopped: "--resume" measures only the functions that have none.
+void save(const std::string& path, const std::vector<Result>& results, std::time_t started, unsigned threads) {
     std::ofstream f(path);
-    const std::time_t now = std::time(nullptr);
-    char date[64];
-    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M UTC", std::gmtime(&now));
+    for (const Result& r : results) {
+        const Worst& w = r.worst;
+        char b[512];
+        std::snprintf(b, sizeof b,
+                      "%d\t%a\t%d\t%d\t%" PRIu64 "\t%a\t%a\t%a\t%a\t%a\t%d\t%d\t%d\t%" PRIu64 "\t%a\t%d\t%lld\t%u",
+                      int(r.level), r.limit, int(r.single), int(r.exhaustive), r.inputs, w.err, w.x, w.y, w.x2, w.y2,
+                      int(w.single), int(w.complex_in), int(w.two_args), w.beyond, r.seconds, int(r.where_defined),
+                      static_cast<long long>(started), threads);
+        f << r.name << '\t' << r.area << '\t' << r.what << '\t' << b << '\n';
+    }
+}
+
+struct Kept {
+    std::vector<Result> results;
+    std::time_t started = 0;
+    unsigned threads = 0;
+};
+
+bool load(const std::string& path, Kept& k) {
+    std::ifstream f(path);
+    if (!f) return false;
+    std::string line;
+    while (std::getline(f, line)) {
+        std::vector<std::string> v;
+        std::stringstream ss(line);
+        for (std::string field; std::getline(ss, field, '\t');) v.push_back(field);
+        if (v.size() != 21) return false;
+        Result r;
+        r.name = v[0], r.area = v[1], r.what = v[2];
+        const auto num = [&](int i) { return std::strtod(v[std::size_t(i)].c_str(), nullptr); };
+        const auto whole = [&](int i) { return std::strtoull(v[std::size_t(i)].c_str(), nullptr, 10); };
+        r.level = rig::Level(whole(3));
+        r.limit = num(4), r.single = whole(5), r.exhaustive = whole(6), r.inputs = whole(7);
+        Worst& w = r.worst;
+        w.err = num(8), w.x = num(9), w.y = num(10), w.x2 = num(11), w.y2 = num(12);
+        w.single = whole(13), w.complex_in = whole(14), w.two_args = whole(15), w.beyond = whole(16);
+        r.seconds = num(17), r.where_defined = whole(18);
+        k.started = std::time_t(whole(19));
+        k.threads = unsigned(whole(20));
+        k.results.push_back(r);
+    }
+    return true;
+}
+
+void write_report(const std::string& path, const std::vector<Result>& results, const std::string& command,
+                  double seconds, unsigned threads, std::size_t samples, std::time_t first, std::time_t last,
+                  int runs) {
+    std::ofstream f(path);
+    const auto date_of = [](std::time_t t) {
+        char date[64];
+        std::strftime(date, sizeof date, "%Y-%m-%d %H:%M UTC", std::gmtime(&t));
+        return std::string(date);
+    };
+    const std::string date =
+        runs > 1 ? "in " + std::to_string(runs) + " runs from " + date_of(first) + " to " + date_of(last)
+                 : "on " + date_of(last);
     std::size_t ex = 0, sampled = 0, beyond = 0;
     std::map<std::string, int> seen;
     for (const Result& r : results) {
         if (seen[r.name]++) continue;
-        (r.exhaustive ? ex : sampled) += 1;
+        (r.exhaustive || r.where_defined ? ex : sampled) += 1;
     }
     for (const Result& r : results) beyond += r.worst.beyond ? 1 : 0;
     f << "# Accuracy\n\n";
-    f << "Made by `" << command << "` on " << date << ", " << processor() << ", " << threads << " threads, in "
-      << int(seconds / 60) << " min: every finite float (" << count((std::uint64_t(1) << 32) - (1u << 24) + 2)
-      << " inputs) through each of the " << ex << " float exports of one argument, and at least " << count(samples)
-      << " inputs of each of the other " << sampled << " exports.\n\n";
+    f << "Made by `" << command << "` " << date << ", " << processor() << ", " << threads << " threads, in "
+      << int(seconds / 60) << " min of measuring: every finite float ("
+      << count((std::uint64_t(1) << 32) - (1u << 24) + 2) << " inputs) through each of the " << ex
+      << " float exports of one argument, and at least " << count(samples) << " inputs of each of the other " << sampled
+      << " exports.\n\n";
     f << "The error is in ulps of the exact result (of each part, for complex results), against libquadmath; "
-         "the float functions of one argument are measured against the C library's double functions and "
-         "checked in quad precision wherever that leaves a result near its limit or above the worst seen. "
+         "the float functions of one argument are measured against the C library's double functions (or, for "
+         "the inverses of erf, the root refined from the high-accuracy result by Newton's method in double), "
+         "and in quad precision wherever that leaves a result near or beyond its limit, and at the worst input. "
          "Enhanced-performance levels also show their correct bits, 24 or 53 less log2 of the error. "
          "Special inputs (NaN, infinities) are the special-value tests' part; a result of the wrong class "
          "(NaN or infinity for a finite result, or the other way) counts as an infinite error.\n\n";
@@ -746,12 +805,17 @@ std::string area_of(const std::string& name, bool complex_row) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string filter, out;
+    std::string filter, out, state;
+    bool resume = false;
     std::size_t samples = 10000000;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--out" && i + 1 < argc)
             out = argv[++i];
+        else if (a == "--state" && i + 1 < argc)
+            state = argv[++i];
+        else if (a == "--resume")
+            resume = true;
         else if (a == "--trial" && i + 1 < argc)
             stride = unsigned(std::max(1, std::atoi(argv[++i])));
         else
@@ -765,6 +829,34 @@ int main(int argc, char** argv) {
     const unsigned threads = thread_count();
     const auto t0 = std::chrono::steady_clock::now();
     std::vector<Result> results;
+    std::time_t first_start = std::time(nullptr), last_start = 0;
+    std::set<std::time_t> runs;
+    const std::time_t this_run = std::time(nullptr);
+    if (!state.empty()) std::filesystem::create_directories(state);
+    const auto print = [](const Result& r) {
+        std::printf("%-26s %-16s %s %5.0fs max %-12.4g at %s  limit %s%s\n", r.name.c_str(), r.what.c_str(),
+                    level_name(r.level).c_str(), r.seconds, r.worst.err, show_input(r).c_str(), show_limit(r).c_str(),
+                    r.worst.beyond ? ("  BEYOND at " + count(r.worst.beyond) + " inputs").c_str() : "");
+        std::fflush(stdout);
+    };
+    // Measures a function, or takes its kept results when resuming.
+    const auto measure = [&](const std::string& first_name, const std::function<std::vector<Result>()>& run) {
+        const std::string path = state.empty() ? "" : state + "/" + first_name + ".txt";
+        Kept k;
+        std::vector<Result> r;
+        if (resume && !path.empty() && load(path, k)) {
+            r = k.results;
+        } else {
+            r = run();
+            k.started = this_run;
+            if (!path.empty() && stride == 1) save(path, r, this_run, threads);
+        }
+        first_start = std::min(first_start, k.started);
+        last_start = std::max(last_start, k.started);
+        runs.insert(k.started);
+        for (const Result& x : r) print(x);
+        results.insert(results.end(), r.begin(), r.end());
+    };
 
     // Functions: the rows of one name up to the level, with the same inputs.
     const auto family = [](const std::string& n) { return n.substr(0, n.rfind('_')); };
@@ -793,14 +885,11 @@ int main(int argc, char** argv) {
     for (const auto& g : groups) {
         const Export& e = rig::find_export(g[0]->name);
         const std::string area = area_of(g[0]->name, false);
-        std::vector<Result> r;
-        if (e.in == Elem::r32 && !g[0]->reference2)
-            r = exhaustive(g, threads, area);
-        else if (e.in == Elem::r32)
-            r = sampled_real<float>(g, samples, threads, area);
-        else
-            r = sampled_real<double>(g, samples, threads, area);
-        results.insert(results.end(), r.begin(), r.end());
+        measure(g[0]->name, [&] {
+            if (e.in == Elem::r32 && !g[0]->reference2) return exhaustive(g, threads, area);
+            if (e.in == Elem::r32) return sampled_real<float>(g, samples, threads, area);
+            return sampled_real<double>(g, samples, threads, area);
+        });
     }
     const auto same_boxes = [](const std::vector<rig::Box>& a, const std::vector<rig::Box>& b) {
         return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](auto& u, auto& v) {
@@ -820,11 +909,15 @@ int main(int argc, char** argv) {
             }
         if (!placed) cgroups.push_back({&r});
     }
-    for (const auto& g : cgroups) {
-        const auto r = sampled_complex(g, samples, threads, area_of(g[0]->name, true));
-        results.insert(results.end(), r.begin(), r.end());
+    for (const auto& g : cgroups)
+        measure(g[0]->name, [&] { return sampled_complex(g, samples, threads, area_of(g[0]->name, true)); });
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (runs.size() > 1) {  // the measuring time of every run
+        seconds = 0;
+        std::set<std::string> counted;
+        for (const Result& r : results)
+            if (counted.insert(r.name.substr(0, r.name.rfind('_'))).second) seconds += r.seconds;
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 
     // Sorted by area in the catalogue's order, then as listed.
     std::stable_sort(results.begin(), results.end(), [](const Result& a, const Result& b) {
@@ -835,17 +928,12 @@ int main(int argc, char** argv) {
         return std::find(order.begin(), order.end(), a.area) < std::find(order.begin(), order.end(), b.area);
     });
     std::size_t beyond = 0;
-    for (const Result& r : results) {
-        std::printf("%-26s %-16s %s %5.0fs max %-12.4g at %s  limit %s%s\n", r.name.c_str(), r.what.c_str(),
-                    level_name(r.level).c_str(), r.seconds, r.worst.err, show_input(r).c_str(), show_limit(r).c_str(),
-                    r.worst.beyond ? ("  BEYOND at " + count(r.worst.beyond) + " inputs").c_str() : "");
-        beyond += r.worst.beyond ? 1 : 0;
-    }
+    for (const Result& r : results) beyond += r.worst.beyond ? 1 : 0;
     std::printf("%zu results, %zu beyond their limit, %.0f s\n", results.size(), beyond, seconds);
     if (!out.empty() && stride == 1) {
         std::string command = "./run accuracy";
         if (!filter.empty()) command += " " + filter;
-        write_report(out, results, command, seconds, threads, samples);
+        write_report(out, results, command, seconds, threads, samples, first_start, last_start, int(runs.size()));
         std::printf("wrote %s\n", out.c_str());
     }
     return beyond ? 1 : 0;
