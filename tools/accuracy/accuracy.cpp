@@ -141,10 +141,10 @@ void parallel(Progress& p, std::uint64_t chunks, std::uint64_t per_chunk,
 
 // The ulp error of a float against a double reference, as rig::ulp_error counts it against a quad one.
 double float_error(float y, double ref) {
-    // The common case from the bits: ref finite and within the float range, y finite.
+    // The common case from the bits: ref finite and below the rounding edge of the float range, y finite.
     const std::uint64_t rb = rig::bits(ref);
     const int biased = int((rb >> 52) & 0x7FF);
-    if (biased < 1023 + 128 && std::isfinite(y)) {
+    if (std::fabs(ref) < 0x1.ffffffp127 && std::isfinite(y)) {
         const int e = std::max(biased - 1023, -126);
         const double inverse_ulp = rig::from_bits<double>(std::uint64_t(23 - e + 1023) << 52);
         return std::fabs(double(y) - ref) * inverse_ulp;
