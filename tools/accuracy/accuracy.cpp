@@ -840,11 +840,22 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     };
     // Measures a function, or takes its kept results when resuming.
+    // Kept results count only while each export's limit is still the catalogue's.
+    std::map<std::string, double> limits;
+    for (const Row& r : rig::catalogue())
+        limits[r.name] = r.limit > 0 ? r.limit
+                                     : (rig::find_export(r.name).in == Elem::r32 ? rig::ulp_limit<float>(r.level)
+                                                                                 : rig::ulp_limit<double>(r.level));
+    for (const ComplexRow& r : rig::complex_catalogue()) limits[r.name] = r.limit;
+    const auto current = [&](const Kept& k) {
+        return std::all_of(k.results.begin(), k.results.end(),
+                           [&](const Result& r) { return limits.count(r.name) && limits[r.name] == r.limit; });
+    };
     const auto measure = [&](const std::string& first_name, const std::function<std::vector<Result>()>& run) {
         const std::string path = state.empty() ? "" : state + "/" + first_name + ".txt";
         Kept k;
         std::vector<Result> r;
-        if (resume && !path.empty() && load(path, k)) {
+        if (resume && !path.empty() && load(path, k) && current(k)) {
             r = k.results;
         } else {
             r = run();
