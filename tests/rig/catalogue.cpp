@@ -46,6 +46,11 @@ void set_double_references(std::vector<Row>& rows, const std::vector<DoubleRefer
         }
 }
 
+void by_design(std::vector<Row>& rows, const std::string& name, const std::string& why) {
+    for (Row& r : rows)
+        if (r.name == name) r.why = why;
+}
+
 namespace {
 
 double sample(std::mt19937_64& g, double lo, double hi, bool logarithmic) {

@@ -51,6 +51,8 @@ struct Row {
     // Where the level is defined, when that is narrower than the format (an estimate alone, say): the sweep
     // over every float judges only these arguments.
     std::vector<Domain> defined = {};
+    // Why the limit is beyond the level's own, where it is: the method's bound by design.
+    std::string why = {};
 };
 
 const std::vector<Row>& catalogue();
@@ -63,6 +65,8 @@ struct DoubleReference {
     double (*second)(double) = nullptr;
 };
 void set_double_references(std::vector<Row>& rows, const std::vector<DoubleReference>& references);
+// Gives the row of that name the reason for its limit.
+void by_design(std::vector<Row>& rows, const std::string& name, const std::string& why);
 
 // ---- complex functions -----------------------------------------------------------------------------------
 
@@ -100,6 +104,7 @@ struct ComplexRow {
     std::vector<double> circle = {};               // distances from |z| = 1 sampled besides the boxes
     __float128 (*real_reference)(Quad) = nullptr;  // in place of `reference` for a real result
     Metric metric = Metric::parts;
+    std::string why = {};  // as in Row
 };
 
 const std::vector<ComplexRow>& complex_catalogue();

@@ -762,6 +762,21 @@ void write_report(const std::string& path, const std::vector<Result>& results, c
          "Special inputs (NaN, infinities) are the special-value tests' part; a result of the wrong class "
          "(NaN or infinity for a finite result, or the other way) counts as an infinite error.\n\n";
     f << "Exports whose error exceeds the limit somewhere: " << beyond << ".\n";
+    // The limits beyond the level's own, by design, with their reasons from the catalogue.
+    std::map<std::string, std::string> why;
+    for (const Row& r : rig::catalogue())
+        if (!r.why.empty()) why[r.name] = r.why;
+    for (const ComplexRow& r : rig::complex_catalogue())
+        if (!r.why.empty()) why[r.name] = r.why;
+    bool any = false;
+    for (const Result& r : results) {
+        if (!why.count(r.name) || (!r.what.empty() && r.what != "first")) continue;
+        if (!any) {
+            f << "\n## Limits beyond the level's, by design\n\n| function | limit | why |\n|---|---|---|\n";
+            any = true;
+        }
+        f << "| " << r.name << " | " << show_limit(r) << " | " << why[r.name] << " |\n";
+    }
     std::string area;
     for (const Result& r : results) {
         if (r.area != area) {
