@@ -324,11 +324,17 @@ std::vector<Result> exhaustive(const std::vector<const Row*>& rows, unsigned thr
 
 template <class T>
 std::vector<T> sample_domains(const std::vector<rig::Domain>& domains, std::size_t total, std::uint64_t& seed) {
+    // The binades' shares round down and part binades keep only their part: more until there are enough.
+    const std::uint64_t first_seed = seed;
     std::vector<T> v;
-    const int per = int((total + domains.size() - 1) / domains.size());
-    for (const auto& d : domains) {
-        const auto s = rig::spread(T(d.lo), T(d.hi), per, seed++);
-        v.insert(v.end(), s.begin(), s.end());
+    for (double per = double((total + domains.size() - 1) / domains.size()); v.size() < total;
+         per *= 1.05 * double(total) / double(std::max<std::size_t>(v.size(), 1))) {
+        v.clear();
+        seed = first_seed;
+        for (const auto& d : domains) {
+            const auto s = rig::spread(T(d.lo), T(d.hi), int(per), seed++);
+            v.insert(v.end(), s.begin(), s.end());
+        }
     }
     return v;
 }
@@ -471,12 +477,8 @@ std::vector<Result> sampled_complex(const std::vector<const ComplexRow*>& rows, 
     const std::size_t per_scalar = powx ? (n + first.scalars.size() - 1) / first.scalars.size() : n;
     const std::size_t extra = first.circle.empty() ? 0 : per_scalar / 10;
     const std::size_t boxed = per_scalar - extra * first.circle.size();
-    std::vector<Zeq64fc> z = rig::points(first.boxes, int((boxed + first.boxes.size() - 1) / first.boxes.size()), 11);
+    std::vector<Zeq64fc> z;
     std::uint64_t seed = 12;
-    for (const double d : first.circle) {
-        const auto c = rig::near_circle(d, int(extra), seed++);
-        z.insert(z.end(), c.begin(), c.end());
-    }
     // The float arguments, widened back, are what the reference sees; those beyond the float range go.
     const auto narrow = [&](std::vector<Zeq64fc>& v) {
         if (!single) return;
@@ -487,7 +489,17 @@ std::vector<Result> sampled_complex(const std::vector<const ComplexRow*>& rows, 
         }
         v = kept;
     };
-    narrow(z);
+    // The float conversion drops what lies beyond the float range: more until there are enough.
+    for (double per = double((boxed + first.boxes.size() - 1) / first.boxes.size()); z.size() < boxed;
+         per *= 1.05 * double(boxed) / double(std::max<std::size_t>(z.size(), 1))) {
+        z = rig::points(first.boxes, int(per), 11);
+        narrow(z);
+    }
+    for (const double d : first.circle) {
+        auto c = rig::near_circle(d, int(extra), seed++);
+        narrow(c);
+        z.insert(z.end(), c.begin(), c.end());
+    }
     std::vector<Zeq64fc> a, b;
     if (powx) {
         for (const Zeq64fc& s : first.scalars) {
@@ -863,8 +875,10 @@ int main(int argc, char** argv) {
                                                                                  : rig::ulp_limit<double>(r.level));
     for (const ComplexRow& r : rig::complex_catalogue()) limits[r.name] = r.limit;
     const auto current = [&](const Kept& k) {
-        return std::all_of(k.results.begin(), k.results.end(),
-                           [&](const Result& r) { return limits.count(r.name) && limits[r.name] == r.limit; });
+        return std::all_of(k.results.begin(), k.results.end(), [&](const Result& r) {
+            return limits.count(r.name) && limits[r.name] == r.limit &&
+                   (r.exhaustive || r.where_defined || r.inputs >= samples);
+        });
     };
     const auto measure = [&](const std::string& first_name, const std::function<std::vector<Result>()>& run) {
         const std::string path = state.empty() ? "" : state + "/" + first_name + ".txt";
