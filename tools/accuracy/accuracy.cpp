@@ -650,10 +650,15 @@ std::string level_name(rig::Level l) {
     return l == rig::Level::ha ? "HA" : l == rig::Level::la ? "LA" : "EP";
 }
 
+// Errors in ulps, as against the normwise and power metrics.
+bool in_ulps(const Result& r) {
+    return r.what != "normwise" && r.what.rfind("units", 0) != 0;
+}
+
 std::string show_error(const Result& r) {
     char b[96];
     const double e = r.worst.err;
-    if (r.level == rig::Level::ep && r.what.empty()) {
+    if (r.level == rig::Level::ep && in_ulps(r)) {
         const int p = r.single ? 24 : 53;
         const double bits = e <= 1 ? p : p - std::log2(e);
         std::snprintf(b, sizeof b, "%.1f bits (%.4g ulp)", bits, e);
@@ -679,7 +684,7 @@ std::string show_input(const Result& r) {
 
 std::string show_limit(const Result& r) {
     char b[64];
-    if (r.level == rig::Level::ep && r.what.empty() && (r.limit == 8192 || r.limit == 134217728)) {
+    if (r.level == rig::Level::ep && in_ulps(r) && (r.limit == 8192 || r.limit == 134217728)) {
         std::snprintf(b, sizeof b, "%d bits", r.single ? 11 : 26);
         return b;
     }
