@@ -778,18 +778,23 @@ void write_report(const std::string& path, const std::vector<Result>& results, c
          "Enhanced-performance levels also show their correct bits, 24 or 53 less log2 of the error. "
          "Special inputs (NaN, infinities) are the special-value tests' part; a result of the wrong class "
          "(NaN or infinity for a finite result, or the other way) counts as an infinite error.\n\n";
-    f << "Exports whose error exceeds the limit somewhere: " << beyond << ".\n";
-    // The limits beyond the level's own, by design, with their reasons from the catalogue.
+    // Limits beyond the level's own, and errors beyond a limit, that the method gives by design, with their
+    // reasons from the catalogue.
     std::map<std::string, std::string> why;
     for (const Row& r : rig::catalogue())
         if (!r.why.empty()) why[r.name] = r.why;
     for (const ComplexRow& r : rig::complex_catalogue())
         if (!r.why.empty()) why[r.name] = r.why;
+    std::size_t unexplained = 0;
+    for (const Result& r : results) unexplained += r.worst.beyond && !why.count(r.name) ? 1 : 0;
+    f << "Results whose error exceeds the limit somewhere: " << beyond << ", " << beyond - unexplained
+      << " of them by design (below).\n";
     bool any = false;
     for (const Result& r : results) {
         if (!why.count(r.name) || (!r.what.empty() && r.what != "first")) continue;
         if (!any) {
-            f << "\n## Limits beyond the level's, by design\n\n| function | limit | why |\n|---|---|---|\n";
+            f << "\n## By design\n\nLimits beyond the level's own, and errors beyond a limit, that the method "
+                 "gives.\n\n| function | limit | why |\n|---|---|---|\n";
             any = true;
         }
         f << "| " << r.name << " | " << show_limit(r) << " | " << why[r.name] << " |\n";
