@@ -5,10 +5,11 @@
 // the leading product y x_hi is exact. Float: the estimate r of 1/sqrt(x) times x, refined by no step
 // (enhanced performance), one Newton step, or a coupled Newton step and a residual correction.
 //
-// Elements that are not positive normal numbers, and those of 2^1022 (double) or 2^126 (float, high
-// accuracy) and above, where y^2 would leave the normal range, go to the handlers: they reduce to a in
-// [1, 4), refine a table seed by Newton steps and a residual correction in double precision, and report
-// negative arguments (status 19).
+// Elements that are not positive normal numbers go to the handlers, and so do those for which the vector
+// path would leave the normal range: from 2^1022 (double) or 2^126 (float, high accuracy) on, where y^2
+// would, and below 2^-970 (double, high accuracy), where the low part of the split x would. The handlers
+// reduce to a in [1, 4), refine a table seed by Newton steps and a residual correction in double precision,
+// and report negative arguments (status 19).
 #include "kernels/frame/vector_frame.h"
 #include "kernels/power/root_seed.h"
 #include "kernels/power/rsqrt_seeds.h"
@@ -20,9 +21,12 @@ namespace {
 // ---- double -------------------------------------------------------------------------------------------
 
 // Lanes outside 0x00100000..0x7FCFFFFF in the high word: zeros, negatives, subnormals, infinities, NaNs,
-// and x >= 2^1022.
+// and x >= 2^1022. High accuracy keeps only 0x03500000..0x7FCFFFFF: below 2^-970 the low part of its split
+// x can be subnormal, and flush-to-zero would drop it.
 constexpr std::uint32_t special_offset = 0x80100000;
 constexpr std::int32_t special_limit = std::int32_t(0xFFBFFFFF);
+constexpr std::uint32_t high_special_offset = 0x83500000;
+constexpr std::int32_t high_special_limit = std::int32_t(0xFC7FFFFF);
 
 constexpr struct {
     double one, c0, c1, c2;
@@ -77,7 +81,8 @@ constexpr struct {
     const f64x4 q = y * y;
     const f64x4 e = (c.one - q * x_hi) - q * x_lo;
     const f64x4 P = horner(e, c.c1, c.c2, c.c3, c.c4) * e;
-    return {.value = y * x_hi + (y * x_lo + x * (P * y)), .special = dsqrt_special(x)};
+    return {.value = y * x_hi + (y * x_lo + x * (P * y)),
+            .special = wrapped_above(x, high_special_offset, high_special_limit)};
 }
 
 constexpr struct {
