@@ -125,8 +125,11 @@ template <bool high_accuracy, std::int32_t t_bound>
         const f64x4 gamma = ((c.e3 * r + c.e2) * r2) * Th;
         result = (((beta + gamma) + (c.e1 * r) * Th) + Th) * scale;
     } else {
-        const f64x4 Ts = gather(&pow_exp2[0][0], k * 2) * scale;
-        result = horner(r, c.e1, c.e2, c.e3, c.e4, c.e5) * (Ts * r) + Ts;
+        // T (1 + r P(r)), then 2^n: rounding commutes with a power-of-two scale in the normal range, so this
+        // gives the bits of the row scaled first wherever its terms T 2^n r are normal, and keeps those small
+        // terms, rather than flushing them, for results near the bottom of the range.
+        const f64x4 Th = gather(&pow_exp2[0][0], k * 2);
+        result = (horner(r, c.e1, c.e2, c.e3, c.e4, c.e5) * (Th * r) + Th) * scale;
     }
 
     const i32x4 special = not_positive_normal(h) | ((high_words(y) & 0x7FFFFFFF) > c.exponent_bound - 1) |
