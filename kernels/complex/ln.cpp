@@ -517,12 +517,30 @@ constexpr struct {
     return d * horner(d, 1.0f, c.f2, c.f3, c.f4);
 }
 
+// atan2(y, x) from the smaller magnitude over the larger, the quotient by division with the numerator's
+// sign (-|x|/|y| rounds as a negative number in a directed rounding), and the odd polynomial of degree 17
+// in two chains of t^2.
+[[gnu::always_inline]] inline f32x8 cln_la_argument(f32x8 y, f32x8 x) {
+    constexpr auto& k = vsatan_la_data;
+    const f32x8 ay = abs(y), ax = abs(x);
+    const f32x8 c = compare<Cmp::le_oq>(ay, ax);
+    const f32x8 num = choose(c, ay, negated(ax));
+    const f32x8 den = choose(c, ax, ay);
+    const f32x8 s = num / den;
+    const f32x8 t = s * s, t2 = t * t;
+    const f32x8 Go = horner(t2, k.c[0], k.c[2], k.c[4], k.c[6]);
+    const f32x8 Ge = horner(t2, 1.0f, k.c[1], k.c[3], k.c[5], k.c[7]);
+    const f32x8 theta = s * (Go * t + Ge) + bandnot(splat<f32x8>(k.pi_2), c);
+    const f32x8 folded = bor(theta, sign_of(x)) + band(compare<Cmp::le_oq>(x, f32x8{}), splat<f32x8>(atan2_pi_f));
+    return bor(folded, sign_of(y));
+}
+
 [[gnu::always_inline]] inline Lanes2<f32x8> cln_low(f32x8 x, f32x8 y) {
     const Squares q = squares(x, y);
     const f32x8 L = by_path(
         near_unit_lanes(q), [&] { return cln_regular(q); }, [&] { return cln_la_near(q); });
     return {.first = 0.5f * L,
-            .second = satan2_low(y, x).value,
+            .second = cln_la_argument(y, x),
             .special = lane_bits(within(x, y, range_lo_f, range_hi_f)) ^ 0xFFu};
 }
 

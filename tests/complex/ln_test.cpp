@@ -263,6 +263,44 @@ float argument_32_high(float x, float y) {
     return std::bit_cast<float>(std::bit_cast<std::uint32_t>(s) | sign(y));
 }
 
+// The 32fc low-accuracy argument: the quotient by division, -|x|/|y| above the diagonal, so that a
+// directed rounding rounds it as the negative number it is.
+float argument_32_low(float x, float y) {
+    constexpr float g[9] = {1.0f,           -0.333330423f, 0.199919209f,   -0.141975284f, 0.10614863f,
+                            -0.0744441226f, 0.0419345051f, -0.0155730704f, 0.00271873176f};
+    const float ax = std::fabs(x), ay = std::fabs(y);
+    const bool c = ay <= ax;
+    const float s = (c ? ay : -ax) / (c ? ax : ay);
+    const float t = s * s, t2 = t * t;
+    const float Go = g[1] + t2 * (g[3] + t2 * (g[5] + t2 * g[7]));
+    const float Ge = g[0] + t2 * (g[2] + t2 * (g[4] + t2 * (g[6] + t2 * g[8])));
+    const auto sign = [](float v) { return std::bit_cast<std::uint32_t>(v) & 0x80000000u; };
+    float theta =
+        std::bit_cast<float>(std::bit_cast<std::uint32_t>(s * (Go * t + Ge) + (c ? 0.0f : 1.57079637f)) | sign(x));
+    theta = theta + (x <= 0 ? 3.14159274f : 0.0f);
+    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(theta) | sign(y));
+}
+
+TEST(ComplexLn, FloatLowArgumentInEveryRoundingDirection) {
+    std::vector<Zeq32fc> z;
+    for (const Zeq64fc& v : points(boxes, 2000, 13)) {
+        const Zeq32fc f = {to_float(v.re), to_float(v.im)};
+        if (std::fabs(f.re) >= 0x1p-125f && std::fabs(f.im) >= 0x1p-125f && std::fabs(f.re) < 0x1p123f &&
+            std::fabs(f.im) < 0x1p123f)
+            z.push_back(f);
+    }
+    for (const std::uint32_t mode : {0u, rig::round_down, rig::round_up, rig::round_zero}) {
+        const rig::ScopedMxcsr direction(rig::mxcsr_default | mode);
+        std::vector<Zeq32fc> out(z.size());
+        EXPECT_EQ(rig::call(rig::find_export("zeqsLn_32fc_A21"), z.data(), nullptr, out.data(), nullptr, int(z.size())),
+                  0);
+        int wrong = 0;
+        for (std::size_t i = 0; i < z.size(); ++i)
+            wrong += !same(double(out[i].im), double(argument_32_low(z[i].re, z[i].im)));
+        EXPECT_EQ(wrong, 0) << "rounding " << (mode >> 13);
+    }
+}
+
 TEST(ComplexLn, ArgumentFollowsItsMethodBitForBit) {
     std::vector<Zeq64fc> z = points(boxes, 3000, 11);
     const auto c = near_circle(1e-3, 3000, 12);
