@@ -23,6 +23,11 @@ Zeq64fc two(Zeq64f re, Zeq64f im, Zeq64f bre, Zeq64f bim) {
     return routine({re, im}, {bre, bim});
 }
 
+// The Powx kernels compute through the routine of Pow: this type gives them instances, and so name slots,
+// of their own.
+template <class T>
+struct scalar_exponent;
+
 enum : bool { silent = false, reports_overflow = true };
 
 template <Zeq64fc (*routine)(Zeq64fc), bool report, class T>
@@ -119,10 +124,12 @@ ZeqStatus own_zeqs_cPow_J0HAynn(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst
     return element_loop<two<own_zeqs_cpow_scalar, Zeq32fc>, reports_overflow>(two_sources(a, b, dst), len);
 }
 ZeqStatus own_zeqs_zPowx_J0HAynn(const Zeq64fc* src, Zeq64fc s, Zeq64fc* dst, int len) {
-    return element_loop<two<own_zeqs_cpow_scalar, Zeq64fc>, reports_overflow>(with_scalar(src, s, dst), len);
+    return element_loop<two<own_zeqs_cpow_scalar, scalar_exponent<Zeq64fc>>, reports_overflow>(with_scalar(src, s, dst),
+                                                                                               len);
 }
 ZeqStatus own_zeqs_cPowx_J0HAynn(const Zeq32fc* src, Zeq32fc s, Zeq32fc* dst, int len) {
-    return element_loop<two<own_zeqs_cpow_scalar, Zeq32fc>, reports_overflow>(with_scalar(src, s, dst), len);
+    return element_loop<two<own_zeqs_cpow_scalar, scalar_exponent<Zeq32fc>>, reports_overflow>(with_scalar(src, s, dst),
+                                                                                               len);
 }
 }
 
