@@ -116,9 +116,31 @@ std::vector<Window> windows(const Case& c) {
     return w;
 }
 
+// The memory the system can still hand out without swapping or killing anything, in bytes.
+std::size_t available_memory() {
+    std::FILE* f = std::fopen("/proc/meminfo", "r");
+    if (!f) return 0;
+    char line[128];
+    unsigned long long kib = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "MemAvailable: %llu kB", &kib) == 1) break;
+    std::fclose(f);
+    return std::size_t(kib) * 1024;
+}
+
 bool run(const Case& c) {
     const auto t0 = std::chrono::steady_clock::now();
     const std::size_t in_bytes = std::size_t(c.len) * size_of(c.in), out_bytes = std::size_t(c.len) * size_of(c.out);
+    // A case runs only with room to spare, so that it never crowds out other work on the machine.
+    const std::size_t needed = out_bytes * c.destinations + in_bytes * (c.sources - (c.in_place ? 1 : 0));
+    const std::size_t spare = std::size_t(2) << 30, available = available_memory();
+    if (needed + spare > available) {
+        std::printf("skip  %-44s %-24s needs %.1f GiB and %.1f GiB to spare; %.1f GiB available\n", c.shape, c.function,
+                    double(needed) / double(1ll << 30), double(spare) / double(1ll << 30),
+                    double(available) / double(1ll << 30));
+        std::fflush(stdout);
+        return false;
+    }
     unsigned char* src[2] = {nullptr, nullptr};
     unsigned char* dst[2] = {nullptr, nullptr};
     for (int d = 0; d < c.destinations; ++d) dst[d] = map(out_bytes);
