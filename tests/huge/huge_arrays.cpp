@@ -4,7 +4,7 @@
 // call's results in windows at the start, around those offsets and at the end must equal, bit for bit, a
 // small call on the same values, and its status that of the last window.
 //
-// Not a unit test: it needs up to 13 GiB and some minutes. Usage: huge_arrays [substring of a shape or name]
+// Not a unit test: it needs up to 12 GiB and some minutes. Usage: huge_arrays [substring of a shape or name]
 #include <sys/mman.h>
 
 #include <algorithm>
