@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
@@ -265,7 +266,7 @@ template <class V, int K, class T, class C>
 #pragma GCC unroll 4
     for (int k = 0; k < K; ++k) {
         const auto [first, second] = interleave(p.out[0][k], p.out[1][k]);
-        Unaligned<T>* at = io.parts() + 2 * (i + k * lanes_of<V>);
+        Unaligned<T>* at = io.parts() + 2 * std::ptrdiff_t(i + k * lanes_of<V>);
         store(at, first);
         store(at + lanes_of<V>, second);
     }
@@ -279,7 +280,7 @@ template <class V, int K, class T, class C>
         store(&re[k * lanes_of<V>], p.out[0][k]);
         store(&im[k * lanes_of<V>], p.out[1][k]);
     }
-    Unaligned<T>* at = io.parts() + 2 * i;
+    Unaligned<T>* at = io.parts() + 2 * std::ptrdiff_t(i);
     for (int l = 0; l < n; ++l) {
         write(at + 2 * l, re[l]);
         write(at + 2 * l + 1, im[l]);
@@ -303,12 +304,13 @@ template <auto handler, bool in_place, class V, int K, class T, class C>
         const int l = __builtin_ctz(bits);
         const ZeqStatus st = handler(&in[l], pairs[l]);
         if (st != ok) {
-            write(parts + 2 * (base + l), pairs[l][0]);
-            write(parts + 2 * (base + l) + 1, pairs[l][1]);
+            Unaligned<T>* at = parts + 2 * std::ptrdiff_t(base + l);
+            write(at, pairs[l][0]);
+            write(at + 1, pairs[l][1]);
             report(st, base + l);
             status = st;
-            pairs[l][0] = read(parts + 2 * (base + l));
-            pairs[l][1] = read(parts + 2 * (base + l) + 1);
+            pairs[l][0] = read(at);
+            pairs[l][1] = read(at + 1);
         }
     }
     for (int l = 0; l < L; ++l) re[l] = pairs[l][0], im[l] = pairs[l][1];

@@ -196,6 +196,8 @@ struct PowerAndT {
     return {.value = add_exponent<11>(q, s), .t = t};
 }
 
+// `slot` only gives the Pow and Powx kernels a lane function, and so a name slot, each of its own.
+template <int slot>
 [[gnu::always_inline]] inline Lanes<f64x4> dpow_ep(f64x4 x, f64x4 y) {
     constexpr auto& c = vdpow_data;
     const auto [value, t] = exp_of_y_ln(x, y);
@@ -324,7 +326,7 @@ ZeqStatus own_zeqs_dPow_J7LAynn(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, i
     return masked_edge_loop<dpow<false, pow_t_bound>, vdpow_cout_rare, {.per_pass = 8}>(two_sources(a, b, dst), len);
 }
 ZeqStatus own_zeqs_dPow_J7EPnnn(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len) {
-    return masked_edge_loop<dpow_ep, vdpow_cout_rare, {.per_pass = 8}>(two_sources(a, b, dst), len);
+    return masked_edge_loop<dpow_ep<0>, vdpow_cout_rare, {.per_pass = 8}>(two_sources(a, b, dst), len);
 }
 ZeqStatus own_zeqs_dPowx_J7HAynn(const Zeq64f* src, Zeq64f b, Zeq64f* dst, int len) {
     return powx<2, dpow<true, powx_t_bound>, vdpow_cout_rare, 8>(src, b, dst, len);
@@ -333,7 +335,7 @@ ZeqStatus own_zeqs_dPowx_J7LAynn(const Zeq64f* src, Zeq64f b, Zeq64f* dst, int l
     return powx<4, dpow<false, powx_t_bound>, vdpow_cout_rare, 8>(src, b, dst, len);
 }
 ZeqStatus own_zeqs_dPowx_J7EPnnn(const Zeq64f* src, Zeq64f b, Zeq64f* dst, int len) {
-    return powx<4, dpow_ep, vdpow_cout_rare, 8>(src, b, dst, len);
+    return powx<4, dpow_ep<1>, vdpow_cout_rare, 8>(src, b, dst, len);
 }
 
 ZeqStatus own_zeqs_sPow_J7HAynn(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len) {
