@@ -17,10 +17,12 @@ enum class Level { low, high, fast };
 // where the table holds R for a function that needs -R.
 template <Level level, bool doubled, auto table, bool negate>
 [[gnu::always_inline]] inline Lanes<f64x2> inverse_lane(f64x2 p) {
-    const f64x2 x = doubled ? p + p : p;
-    const f64x2 in_range =
-        band(compare<Cmp::ge_oq>(x, splat<f64x2>(0x1p-53)), compare<Cmp::lt_oq>(x, splat<f64x2>(2.0)));
-    const f64x2 xs = band(x, in_range);  // special lanes go on as +0
+    // The range is tested on p, and special lanes go on as +0 before any arithmetic: doubling a huge p
+    // would overflow, which traps where the caller has unmasked it.
+    const f64x2 in_range = band(compare<Cmp::ge_oq>(p, splat<f64x2>(doubled ? 0x1p-54 : 0x1p-53)),
+                                compare<Cmp::lt_oq>(p, splat<f64x2>(doubled ? 1.0 : 2.0)));
+    const f64x2 ps = band(p, in_range);
+    const f64x2 xs = doubled ? ps + ps : ps;
     const f64x2 one = compare<Cmp::eq_oq>(xs, splat<f64x2>(1.0));
     const f64x2 w = select(compare<Cmp::lt_oq>(xs, splat<f64x2>(1.0)), xs, 2.0 - xs);
     const f64x2 t = xs - 1.0;
@@ -58,10 +60,10 @@ template <Level level, bool doubled, auto table, bool negate>
 
 template <Level level, bool doubled, auto table, bool negate>
 [[gnu::always_inline]] inline Lanes<f32x4> sinverse_lane(f32x4 p) {
-    const f32x4 x = doubled ? p + p : p;
-    const f32x4 in_range =
-        band(compare<Cmp::ge_oq>(x, splat<f32x4>(0x1p-24f)), compare<Cmp::lt_oq>(x, splat<f32x4>(2.0f)));
-    const f32x4 xs = band(x, in_range);
+    const f32x4 in_range = band(compare<Cmp::ge_oq>(p, splat<f32x4>(doubled ? 0x1p-25f : 0x1p-24f)),
+                                compare<Cmp::lt_oq>(p, splat<f32x4>(doubled ? 1.0f : 2.0f)));
+    const f32x4 ps = band(p, in_range);
+    const f32x4 xs = doubled ? ps + ps : ps;
     const f32x4 one = compare<Cmp::eq_oq>(xs, splat<f32x4>(1.0f));
     const f32x4 w = select(compare<Cmp::lt_oq>(xs, splat<f32x4>(1.0f)), xs, 2.0f - xs);
     const f32x4 t = xs - 1.0f;

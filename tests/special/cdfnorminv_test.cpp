@@ -112,4 +112,27 @@ TEST(CdfNormInv, SubnormalsWhateverTheFlushModes) {
     EXPECT_EQ(flushedf, plainf);
 }
 
+// Special lanes go on as +0 before any arithmetic, so a huge p is never doubled: with the overflow exception
+// unmasked nothing traps (the emulator takes no traps, so this shows only on hardware).
+TEST(CdfNormInv, HugeArgumentsRaiseNoOverflow) {
+    rig::ScopedMxcsr env(rig::mxcsr_default & ~0x0400u);
+    const double default_nan = from_bits<double>(0xFFF8000000000000);
+    for (const char* name : {"zeqsCdfNormInv_64f_A53", "zeqsCdfNormInv_64f_A50", "zeqsCdfNormInv_64f_A26"}) {
+        const double x[3] = {1e308, 0.25, -1e308};
+        double y[3];
+        rig::HookRecorder hooks;
+        EXPECT_EQ(rig::call(rig::find_export(name), x, nullptr, y, nullptr, 3), 19) << name;
+        EXPECT_EQ(rig::bits(y[0]), rig::bits(default_nan)) << name;
+        EXPECT_NEAR(y[1], -0.6744897501960817, 1e-8) << name;
+    }
+    for (const char* name : {"zeqsCdfNormInv_32f_A24", "zeqsCdfNormInv_32f_A21", "zeqsCdfNormInv_32f_A11"}) {
+        const float x[3] = {3e38f, 0.25f, -3e38f};
+        float y[3];
+        rig::HookRecorder hooks;
+        EXPECT_EQ(rig::call(rig::find_export(name), x, nullptr, y, nullptr, 3), 19) << name;
+        EXPECT_EQ(rig::bits(y[0]), 0xFFC00000u) << name;
+        EXPECT_NEAR(y[1], -0.67448975f, 1e-3f) << name;
+    }
+}
+
 }  // namespace
