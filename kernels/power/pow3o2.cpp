@@ -28,10 +28,7 @@ constinit const double pow3o2_powers[64][2] = {
 // ---- double -------------------------------------------------------------------------------------------
 
 // Close to 3/2, 3/8, -1/16, 3/128, -3/256, 7/1024, -9/2048: the series of (1 + r)^(3/2).
-struct Pow3o2Series {
-    double c1, c2, c3, c4, c5, c6, c7;
-};
-constexpr Pow3o2Series vdpow3o2_data = {
+constexpr IntervalSeries vdpow3o2_data = {
     .c1 = f64(0x3FF8000000000000),
     .c2 = f64(0x3FD80000000000C6),
     .c3 = f64(0xBFB00000000004D4),
@@ -40,7 +37,7 @@ constexpr Pow3o2Series vdpow3o2_data = {
     .c6 = f64(0x3F7C018C0C6839E2),
     .c7 = f64(0xBF720173E4F13A7F),
 };
-constexpr Pow3o2Series vdpow3o2_la_data = {
+constexpr IntervalSeries vdpow3o2_la_data = {
     .c1 = f64(0x3FF7FFFFFFFFFFE0),
     .c2 = f64(0x3FD8000000000315),
     .c3 = f64(0xBFAFFFFFFE04C0D7),
@@ -49,7 +46,7 @@ constexpr Pow3o2Series vdpow3o2_la_data = {
     .c6 = f64(0x3F7C0291E2C63691),
     .c7 = 0.0,
 };
-constexpr Pow3o2Series vdpow3o2_ep_data = {
+constexpr IntervalSeries vdpow3o2_ep_data = {
     .c1 = f64(0x3FF80000004E0418),
     .c2 = f64(0x3FD80017FFFDFA3F),
     .c3 = f64(0xBFB000900694230E),
