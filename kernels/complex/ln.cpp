@@ -263,8 +263,8 @@ constexpr struct {
     constexpr auto& a = vzln_la_data.a;
     const f64x4 ay = abs(y), ax = abs(x);
     const f64x4 c = compare<Cmp::le_oq>(ay, ax);
-    const f64x4 num = choose(c, ay, negated(ax));
-    const f64x4 den = choose(c, ax, ay);
+    const f64x4 num = select(c, ay, negated(ax));
+    const f64x4 den = select(c, ax, ay);
     const f64x4 dh = and_bits(den, vdatan2_data.high_word), dl = den - dh;
     const f64x4 y0 = reciprocal_seed(den);
     const f64x4 u = (dh * y0 - 1.0) + dl * y0;
@@ -334,8 +334,8 @@ constexpr struct {
 [[gnu::always_inline]] inline f64x4 zln_ep_argument(f64x4 y, f64x4 x) {
     const f64x4 ay = abs(y), ax = abs(x);
     const f64x4 c = compare<Cmp::le_oq>(ay, ax);
-    const f64x4 num = choose(c, ay, negated(ax));
-    const f64x4 den = choose(c, ax, ay);
+    const f64x4 num = select(c, ay, negated(ax));
+    const f64x4 den = select(c, ax, ay);
     const f64x4 y0 = reciprocal_seed(den);
     const f64x4 d = den * y0 - 1.0;
     const f64x4 q = (y0 + ((d - 1.0) * d) * y0) * num;
@@ -461,12 +461,12 @@ constexpr struct {
     const f32x8 in3 = compare<Cmp::ge_oq>(ay, ax * k.bounds[2]);
     const f32x8 in4 = compare<Cmp::gt_oq>(ay, ax * k.bounds[3]);
     const f32x8 c = band(
-        in1, choose(in2, choose(in3, splat<f32x8>(k.centre[2]), splat<f32x8>(k.centre[1])), splat<f32x8>(k.centre[0])));
-    const f32x8 num = choose(in4, negated(ax), ay - c * ax);
-    const f32x8 den = choose(in4, ay, ax + c * ay);
+        in1, select(in2, select(in3, splat<f32x8>(k.centre[2]), splat<f32x8>(k.centre[1])), splat<f32x8>(k.centre[0])));
+    const f32x8 num = select(in4, negated(ax), ay - c * ax);
+    const f32x8 den = select(in4, ay, ax + c * ay);
     const auto pick = [&](const float(&v)[4]) {
-        return band(in1, choose(in4, splat<f32x8>(v[3]),
-                                choose(in3, splat<f32x8>(v[2]), choose(in2, splat<f32x8>(v[1]), splat<f32x8>(v[0])))));
+        return band(in1, select(in4, splat<f32x8>(v[3]),
+                                select(in3, splat<f32x8>(v[2]), select(in2, splat<f32x8>(v[1]), splat<f32x8>(v[0])))));
     };
     const f32x8 base_hi = pick(k.hi), base_lo = pick(k.lo);
 
@@ -524,8 +524,8 @@ constexpr struct {
     constexpr auto& k = vsatan_la_data;
     const f32x8 ay = abs(y), ax = abs(x);
     const f32x8 c = compare<Cmp::le_oq>(ay, ax);
-    const f32x8 num = choose(c, ay, negated(ax));
-    const f32x8 den = choose(c, ax, ay);
+    const f32x8 num = select(c, ay, negated(ax));
+    const f32x8 den = select(c, ax, ay);
     const f32x8 s = num / den;
     const f32x8 t = s * s, t2 = t * t;
     const f32x8 Go = horner(t2, k.c[0], k.c[2], k.c[4], k.c[6]);

@@ -91,7 +91,7 @@ struct Log1pReduced {
 [[gnu::always_inline]] inline f64x2 truncated_sum(f64x2 x) {
     constexpr auto& c = vdlog1p_data;
     const f64x2 s = x + c.one;
-    return choose(compare<Cmp::lt_oq>(abs(x), splat<f64x2>(c.small)), s, band(s, splat_bits<f64x2>(c.truncation_mask)));
+    return select(compare<Cmp::lt_oq>(abs(x), splat<f64x2>(c.small)), s, band(s, splat_bits<f64x2>(c.truncation_mask)));
 }
 
 [[gnu::always_inline]] inline f64x2 bias_of(f64x2 rcp) {
@@ -107,7 +107,7 @@ struct Log1pReduced {
 }
 
 [[gnu::always_inline]] inline f64x2 tiny_gives_itself(f64x2 x, f64x2 y) {
-    return choose(compare<Cmp::lt_oq>(abs(x), splat<f64x2>(vdlog1p_data.tiny)), x, y);
+    return select(compare<Cmp::lt_oq>(abs(x), splat<f64x2>(vdlog1p_data.tiny)), x, y);
 }
 
 [[gnu::always_inline]] inline Lanes<f64x2> log1p_high(f64x2 x) {
@@ -143,7 +143,7 @@ struct Log1pReduced {
     // Zeros keep the sum's sign (+0 for -0); other tiny arguments give themselves.
     const f64x2 zero = splat<f64x2>(0.0);
     const f64x2 keep = band(compare<Cmp::lt_oq>(abs(x), splat<f64x2>(c.tiny)), compare<Cmp::neq_uq>(x, zero));
-    return {.value = choose(keep, x, y), .special = log1p_special(x)};
+    return {.value = select(keep, x, y), .special = log1p_special(x)};
 }
 
 ZeqStatus vdlog1p_cout_rare(const double* px, double* result) {
@@ -196,7 +196,7 @@ constexpr struct {
 };
 
 [[gnu::always_inline]] inline f32x8 tiny_gives_itself(f32x8 x, f32x8 y) {
-    return choose(compare<Cmp::lt_oq>(abs(x), splat<f32x8>(vslog1p_data.tiny)), x, y);
+    return select(compare<Cmp::lt_oq>(abs(x), splat<f32x8>(vslog1p_data.tiny)), x, y);
 }
 
 [[gnu::always_inline]] inline Lanes<f32x8> slog1p_high(f32x8 x) {
@@ -205,7 +205,7 @@ constexpr struct {
     const f32x8 big = maximum(one, x), little = minimum(one, x);
     const f32x8 s = big + little;
     const f32x8 st =
-        choose(compare<Cmp::lt_oq>(abs(x), splat<f32x8>(c.small)), s, band(s, splat_bits<f32x8>(c.truncation_mask)));
+        select(compare<Cmp::lt_oq>(abs(x), splat<f32x8>(c.small)), s, band(s, splat_bits<f32x8>(c.truncation_mask)));
     const f32x8 e = (big - st) + little;
     const f32x8 m = bor(band(st, splat_bits<f32x8>(c.fraction_mask)), splat<f32x8>(c.two_m8));
     const f32x8 rcp = round_nearest(approx_reciprocal(m));  // 128 .. 256 in every mode

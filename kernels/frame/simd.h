@@ -298,15 +298,6 @@ template <class V, class M>
         return (V)_mm_blendv_ps((__m128)a, (__m128)b, (__m128)mask);
 }
 
-// The same choice for a mask whose lanes are all ones or all zeros (a comparison's, of any lane type of the
-// same width), by bitwise operations: three instructions, whatever the compiler makes of a blend.
-template <class V, class M>
-[[gnu::always_inline]] inline V choose(M mask, V b, V a) {
-    static_assert(sizeof(M) == sizeof(V));
-    const V m = as<V>(mask);
-    return bor(band(m, b), bandnot(a, m));
-}
-
 // ---- 32-bit words of 64-bit lanes ------------------------------------------------------------------------
 
 // The high 32 bits of each double, lane order kept.

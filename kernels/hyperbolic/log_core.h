@@ -86,10 +86,10 @@ template <Level level>
     // reduction factor is exact. Below 2^-31 the head is 1 itself and the tail W: in a directed rounding
     // mode S may round away from 1, and the tail would then lose W to the rounding of (M - S) + m.
     const f64x4 head = level == Level::fast ? S : masked(S, c.truncation_mask);
-    const f64x4 B_hi = choose(compare<Cmp::lt_oq>(abs(W), splat<f64x4>(c.two_m31)), one, head);
+    const f64x4 B_hi = select(compare<Cmp::lt_oq>(abs(W), splat<f64x4>(c.two_m31)), one, head);
     f64x4 B_lo = (M - B_hi) + m;
 
-    const f64x4 v = choose(large, a * c.unscale, B_hi);
+    const f64x4 v = select(large, a * c.unscale, B_hi);
     const f64x4 offset = band(large, splat<f64x4>(c.large_offset));
     B_lo = bandnot(B_lo, large);
 
@@ -117,7 +117,7 @@ template <Level level>
         const f64x4 e2 = u1 - (H - A_hi);  // the rounding error of H
         return ((A_lo + e2) + (Q + u_lo)) + H;
     } else {
-        const f64x4 bias = choose(compare<Cmp::lt_oq>(splat<f64x4>(c.split), r), splat<f64x4>(c.upper_bias),
+        const f64x4 bias = select(compare<Cmp::lt_oq>(splat<f64x4>(c.split), r), splat<f64x4>(c.upper_bias),
                                   splat<f64x4>(c.lower_bias));
         const f64x4 K = (k - bias) * c.ln2;
         const f64x4 T = gather(ln_table_b, j);
