@@ -218,10 +218,6 @@ struct Expm1ReducedF {
     return {.value = with_sign_of(T * Q + (T + -1.0f), x), .special = beyond_vector_range(x)};
 }
 
-[[gnu::always_inline]] inline bool is_inf_or_nan(float x) {
-    return (bits_of(x) & 0x7F800000) == 0x7F800000;
-}
-
 // High accuracy: e^x in double with the exponential's float-bounded table, rounded once.
 ZeqStatus vsexpm1_cout_rare(const float* px, float* result) {
     constexpr auto& t = _joldExpHATab;

@@ -41,6 +41,13 @@ constexpr std::uint64_t bits_of(double x) {
 constexpr std::uint32_t bits_of(float x) {
     return std::bit_cast<std::uint32_t>(x);
 }
+// The exponent field all ones: an infinity or a NaN.
+[[gnu::always_inline]] constexpr bool is_inf_or_nan(double x) {
+    return (bits_of(x) & 0x7FF0000000000000) == 0x7FF0000000000000;
+}
+[[gnu::always_inline]] constexpr bool is_inf_or_nan(float x) {
+    return (bits_of(x) & 0x7F800000) == 0x7F800000;
+}
 
 // ---- element type and lane count of a vector -------------------------------------------------------------
 
