@@ -309,7 +309,7 @@ void sqrt_scalar(Sse2Call<FloatOne>& call, int i) {
         y = spow3o2_fast(xs, approx_rsqrt(xs), c.root_unscale).value[0];
     } else {
         const double xd = x;
-        y = float(xd * __builtin_sqrt(xd));  // below 2^-189: rounded to 0 or the smallest subnormal
+        y = float(xd * square_root(xd));  // below 2^-189: rounded to 0 or the smallest subnormal
     }
 }
 
