@@ -318,21 +318,20 @@ template <auto handler, bool in_place, class V, int K, class T, class C>
         store(&im[k * lanes_of<V>], p.out[1][k]);
     }
     for (int l = 0; l < L; ++l) pairs[l][0] = re[l], pairs[l][1] = im[l];
-    ZeqStatus status = ok;
     Unaligned<T>* parts = io.parts();
-    for (; bits; bits &= bits - 1) {
-        const int l = __builtin_ctz(bits);
-        const ZeqStatus st = handler(&in[l], pairs[l]);
-        if (st != ok) {
-            Unaligned<T>* at = parts + 2 * std::ptrdiff_t(base + l);
-            write(at, pairs[l][0]);
-            write(at + 1, pairs[l][1]);
-            report(st, base + l);
-            status = st;
-            pairs[l][0] = read(at);
-            pairs[l][1] = read(at + 1);
-        }
-    }
+    const auto at = [&](int l) __attribute__((always_inline)) {
+        return parts + 2 * std::ptrdiff_t(base + l);
+    };
+    const ZeqStatus status = special_lane_sequence(
+        report, base, bits, [&](int l) __attribute__((always_inline)) { return handler(&in[l], pairs[l]); },
+        [&](int l) __attribute__((always_inline)) {
+            write(at(l), pairs[l][0]);
+            write(at(l) + 1, pairs[l][1]);
+        },
+        [&](int l) __attribute__((always_inline)) {
+            pairs[l][0] = read(at(l));
+            pairs[l][1] = read(at(l) + 1);
+        });
     for (int l = 0; l < L; ++l) re[l] = pairs[l][0], im[l] = pairs[l][1];
     for (int k = 0; k < K; ++k) {
         p.out[0][k] = load<V>(&re[k * lanes_of<V>]);
