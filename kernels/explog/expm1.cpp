@@ -32,11 +32,6 @@ template <class V>
     return S1 + ((T * E + e1) + (Lo * (E + Rhi) + (err + Lo)));
 }
 
-template <class V>
-[[gnu::always_inline]] inline V with_sign_of(V y, V x) {
-    return bor(y, band(x, splat_bits<V>(sizeof(element_of<V>) == 8 ? 0x8000000000000000 : 0x80000000)));
-}
-
 // ---- double -------------------------------------------------------------------------------------------
 
 constinit const double expm1_128[128][2] = {

@@ -20,11 +20,6 @@ namespace zeq {
 
 namespace {
 
-template <class V>
-[[gnu::always_inline]] inline V with_sign_of(V y, V x) {
-    return bor(y, band(x, splat_bits<V>(sizeof(element_of<V>) == 8 ? 0x8000000000000000 : 0x80000000)));
-}
-
 // ---- double -------------------------------------------------------------------------------------------
 
 constexpr struct {

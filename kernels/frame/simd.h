@@ -233,6 +233,11 @@ template <class V>
 [[gnu::always_inline]] inline V sign_of(V x) {
     return bxor(x, abs(x));
 }
+// y, whose sign bit is clear, with the sign of x.
+template <class V>
+[[gnu::always_inline]] inline V with_sign_of(V y, V x) {
+    return bor(y, band(x, splat_bits<V>(sizeof(element_of<V>) == 8 ? 0x8000000000000000 : 0x80000000)));
+}
 
 // ---- comparisons: masks with all lanes ones or zeros, in the type of the operands ------------------------
 
