@@ -769,6 +769,18 @@ template <class T>
 
 // ---- recurring numerics ----------------------------------------------------------------------------------
 
+// Veltkamp's split of v into a high part of at most 26 significant bits (fewer with a splitter 2^k + 1,
+// k > 27) and the exact rest.
+struct Split {
+    double hi, lo;
+};
+
+[[gnu::always_inline]] inline Split split(double v, double splitter = 134217729.0) {
+    const double c = v * splitter;
+    const double hi = c - (c - v);
+    return {hi, v - hi};
+}
+
 // c0 + x (c1 + x (c2 + ...)), evaluated from the highest coefficient down: q = cn; q = q x + c(n-1); ...
 template <class V, class C, class... Cs>
 [[gnu::always_inline]] inline V horner(V x, C c0, Cs... cs) {

@@ -49,15 +49,4 @@ struct RootPair {
     return {g, h};
 }
 
-// Veltkamp's split of v into a high part of at most 26 significant bits and the exact rest.
-struct Split {
-    double hi, lo;
-};
-
-[[gnu::always_inline]] inline Split split(double v, double splitter = 134217729.0) {
-    const double c = v * splitter;
-    const double hi = c - (c - v);
-    return {hi, v - hi};
-}
-
 }  // namespace zeq
