@@ -72,13 +72,13 @@ constexpr ld tanh_k[16] = {
 constexpr ld tanh_w = ext(0xBFFD, 0xAAA0000000000000);  // -0.333251953125
 constexpr ld tanh_v = ext(0x3FFC, 0x8880000000000000);  // 0.13330078125
 
-constexpr ld overflow_bound = ext(0x400C, 0xB174DDC031AEC0E9);  // 11357.216553474703894
 constexpr double _TWO_63H = 0x1.8p63, _TWO_52H = 0x1.8p52, _TWO_48H = 0x1.8p48, _TWO_32H = 0x1.8p32, _TWO_32 = 0x1p32;
 
 // The key without the sign: exponent field and the top 16 significand bits.
 [[gnu::always_inline]] inline std::uint32_t magnitude_key(ld x) {
     return key(x) & 0x7FFFFFFF;
 }
+// a above the overflow bound ext(0x400C, 0xB174DDC031AEC0E9), 11357.216553474703894, compared by its fields.
 [[gnu::always_inline]] inline bool above_overflow_bound(ld a) {
     const int e = exponent_field(a);
     if (e != 0x400C) return e > 0x400C;

@@ -4,8 +4,8 @@
 // r = c y - 1 is formed with one rounding and ln y = -ln c + ln(1 + r), with -ln c as a 40-bit head and a
 // tail and ln(1 + r) a degree-7 polynomial. Near the singular point (x near 1, or 1 + x near 1) a polynomial
 // of degree 15 on a short head of f = x - 1 or f = x replaces the table.
-#include "kernels/power/rsqrt_seeds.h"
 #include "scalar/extended.h"
+#include "scalar/rsqrt_seeds.h"
 
 namespace zeq {
 

@@ -115,13 +115,18 @@ constexpr std::uint64_t exponent_field = 0x7FF0000000000000;
 [[gnu::always_inline]] inline bool finite_over_zero(double a, double b) {
     return (bits_of(a) & exponent_field) != exponent_field && b == 0.0;
 }
+// The pairs test the divisor's bits: under denormals-are-zero a subnormal divisor divides as a zero but is
+// not reported, while the odd last element compares it with zero and is.
+[[gnu::always_inline]] inline bool finite_over_zero_bits(double a, double b) {
+    return (bits_of(a) & exponent_field) != exponent_field && (bits_of(b) & 0x7FFFFFFFFFFFFFFF) == 0;
+}
 
 void div_pair(Sse2Call<Arrays<double, 2, false, 1>>& call, int i) {
     const auto& io = call.io;
     const f64x2 a = load<f64x2>(io.src[0] + i), b = load<f64x2>(io.src[1] + i);
     store(io.dst[0] + i, a / b);
     for (int k = 0; k < 2; ++k)
-        if (finite_over_zero(a[k], b[k])) call.warn(singularity, i + k);
+        if (finite_over_zero_bits(a[k], b[k])) call.warn(singularity, i + k);
 }
 void div_single(Sse2Call<Arrays<double, 2, false, 1>>& call, int i) {
     const auto& io = call.io;

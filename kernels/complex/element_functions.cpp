@@ -13,12 +13,14 @@ namespace zeq {
 namespace {
 
 // The routine of one complex argument, or of two, fed with the parts that the element loop passes. `Type`
-// gives each kernel its own instance, and so its own name slot.
+// (and, for the power, the shape of the exponent) gives each kernel its own instance, and so its own name
+// slot.
 template <Zeq64fc (*routine)(Zeq64fc), class Type>
 Zeq64fc one(Zeq64f re, Zeq64f im) {
     return routine({re, im});
 }
-template <Zeq64fc (*routine)(Zeq64fc, Zeq64fc), class Type>
+enum class Exponent { array, scalar };
+template <Zeq64fc (*routine)(Zeq64fc, Zeq64fc), class Type, Exponent>
 Zeq64fc two(Zeq64f re, Zeq64f im, Zeq64f bre, Zeq64f bim) {
     return routine({re, im}, {bre, bim});
 }
@@ -113,16 +115,20 @@ ZeqStatus own_zeqs_cLog10_J0HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
     return unary<own_zeqs_clog10_scalar, silent>(src, dst, len);
 }
 ZeqStatus own_zeqs_zPow_J0HAynn(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* dst, int len) {
-    return element_loop<two<own_zeqs_cpow_scalar, Zeq64fc>, reports_overflow>(two_sources(a, b, dst), len);
+    return element_loop<two<own_zeqs_cpow_scalar, Zeq64fc, Exponent::array>, reports_overflow>(two_sources(a, b, dst),
+                                                                                               len);
 }
 ZeqStatus own_zeqs_cPow_J0HAynn(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* dst, int len) {
-    return element_loop<two<own_zeqs_cpow_scalar, Zeq32fc>, reports_overflow>(two_sources(a, b, dst), len);
+    return element_loop<two<own_zeqs_cpow_scalar, Zeq32fc, Exponent::array>, reports_overflow>(two_sources(a, b, dst),
+                                                                                               len);
 }
 ZeqStatus own_zeqs_zPowx_J0HAynn(const Zeq64fc* src, Zeq64fc s, Zeq64fc* dst, int len) {
-    return element_loop<two<own_zeqs_cpow_scalar, Zeq64fc>, reports_overflow>(with_scalar(src, s, dst), len);
+    return element_loop<two<own_zeqs_cpow_scalar, Zeq64fc, Exponent::scalar>, reports_overflow>(
+        with_scalar(src, s, dst), len);
 }
 ZeqStatus own_zeqs_cPowx_J0HAynn(const Zeq32fc* src, Zeq32fc s, Zeq32fc* dst, int len) {
-    return element_loop<two<own_zeqs_cpow_scalar, Zeq32fc>, reports_overflow>(with_scalar(src, s, dst), len);
+    return element_loop<two<own_zeqs_cpow_scalar, Zeq32fc, Exponent::scalar>, reports_overflow>(
+        with_scalar(src, s, dst), len);
 }
 }
 

@@ -163,13 +163,59 @@ constexpr double vzln_ha_near[10] = {
     return w + (lo + horner(w, Q[0], Q[1], Q[2], Q[3], Q[4], Q[5], Q[6], Q[7], Q[8], Q[9]) * (w * w));
 }
 
+// atan2(y, x) about the centres 0, 0.5, 1, 1.5 (or as pi/2 + atan(-|x|/|y|)), with the intervals and rows
+// of the two-argument arctangent: the reduced quotient in double-double from the seed, whose error e is
+// corrected by -e + e^2 - ... + e^6 nested about the constant terms, and the odd polynomial in two chains
+// of q^4, the even one taken times q^4 and the odd one times q^2 before they are added.
+[[gnu::always_inline]] inline f64x4 zln_ha_argument(f64x4 y, f64x4 x) {
+    constexpr auto& k = vdatan2_data;
+    constexpr auto& A = atan_ha_poly.c;  // A1 ... A12
+    const f64x4 Y = abs(y), X = abs(x);
+    const f64x4 yh = and_bits(Y, k.split), yl = Y - yh;
+    const f64x4 xh = and_bits(X, k.split), xl = X - xh;
+    const f64x4 Yw = and_bits(Y, k.high_word);
+    f64x4 above[4];
+    for (int i = 0; i < 4; ++i) above[i] = compare<Cmp::lt_oq>(and_bits(X * k.breakpoints[i], k.high_word), Yw);
+    const auto [c, M, AH, AL] = interval_fields(above);
+
+    const f64x4 a = band(M, yh) - c * xh;
+    const f64x4 b = band(M, yl) - c * xl;
+    const f64x4 s = a - b;
+    const f64x4 Nh = and_bits(s, k.split);
+    const f64x4 Nl = (s - Nh) + (b - (s - a));
+    const f64x4 Da = band(M, xh) + c * yh;
+    const f64x4 Db = band(M, xl) + c * yl;
+    const f64x4 D = Da + Db;
+    const f64x4 Dh = and_bits(D, k.split);
+    const f64x4 Dl = (Db + (Da - D)) + (D - Dh);
+
+    const f64x4 r0 = reciprocal_seed(Dh);
+    const f64x4 e = (Dh * r0 - 1.0) + Dl * r0;
+    const f64x4 t = (((((e - 1.0) * e + 1.0) * e - 1.0) * e + 1.0) * e - 1.0) * e;
+    const f64x4 tr = t * r0;
+    const f64x4 qh = r0 * Nh;  // exact: both factors are short
+    const f64x4 ql = (tr * Nh + tr * Nl) + r0 * Nl;
+    const f64x4 q = ql + qh;
+    const f64x4 q2 = q * q, q4 = q2 * q2;
+    const f64x4 O = horner(q4, A[1], A[3], A[5], A[7], A[9], A[11]) * q4;
+    const f64x4 V = horner(q4, A[0], A[2], A[4], A[6], A[8], A[10]) * q2;
+    const f64x4 p = (O + V) * q;
+
+    // For negative x, (pi + pi_lo) - atan(|y|/|x|), the low part folded in before the negation.
+    const f64x4 negative = compare<Cmp::lt_oq>(x, f64x4{});
+    const f64x4 PL = bxor(band(negative, splat<f64x4>(k.pi_lo)), sign_of(x));
+    const f64x4 v = ((p + ((ql + AL) + PL)) + qh) + AH;
+    const f64x4 folded = bxor(v, sign_of(x)) + band(negative, splat<f64x4>(k.pi));
+    return bor(folded, sign_of(y));
+}
+
 [[gnu::always_inline]] inline Lanes2<f64x4> zln_high(f64x4 x, f64x4 y) {
     const f64x4 in = within(x, y, range_lo, range_hi);
     const f64x4 ax = band(in, abs(x)), ay = band(in, abs(y));  // +0 in the lanes the handler recomputes
     const f64x4 M = maximum(ax, ay), m = minimum(ax, ay);
     const f64x4 G = by_path(
         near_unit_lanes(M, m), [&] { return zln_ha_regular(M, m); }, [&] { return zln_ha_near(M, m); });
-    return {.first = 0.5 * G, .second = atan2_high(y, x).value, .special = lane_bits(in) ^ 0xFu};
+    return {.first = 0.5 * G, .second = zln_ha_argument(y, x), .special = lane_bits(in) ^ 0xFu};
 }
 
 // ---- double, low accuracy ----------------------------------------------------------------------------------
@@ -217,8 +263,8 @@ constexpr struct {
     constexpr auto& a = vzln_la_data.a;
     const f64x4 ay = abs(y), ax = abs(x);
     const f64x4 c = compare<Cmp::le_oq>(ay, ax);
-    const f64x4 num = choose(c, ay, negated(ax));
-    const f64x4 den = choose(c, ax, ay);
+    const f64x4 num = select(c, ay, negated(ax));
+    const f64x4 den = select(c, ax, ay);
     const f64x4 dh = and_bits(den, vdatan2_data.high_word), dl = den - dh;
     const f64x4 y0 = reciprocal_seed(den);
     const f64x4 u = (dh * y0 - 1.0) + dl * y0;
@@ -283,13 +329,27 @@ constexpr struct {
     return (horner(d, b[0], b[1], b[2], b[3], b[4]) * (d * d) + lo) + d;
 }
 
+// atan2(y, x) from the smaller magnitude over the larger: the quotient through the reciprocal seed y0
+// corrected once, y0 + ((d - 1) d) y0 with d = den y0 - 1, and the odd polynomial of degree 19.
+[[gnu::always_inline]] inline f64x4 zln_ep_argument(f64x4 y, f64x4 x) {
+    const f64x4 ay = abs(y), ax = abs(x);
+    const f64x4 c = compare<Cmp::le_oq>(ay, ax);
+    const f64x4 num = select(c, ay, negated(ax));
+    const f64x4 den = select(c, ax, ay);
+    const f64x4 y0 = reciprocal_seed(den);
+    const f64x4 d = den * y0 - 1.0;
+    const f64x4 q = (y0 + ((d - 1.0) * d) * y0) * num;
+    const f64x4 theta = atan_ep_series(q * q) * q + bandnot(splat<f64x4>(atan2_pi_2), c);
+    return atan2_quadrant(theta, y, x);
+}
+
 [[gnu::always_inline]] inline Lanes2<f64x4> zln_fast(f64x4 x, f64x4 y) {
     const f64x4 in = within(x, y, range_lo, range_hi);
     const f64x4 ax = band(in, abs(x)), ay = band(in, abs(y));
     const f64x4 M = maximum(ax, ay), m = minimum(ax, ay);
     const f64x4 L = by_path(
         near_unit_lanes(M, m), [&] { return zln_ep_regular(M, m); }, [&] { return zln_ep_near(M, m); });
-    return {.first = 0.5 * L, .second = atan2_fast(y, x).value, .special = lane_bits(in) ^ 0xFu};
+    return {.first = 0.5 * L, .second = zln_ep_argument(y, x), .special = lane_bits(in) ^ 0xFu};
 }
 
 // ---- float -----------------------------------------------------------------------------------------------
@@ -390,12 +450,54 @@ constexpr struct {
     return narrow(L[0], L[1]);
 }
 
+// atan2(y, x) about the centres 0, 0.5, 1, 2 and infinity of the float arctangent: the reduced quotient in
+// double from the estimate e of 1/den, refined as e ((2 - d)(((2 - d) - d) + d^2)) with d = e den, its head
+// of 24 bits and its rest as floats, and the odd polynomial of degree 9 in two terms of t^4 and t^2.
+[[gnu::always_inline]] inline f32x8 cln_ha_argument(f32x8 y, f32x8 x) {
+    constexpr auto& k = vsatan_data;
+    const f32x8 ay = abs(y), ax = abs(x);
+    const f32x8 in1 = compare<Cmp::ge_oq>(ay, ax * k.bounds[0]);
+    const f32x8 in2 = compare<Cmp::ge_oq>(ay, ax * k.bounds[1]);
+    const f32x8 in3 = compare<Cmp::ge_oq>(ay, ax * k.bounds[2]);
+    const f32x8 in4 = compare<Cmp::gt_oq>(ay, ax * k.bounds[3]);
+    const f32x8 c = band(
+        in1, select(in2, select(in3, splat<f32x8>(k.centre[2]), splat<f32x8>(k.centre[1])), splat<f32x8>(k.centre[0])));
+    const f32x8 num = select(in4, negated(ax), ay - c * ax);
+    const f32x8 den = select(in4, ay, ax + c * ay);
+    const auto pick = [&](const float(&v)[4]) {
+        return band(in1, select(in4, splat<f32x8>(v[3]),
+                                select(in3, splat<f32x8>(v[2]), select(in2, splat<f32x8>(v[1]), splat<f32x8>(v[0])))));
+    };
+    const f32x8 base_hi = pick(k.hi), base_lo = pick(k.lo);
+
+    const f32x8 estimate = approx_reciprocal(den);
+    f32x4 head[2], rest[2];
+    for (int h = 0; h < 2; ++h) {
+        const f64x4 e = widen(h == 0 ? lo(estimate) : hi(estimate));
+        const f64x4 d = e * widen(h == 0 ? lo(den) : hi(den));  // exact
+        const f64x4 q = widen(h == 0 ? lo(num) : hi(num)) * (e * ((2.0 - d) * (((2.0 - d) - d) + d * d)));
+        const f64x4 qh = and_bits(q, k.split);
+        head[h] = narrow(qh);
+        rest[h] = narrow(q - qh);
+    }
+    const f32x8 qh = join(head[0], head[1]), ql = join(rest[0], rest[1]);
+    const f32x8 t2 = qh * qh, t4 = t2 * t2;
+    const f32x8 Q = (k.c4 * t4 + k.c2) * t4 + (k.c3 * t4 + k.c1) * t2;
+
+    // For negative x, (pi_hi + pi_lo) - atan(|y|/|x|), the low parts added first.
+    const f32x8 negative = compare<Cmp::lt_oq>(x, f32x8{});
+    const f32x8 lo0 = bxor(band(negative, splat<f32x8>(vsatan2_data.pi_lo)), sign_of(x));
+    const f32x8 a = (((lo0 + (base_lo + ql)) + Q * qh) + qh) + base_hi;
+    const f32x8 s = bor(a, sign_of(x)) + band(negative, splat<f32x8>(vsatan2_data.pi_hi));
+    return bor(s, sign_of(y));
+}
+
 [[gnu::always_inline]] inline Lanes2<f32x8> cln_high(f32x8 x, f32x8 y) {
     const Squares q = squares(x, y);
     const f32x8 L = by_path(
         near_unit_lanes(q), [&] { return cln_regular(q); }, [&] { return cln_ha_near(q); });
     return {.first = 0.5f * L,
-            .second = satan2_high(y, x).value,
+            .second = cln_ha_argument(y, x),
             .special = lane_bits(within(x, y, range_lo_f, range_hi_f)) ^ 0xFFu};
 }
 
@@ -415,12 +517,30 @@ constexpr struct {
     return d * horner(d, 1.0f, c.f2, c.f3, c.f4);
 }
 
+// atan2(y, x) from the smaller magnitude over the larger, the quotient by division with the numerator's
+// sign (-|x|/|y| rounds as a negative number in a directed rounding), and the odd polynomial of degree 17
+// in two chains of t^2.
+[[gnu::always_inline]] inline f32x8 cln_la_argument(f32x8 y, f32x8 x) {
+    constexpr auto& k = vsatan_la_data;
+    const f32x8 ay = abs(y), ax = abs(x);
+    const f32x8 c = compare<Cmp::le_oq>(ay, ax);
+    const f32x8 num = select(c, ay, negated(ax));
+    const f32x8 den = select(c, ax, ay);
+    const f32x8 s = num / den;
+    const f32x8 t = s * s, t2 = t * t;
+    const f32x8 Go = horner(t2, k.c[0], k.c[2], k.c[4], k.c[6]);
+    const f32x8 Ge = horner(t2, 1.0f, k.c[1], k.c[3], k.c[5], k.c[7]);
+    const f32x8 theta = s * (Go * t + Ge) + bandnot(splat<f32x8>(k.pi_2), c);
+    const f32x8 folded = bor(theta, sign_of(x)) + band(compare<Cmp::le_oq>(x, f32x8{}), splat<f32x8>(atan2_pi_f));
+    return bor(folded, sign_of(y));
+}
+
 [[gnu::always_inline]] inline Lanes2<f32x8> cln_low(f32x8 x, f32x8 y) {
     const Squares q = squares(x, y);
     const f32x8 L = by_path(
         near_unit_lanes(q), [&] { return cln_regular(q); }, [&] { return cln_la_near(q); });
     return {.first = 0.5f * L,
-            .second = satan2_low(y, x).value,
+            .second = cln_la_argument(y, x),
             .special = lane_bits(within(x, y, range_lo_f, range_hi_f)) ^ 0xFFu};
 }
 

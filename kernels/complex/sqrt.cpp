@@ -290,8 +290,8 @@ constexpr struct {
     const D r1 = r + ((c.A2 * e + c.A1) * e) * r;
     const f32x4 t = narrow(r1 * H), u = narrow(r1 * (ay * 0.5));
     const f32x4 negative = as<f32x4>(as<i32x4>(xf) < 0);
-    const f32x4 re = choose(negative, u, t);
-    const f32x4 im = bor(choose(negative, t, u), sign_of(yf));
+    const f32x4 re = select(negative, u, t);
+    const f32x4 im = bor(select(negative, t, u), sign_of(yf));
     return {.first = re, .second = im, .special = outside_normal(xf, yf)};
 }
 
@@ -320,20 +320,20 @@ constexpr struct {
     const f32x4 a = as<f32x4>(A), b = as<f32x4>(B);
     const i32x4 ex = as<i32x4>(A - c.one) >> 23, ey = as<i32x4>(B - c.one) >> 23;
     const i32x4 x_zero = as<i32x4>(A) == 0, both_zero = x_zero & (as<i32x4>(B) == 0);
-    const f32x4 b1 = choose(ex > ey + c.gap, f32x4{}, b);
+    const f32x4 b1 = select(ex > ey + c.gap, f32x4{}, b);
     const i32x4 y_reference = (ey > ex + c.gap) | x_zero;
-    const f32x4 a1 = choose(y_reference, f32x4{}, a);
-    const u32x4 reference = as<u32x4>(choose(y_reference, B, A));
-    const u32x4 S = as<u32x4>(choose(both_zero, u32x4{}, (reference - c.one) & c.even_mask));
+    const f32x4 a1 = select(y_reference, f32x4{}, a);
+    const u32x4 reference = as<u32x4>(select(y_reference, B, A));
+    const u32x4 S = as<u32x4>(select(both_zero, u32x4{}, (reference - c.one) & c.even_mask));
     const f32x4 F = as<f32x4>(c.one - S);  // 2^(-2k)
     const f32x4 xs = a1 * F, ys = b1 * F;
     const f32x4 N = xs * xs + ys * ys;
-    const f32x4 r = choose(both_zero, f32x4{}, approx_rsqrt(N));
+    const f32x4 r = select(both_zero, f32x4{}, approx_rsqrt(N));
     const f32x4 e = 1.0f - (r * r) * N;
     const f32x4 p = ((c.C3 * e + c.C2) * e + c.C1) * e;
     const f32x4 R = r * N + (p * r) * N;  // the scaled |z|
     const f32x4 V = R + xs;
-    const f32x4 q = choose(both_zero, f32x4{}, approx_rsqrt(V));
+    const f32x4 q = select(both_zero, f32x4{}, approx_rsqrt(V));
     const f32x4 f = 1.0f - (q * q) * V;
     const f32x4 p1 = ((c.C3 * f + c.C2) * f + c.C1) * f;
     const f32x4 Q = p1 * q + q;
@@ -342,8 +342,8 @@ constexpr struct {
     const f32x4 P = as<f32x4>(c.one + S);  // 2^(2k)
     const f32x4 t = (W * P) * V, u = W * b;
     const f32x4 negative = as<f32x4>(as<i32x4>(x) < 0);
-    const f32x4 re = choose(negative, u, t);
-    const f32x4 im = bor(choose(negative, t, u), sign_of(y));
+    const f32x4 re = select(negative, u, t);
+    const f32x4 im = bor(select(negative, t, u), sign_of(y));
     // Special unless both parts are zero or in (2^-126, 2^127).
     const auto bad = [](u32x4 v) { return (as<i32x4>(v) != 0) & (as<i32x4>(v + c.range_add) <= c.range_bound); };
     return {.first = re, .second = im, .special = lane_bits(bad(A) | bad(B))};

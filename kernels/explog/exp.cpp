@@ -180,10 +180,6 @@ constexpr struct {
     return {.value = shifted_bits(s, 127, 23) * p, .special = high_word_above(x, c.threshold)};
 }
 
-[[gnu::always_inline]] inline bool is_inf_or_nan(float x) {
-    return (bits_of(x) & 0x7F800000) == 0x7F800000;
-}
-
 // Float e^x through the double procedure and its table; rounded to float once, at the end.
 namespace high {
 ZeqStatus vsexp_cout_rare(const float* px, float* result) {

@@ -24,17 +24,12 @@ template <class V>
 [[gnu::always_inline]] inline V exactly_minus_one(V T, V Lo, V Rhi, V E) {
     const V minus_one = splat<V>(-1), S0 = T + minus_one;
     const auto small_T = compare<Cmp::le_oq>(T, splat<V>(1));
-    const V big = choose(small_T, minus_one, T), small = choose(small_T, T, minus_one);
+    const V big = select(small_T, minus_one, T), small = select(small_T, T, minus_one);
     const V err = (big - S0) + small;  // the rounding error of S0
     const V P = T * Rhi;               // exact
     const V S1 = S0 + P;
     const V e1 = P + (S0 - S1);
     return S1 + ((T * E + e1) + (Lo * (E + Rhi) + (err + Lo)));
-}
-
-template <class V>
-[[gnu::always_inline]] inline V with_sign_of(V y, V x) {
-    return bor(y, band(x, splat_bits<V>(sizeof(element_of<V>) == 8 ? 0x8000000000000000 : 0x80000000)));
 }
 
 // ---- double -------------------------------------------------------------------------------------------
@@ -95,7 +90,7 @@ struct Expm1Reduced {
     const f64x4 r2 = r * r;
     const f64x4 p = expm1_poly(r, r2);
     // When n = 0, R1 = x and T = 1: the whole of x is the high part.
-    const f64x4 Rhi = choose(compare<Cmp::eq_oq>(R1, x), R1, band(R1, splat_bits<f64x4>(c.split_mask)));
+    const f64x4 Rhi = select(compare<Cmp::eq_oq>(R1, x), R1, band(R1, splat_bits<f64x4>(c.split_mask)));
     const f64x4 Rlo = (R1 - Rhi) - n * c.L2;
     const f64x4 E = p * r2 + Rlo;
     return {.value = with_sign_of(exactly_minus_one(T, Lo, Rhi, E), x), .special = special};
@@ -193,7 +188,7 @@ struct Expm1ReducedF {
     constexpr auto& c = vsexpm1_data;
     const auto [n, R1, r, T, Lo] = sexpm1_reduce(x);
     const f32x8 P2 = (c.c3 * r + c.c2) * (r * r);
-    const f32x8 Rhi = choose(compare<Cmp::eq_oq>(R1, x), R1, band(R1, splat_bits<f32x8>(c.split_mask)));
+    const f32x8 Rhi = select(compare<Cmp::eq_oq>(R1, x), R1, band(R1, splat_bits<f32x8>(c.split_mask)));
     const f32x8 Rlo = (R1 - Rhi) - n * c.L2;
     return {.value = with_sign_of(exactly_minus_one(T, Lo, Rhi, P2 + Rlo), x), .special = beyond_vector_range(x)};
 }
@@ -216,10 +211,6 @@ struct Expm1ReducedF {
     const f32x8 T = bor(gather(expm1_32_one_part_f, (bl & 0x7C) >> 2, (bh & 0x7C) >> 2), E2);
     const f32x8 Q = c.c2 * (r * r) + r;
     return {.value = with_sign_of(T * Q + (T + -1.0f), x), .special = beyond_vector_range(x)};
-}
-
-[[gnu::always_inline]] inline bool is_inf_or_nan(float x) {
-    return (bits_of(x) & 0x7F800000) == 0x7F800000;
 }
 
 // High accuracy: e^x in double with the exponential's float-bounded table, rounded once.

@@ -26,7 +26,7 @@ constexpr struct {
     std::uint64_t fraction_mask;
     double two_m10, smallest_normal, largest_finite;
     std::uint64_t split_mask;
-    double one, L_hi, L_lo, split, upper_bias, lower_bias, LN2;
+    double one, L_hi, L_lo, LN2;
 } vdln_data = {
     .c5 = f64(0x3FC9999CACDB4D0A),               // 0.2000003665949424
     .c4 = f64(0xBFD0000148058EE1),               // -0.2500003054940248
@@ -38,12 +38,9 @@ constexpr struct {
     .largest_finite = f64(0x7FEFFFFFFFFFFFFF),   // 1.7976931348623157e+308
     .split_mask = 0xFFFFFFFFFC000000,            // clears the 26 lowest fraction bits
     .one = f64(0x3FF0000000000000),
-    .L_hi = f64(0x3FE62E42FEFA0000),        // ln2, high part, 36 significant bits
-    .L_lo = f64(0x3D7CF79ABC9E0000),        // ln2, low part
-    .split = f64(0x4086A00000000000),       // 724, close to 1024/sqrt2: where table B changes sign
-    .upper_bias = f64(0x408FF80000000000),  // 1023
-    .lower_bias = f64(0x408FF00000000000),  // 1022
-    .LN2 = f64(0x3FE62E42FEFA39EF),         // ln2 rounded to nearest
+    .L_hi = f64(0x3FE62E42FEFA0000),  // ln2, high part, 36 significant bits
+    .L_lo = f64(0x3D7CF79ABC9E0000),  // ln2, low part
+    .LN2 = f64(0x3FE62E42FEFA39EF),   // ln2 rounded to nearest
 };
 
 // The reduction of every double kernel: m, its rounded reciprocal, the row and the exponent field.
@@ -81,13 +78,6 @@ struct LnReduced {
     return ((c.c5 * r + c.c4) * r2 + (c.c3 * r + c.c2)) * r2;
 }
 
-// 1022 or 1023: the multiple of ln2 that table B leaves out.
-[[gnu::always_inline]] inline f64x4 bias_of(f64x4 rcp) {
-    constexpr auto& c = vdln_data;
-    return bor(band(compare<Cmp::lt_oq>(splat<f64x4>(c.split), rcp), splat<f64x4>(c.upper_bias)),
-               splat<f64x4>(c.lower_bias));  // 1023 has every bit of 1022
-}
-
 [[gnu::always_inline]] inline Lanes<f64x4> ln_high(f64x4 x) {
     constexpr auto& c = vdln_data;
     const auto [m, rcp, e, j, special] = ln_reduce(x);
@@ -106,7 +96,7 @@ struct LnReduced {
     const auto [m, rcp, e, j, special] = ln_reduce(x);
     const f64x4 r = exact_reduced(m, rcp);
     const f64x4 p = ln_tail(r);
-    const f64x4 n = e - bias_of(rcp);
+    const f64x4 n = e - table_b_bias(rcp);
     return {.value = ((r + p) + gather(ln_table_b, j)) + n * c.LN2, .special = special};
 }
 
@@ -115,7 +105,7 @@ struct LnReduced {
     const auto [m, rcp, e, j, special] = ln_reduce(x);
     const f64x4 r = m * rcp - c.one;  // rounded
     const f64x4 p = (c.c3 * r + c.c2) * (r * r);
-    const f64x4 n = e - bias_of(rcp);
+    const f64x4 n = e - table_b_bias(rcp);
     return {.value = ((r + p) + gather(ln_table_b, j)) + n * c.LN2, .special = special};
 }
 

@@ -12,6 +12,7 @@
 // Every lane that is not a positive normal finite number goes to the handlers, which give -inf for zeros
 // (status 18), the default NaN for negative numbers and -inf (19), NaNs and +inf themselves, and the
 // logarithm of positive subnormals.
+#include "kernels/explog/log_tables.h"
 #include "kernels/frame/vector_frame.h"
 
 namespace zeq {
@@ -33,7 +34,7 @@ constexpr struct {
     std::uint64_t fraction_mask;
     double two_m10, smallest_normal, largest_finite;
     std::uint64_t split_mask;
-    double a, one, L_hi, L_lo, split, upper_bias, lower_bias, LG2;
+    double a, one, L_hi, L_lo, LG2;
 } vdlog10_data = {
     .K6 = f64(0xC025C91A15F7EB9F),  // -10.892777143968315
     .K5 = f64(0x4016ABA863A166DB),  // 5.6676345412504032
@@ -53,12 +54,9 @@ constexpr struct {
     .split_mask = 0xFFFFFFFFFC000000,  // clears the 26 lowest fraction bits
     .a = f64(0x3FDBC00000000000),      // 0.43359375 = 111/256
     .one = f64(0x3FF0000000000000),
-    .L_hi = f64(0x3FD34413509F0000),        // log10 2, high part, a multiple of 2^-38
-    .L_lo = f64(0x3D7E7FBCC47C0000),        // log10 2, low part
-    .split = f64(0x4086A00000000000),       // 724
-    .upper_bias = f64(0x408FF80000000000),  // 1023
-    .lower_bias = f64(0x408FF00000000000),  // 1022
-    .LG2 = f64(0x3FD34413509F79FF),         // log10 2 rounded to nearest
+    .L_hi = f64(0x3FD34413509F0000),  // log10 2, high part, a multiple of 2^-38
+    .L_lo = f64(0x3D7E7FBCC47C0000),  // log10 2, low part
+    .LG2 = f64(0x3FD34413509F79FF),   // log10 2 rounded to nearest
 };
 
 struct Log10Reduced {
@@ -100,8 +98,7 @@ struct Log10Reduced {
     const auto [estimate, E, m_hi, m_lo, special] = log10_reduce(x);
     const f64x4 rcp = round_nearest(estimate);  // 512 .. 1024
     const f64x4 r = (m_hi * rcp - c.one) + m_lo * rcp;
-    const f64x4 bias = bor(band(compare<Cmp::lt_oq>(splat<f64x4>(c.split), rcp), splat<f64x4>(c.upper_bias)),
-                           splat<f64x4>(c.lower_bias));
+    const f64x4 bias = table_b_bias(rcp);
     const f64x4 r2 = r * r;
     const f64x4 p = (((c.c5 * r + c.c4) * r2 + (c.c3 * r + c.c2)) * r2) + c.c1 * r;
     const f64x4 T = gather(log10_table_b, (high_words(rcp) >> 11) - 0x81000);  // rcp - 512

@@ -20,11 +20,6 @@ namespace zeq {
 
 namespace {
 
-template <class V>
-[[gnu::always_inline]] inline V with_sign_of(V y, V x) {
-    return bor(y, band(x, splat_bits<V>(sizeof(element_of<V>) == 8 ? 0x8000000000000000 : 0x80000000)));
-}
-
 // ---- double -------------------------------------------------------------------------------------------
 
 constexpr struct {
@@ -32,7 +27,7 @@ constexpr struct {
     std::uint64_t fraction_mask;
     double two_m10, lower_bound, upper_bound, one, small, tiny;
     std::uint64_t truncation_mask;
-    double L_hi, L_lo, split, upper_bias, lower_bias;
+    double L_hi, L_lo;
     std::uint64_t exponent_mask, scale_base;
     double LN2;
 } vdlog1p_data = {
@@ -50,9 +45,6 @@ constexpr struct {
     .truncation_mask = 0xFFFFFFFFFFFFFC00,
     .L_hi = f64(0x3FE62E42FEFA0000),
     .L_lo = f64(0x3D7CF79ABC9E0000),
-    .split = f64(0x4086A00000000000),       // 724
-    .upper_bias = f64(0x408FF80000000000),  // 1023
-    .lower_bias = f64(0x408FF00000000000),  // 1022
     .exponent_mask = 0x7FF0000000000000,
     .scale_base = 0x7F40000000000000,  // 2^1013
     .LN2 = f64(0x3FE62E42FEFA39EF),
@@ -91,13 +83,7 @@ struct Log1pReduced {
 [[gnu::always_inline]] inline f64x2 truncated_sum(f64x2 x) {
     constexpr auto& c = vdlog1p_data;
     const f64x2 s = x + c.one;
-    return choose(compare<Cmp::lt_oq>(abs(x), splat<f64x2>(c.small)), s, band(s, splat_bits<f64x2>(c.truncation_mask)));
-}
-
-[[gnu::always_inline]] inline f64x2 bias_of(f64x2 rcp) {
-    constexpr auto& c = vdlog1p_data;
-    return bor(band(compare<Cmp::lt_oq>(splat<f64x2>(c.split), rcp), splat<f64x2>(c.upper_bias)),
-               splat<f64x2>(c.lower_bias));
+    return select(compare<Cmp::lt_oq>(abs(x), splat<f64x2>(c.small)), s, band(s, splat_bits<f64x2>(c.truncation_mask)));
 }
 
 [[gnu::always_inline]] inline f64x2 log1p_tail(f64x2 R) {
@@ -107,7 +93,7 @@ struct Log1pReduced {
 }
 
 [[gnu::always_inline]] inline f64x2 tiny_gives_itself(f64x2 x, f64x2 y) {
-    return choose(compare<Cmp::lt_oq>(abs(x), splat<f64x2>(vdlog1p_data.tiny)), x, y);
+    return select(compare<Cmp::lt_oq>(abs(x), splat<f64x2>(vdlog1p_data.tiny)), x, y);
 }
 
 [[gnu::always_inline]] inline Lanes<f64x2> log1p_high(f64x2 x) {
@@ -130,7 +116,7 @@ struct Log1pReduced {
     const f64x2 s = truncated_sum(x);
     const auto [rcp, r, rl, E, j] = log1p_reduce(s, lost_part(x, s));
     const f64x2 R = r + rl;
-    const f64x2 y = ((log1p_tail(R) + R) + gather_2(ln_table_b, j)) + (E - bias_of(rcp)) * c.LN2;
+    const f64x2 y = ((log1p_tail(R) + R) + gather_2(ln_table_b, j)) + (E - table_b_bias(rcp)) * c.LN2;
     return {.value = tiny_gives_itself(x, with_sign_of(y, x)), .special = log1p_special(x)};
 }
 
@@ -139,11 +125,11 @@ struct Log1pReduced {
     const f64x2 s = x + c.one;
     const auto [rcp, r, rl, E, j] = log1p_reduce(s, lost_part(x, s));
     const f64x2 R = r + rl;
-    const f64x2 y = (c.c3 * R + c.c2) * (R * R) + ((R + gather_2(ln_table_b, j)) + (E - bias_of(rcp)) * c.LN2);
+    const f64x2 y = (c.c3 * R + c.c2) * (R * R) + ((R + gather_2(ln_table_b, j)) + (E - table_b_bias(rcp)) * c.LN2);
     // Zeros keep the sum's sign (+0 for -0); other tiny arguments give themselves.
     const f64x2 zero = splat<f64x2>(0.0);
     const f64x2 keep = band(compare<Cmp::lt_oq>(abs(x), splat<f64x2>(c.tiny)), compare<Cmp::neq_uq>(x, zero));
-    return {.value = choose(keep, x, y), .special = log1p_special(x)};
+    return {.value = select(keep, x, y), .special = log1p_special(x)};
 }
 
 ZeqStatus vdlog1p_cout_rare(const double* px, double* result) {
@@ -196,7 +182,7 @@ constexpr struct {
 };
 
 [[gnu::always_inline]] inline f32x8 tiny_gives_itself(f32x8 x, f32x8 y) {
-    return choose(compare<Cmp::lt_oq>(abs(x), splat<f32x8>(vslog1p_data.tiny)), x, y);
+    return select(compare<Cmp::lt_oq>(abs(x), splat<f32x8>(vslog1p_data.tiny)), x, y);
 }
 
 [[gnu::always_inline]] inline Lanes<f32x8> slog1p_high(f32x8 x) {
@@ -205,7 +191,7 @@ constexpr struct {
     const f32x8 big = maximum(one, x), little = minimum(one, x);
     const f32x8 s = big + little;
     const f32x8 st =
-        choose(compare<Cmp::lt_oq>(abs(x), splat<f32x8>(c.small)), s, band(s, splat_bits<f32x8>(c.truncation_mask)));
+        select(compare<Cmp::lt_oq>(abs(x), splat<f32x8>(c.small)), s, band(s, splat_bits<f32x8>(c.truncation_mask)));
     const f32x8 e = (big - st) + little;
     const f32x8 m = bor(band(st, splat_bits<f32x8>(c.fraction_mask)), splat<f32x8>(c.two_m8));
     const f32x8 rcp = round_nearest(approx_reciprocal(m));  // 128 .. 256 in every mode

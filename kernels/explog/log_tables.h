@@ -6,6 +6,8 @@
 // steps of 1/64.
 #pragma once
 
+#include "kernels/frame/simd.h"
+
 namespace zeq {
 
 // Log table A, row j = {hi, lo}, rcp = 512 + j: hi + lo is close to ln(1024/rcp) - 1023 (L_hi + L_lo), with
@@ -18,6 +20,22 @@ extern const double ln_table_a[513][2];
 // nearest, so that every entry lies within +-0.347 and the kernels add back 1022 or 1023 times ln 2.
 // Entry 0 is -0, entry 512 is +0.
 extern const double ln_table_b[513];
+
+// 1022 or 1023: the multiple of ln2 (or log10 2) that a one-piece table B leaves out of the row of rcp, the
+// lower one up to rcp = 724, close to 1024/sqrt2.
+constexpr struct {
+    double split, upper_bias, lower_bias;
+} table_b_bias_data = {
+    .split = f64(0x4086A00000000000),       // 724
+    .upper_bias = f64(0x408FF80000000000),  // 1023
+    .lower_bias = f64(0x408FF00000000000),  // 1022
+};
+
+template <class V>
+[[gnu::always_inline]] inline V table_b_bias(V rcp) {
+    constexpr auto& c = table_b_bias_data;
+    return select(compare<Cmp::lt_oq>(splat<V>(c.split), rcp), splat<V>(c.upper_bias), splat<V>(c.lower_bias));
+}
 
 // The scalar procedure's table and constants (the rows and everything after them).
 struct LnRare {

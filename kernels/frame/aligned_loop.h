@@ -12,7 +12,7 @@ namespace zeq {
 
 namespace aligned {
 
-// Whether the arrays at p and q, n elements of `size` bytes each, share bytes without starting together.
+// Whether the arrays at p and q, n elements of `size` bytes each, share any byte (equal starts included).
 [[gnu::always_inline]] inline bool overlaps(const void* p, const void* q, int n, int size) {
     const auto a = reinterpret_cast<std::uintptr_t>(p), b = reinterpret_cast<std::uintptr_t>(q);
     const std::uintptr_t distance = a > b ? a - b : b - a;

@@ -142,21 +142,16 @@ template <auto handler, class V, int K, class A>
     for (int s = 0; s < A::sources; ++s)
         for (int k = 0; k < K; ++k) store_planes(&in[s][k * lanes_of<V>], p.re[s][k], p.im[s][k]);
     store_pass(out, p);
-    ZeqStatus status = ok;
-    for (; bits; bits &= bits - 1) {
-        const int l = __builtin_ctz(bits);
-        ZeqStatus st;
-        if constexpr (A::sources == 1)
-            st = handler(&in[0][l], &out[l]);
-        else
-            st = handler(&in[0][l], &in[1][l], &out[l]);
-        if (st != ok) {
-            write(io.dst + base + l, out[l]);
-            report(st, base + l);
-            status = st;
-            out[l] = read(io.dst + base + l);
-        }
-    }
+    const ZeqStatus status = special_lane_sequence(
+        report, base, bits,
+        [&](int l) __attribute__((always_inline)) {
+            if constexpr (A::sources == 1)
+                return handler(&in[0][l], &out[l]);
+            else
+                return handler(&in[0][l], &in[1][l], &out[l]);
+        },
+        [&](int l) __attribute__((always_inline)) { write(io.dst + base + l, out[l]); },
+        [&](int l) __attribute__((always_inline)) { out[l] = read(io.dst + base + l); });
     for (int k = 0; k < K; ++k) {
         if constexpr (A::complex_result)
             load_planes(&out[k * lanes_of<V>], p.out[0][k], p.out[1][k]);

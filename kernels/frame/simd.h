@@ -41,6 +41,13 @@ constexpr std::uint64_t bits_of(double x) {
 constexpr std::uint32_t bits_of(float x) {
     return std::bit_cast<std::uint32_t>(x);
 }
+// The exponent field all ones: an infinity or a NaN.
+[[gnu::always_inline]] constexpr bool is_inf_or_nan(double x) {
+    return (bits_of(x) & 0x7FF0000000000000) == 0x7FF0000000000000;
+}
+[[gnu::always_inline]] constexpr bool is_inf_or_nan(float x) {
+    return (bits_of(x) & 0x7F800000) == 0x7F800000;
+}
 
 // ---- element type and lane count of a vector -------------------------------------------------------------
 
@@ -226,6 +233,11 @@ template <class V>
 [[gnu::always_inline]] inline V sign_of(V x) {
     return bxor(x, abs(x));
 }
+// y, whose sign bit is clear, with the sign of x.
+template <class V>
+[[gnu::always_inline]] inline V with_sign_of(V y, V x) {
+    return bor(y, band(x, splat_bits<V>(sizeof(element_of<V>) == 8 ? 0x8000000000000000 : 0x80000000)));
+}
 
 // ---- comparisons: masks with all lanes ones or zeros, in the type of the operands ------------------------
 
@@ -296,15 +308,6 @@ template <class V, class M>
         return (V)_mm_blendv_ps((__m128)a, (__m128)b, (__m128)mask);
     else
         return (V)_mm_blendv_ps((__m128)a, (__m128)b, (__m128)mask);
-}
-
-// The same choice for a mask whose lanes are all ones or all zeros (a comparison's, of any lane type of the
-// same width), by bitwise operations: three instructions, whatever the compiler makes of a blend.
-template <class V, class M>
-[[gnu::always_inline]] inline V choose(M mask, V b, V a) {
-    static_assert(sizeof(M) == sizeof(V));
-    const V m = as<V>(mask);
-    return bor(band(m, b), bandnot(a, m));
 }
 
 // ---- 32-bit words of 64-bit lanes ------------------------------------------------------------------------
@@ -765,6 +768,18 @@ template <class T>
 }
 
 // ---- recurring numerics ----------------------------------------------------------------------------------
+
+// Veltkamp's split of v into a high part of at most 26 significant bits (fewer with a splitter 2^k + 1,
+// k > 27) and the exact rest.
+struct Split {
+    double hi, lo;
+};
+
+[[gnu::always_inline]] inline Split split(double v, double splitter = 134217729.0) {
+    const double c = v * splitter;
+    const double hi = c - (c - v);
+    return {hi, v - hi};
+}
 
 // c0 + x (c1 + x (c2 + ...)), evaluated from the highest coefficient down: q = cn; q = q x + c(n-1); ...
 template <class V, class C, class... Cs>

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
@@ -174,6 +175,27 @@ template <auto fn, class V, int K, class A>
     }
 }
 
+// The special-lane sequence over the flagged lanes of a pass whose inputs and results are in scratch: lane l
+// goes to handle(l); a nonzero status writes the lane's results to the destinations (write_lane(l)), calls the
+// hook, becomes the running status, and the results are read back (read_lane(l)), so that the pass stores
+// what the hook left there.
+template <class Handle, class Write, class Read>
+[[gnu::always_inline]] inline ZeqStatus special_lane_sequence(const Reporter& report, int base, unsigned bits,
+                                                              Handle handle, Write write_lane, Read read_lane) {
+    ZeqStatus status = ok;
+    for (; bits; bits &= bits - 1) {
+        const int l = __builtin_ctz(bits);
+        const ZeqStatus st = handle(l);
+        if (st != ok) {
+            write_lane(l);
+            report(st, base + l);
+            status = st;
+            read_lane(l);
+        }
+    }
+    return status;
+}
+
 // Calls the handler on lanes of the pass's scratch copies and reports. Kept out of line: it runs only for
 // passes with special lanes. With `in_place` a one-source handler is given the address of the element in the
 // source array itself rather than of its copy, as a const void* (the element may be unaligned).
@@ -189,22 +211,21 @@ template <auto handler, bool in_place, class V, int K, class A>
         for (int k = 0; k < K; ++k) store(&in[s][k * lanes_of<V>], p.in[s][k]);
     for (int d = 0; d < D; ++d)
         for (int k = 0; k < K; ++k) store(&out[d][k * lanes_of<V>], p.out[d][k]);
-    ZeqStatus status = ok;
-    for (; bits; bits &= bits - 1) {
-        const int l = __builtin_ctz(bits);
-        ZeqStatus st = ok;
-        if constexpr (ops == 1 && D == 1 && in_place)
-            st = handler(static_cast<const void*>(io.src[0] + base + l), &out[0][l]);
-        if constexpr (ops == 1 && D == 1 && !in_place) st = handler(&in[0][l], &out[0][l]);
-        if constexpr (ops == 2 && D == 1) st = handler(&in[0][l], &in[1][l], &out[0][l]);
-        if constexpr (ops == 1 && D == 2) st = handler(&in[0][l], &out[0][l], &out[1][l]);
-        if (st != ok) {
+    const ZeqStatus status = special_lane_sequence(
+        report, base, bits,
+        [&](int l) __attribute__((always_inline)) {
+            if constexpr (ops == 1 && D == 1 && in_place)
+                return handler(static_cast<const void*>(io.src[0] + base + l), &out[0][l]);
+            if constexpr (ops == 1 && D == 1 && !in_place) return handler(&in[0][l], &out[0][l]);
+            if constexpr (ops == 2 && D == 1) return handler(&in[0][l], &in[1][l], &out[0][l]);
+            if constexpr (ops == 1 && D == 2) return handler(&in[0][l], &out[0][l], &out[1][l]);
+        },
+        [&](int l) __attribute__((always_inline)) {
             for (int d = 0; d < D; ++d) write(io.dst[d] + base + l, out[d][l]);
-            report(st, base + l);
-            status = st;
+        },
+        [&](int l) __attribute__((always_inline)) {
             for (int d = 0; d < D; ++d) out[d][l] = read(io.dst[d] + base + l);
-        }
-    }
+        });
     for (int d = 0; d < D; ++d)
         for (int k = 0; k < K; ++k) p.out[d][k] = load<V>(&out[d][k * lanes_of<V>]);
     return status;
@@ -265,7 +286,7 @@ template <class V, int K, class T, class C>
 #pragma GCC unroll 4
     for (int k = 0; k < K; ++k) {
         const auto [first, second] = interleave(p.out[0][k], p.out[1][k]);
-        Unaligned<T>* at = io.parts() + 2 * (i + k * lanes_of<V>);
+        Unaligned<T>* at = io.parts() + 2 * std::ptrdiff_t(i + k * lanes_of<V>);
         store(at, first);
         store(at + lanes_of<V>, second);
     }
@@ -279,7 +300,7 @@ template <class V, int K, class T, class C>
         store(&re[k * lanes_of<V>], p.out[0][k]);
         store(&im[k * lanes_of<V>], p.out[1][k]);
     }
-    Unaligned<T>* at = io.parts() + 2 * i;
+    Unaligned<T>* at = io.parts() + 2 * std::ptrdiff_t(i);
     for (int l = 0; l < n; ++l) {
         write(at + 2 * l, re[l]);
         write(at + 2 * l + 1, im[l]);
@@ -297,20 +318,20 @@ template <auto handler, bool in_place, class V, int K, class T, class C>
         store(&im[k * lanes_of<V>], p.out[1][k]);
     }
     for (int l = 0; l < L; ++l) pairs[l][0] = re[l], pairs[l][1] = im[l];
-    ZeqStatus status = ok;
     Unaligned<T>* parts = io.parts();
-    for (; bits; bits &= bits - 1) {
-        const int l = __builtin_ctz(bits);
-        const ZeqStatus st = handler(&in[l], pairs[l]);
-        if (st != ok) {
-            write(parts + 2 * (base + l), pairs[l][0]);
-            write(parts + 2 * (base + l) + 1, pairs[l][1]);
-            report(st, base + l);
-            status = st;
-            pairs[l][0] = read(parts + 2 * (base + l));
-            pairs[l][1] = read(parts + 2 * (base + l) + 1);
-        }
-    }
+    const auto at = [&](int l) __attribute__((always_inline)) {
+        return parts + 2 * std::ptrdiff_t(base + l);
+    };
+    const ZeqStatus status = special_lane_sequence(
+        report, base, bits, [&](int l) __attribute__((always_inline)) { return handler(&in[l], pairs[l]); },
+        [&](int l) __attribute__((always_inline)) {
+            write(at(l), pairs[l][0]);
+            write(at(l) + 1, pairs[l][1]);
+        },
+        [&](int l) __attribute__((always_inline)) {
+            pairs[l][0] = read(at(l));
+            pairs[l][1] = read(at(l) + 1);
+        });
     for (int l = 0; l < L; ++l) re[l] = pairs[l][0], im[l] = pairs[l][1];
     for (int k = 0; k < K; ++k) {
         p.out[0][k] = load<V>(&re[k * lanes_of<V>]);

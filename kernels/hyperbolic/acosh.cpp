@@ -151,7 +151,7 @@ template <int degree, const SacoshData<degree>& c>
     const f32x8 hi = maximum(one, w), lo = minimum(one, w);
     const f32x8 A = hi + lo, B = (hi - A) + lo;
     const f32x8 small = compare<Cmp::lt_oq>(x, splat<f32x8>(c.large));
-    const f32x8 Y = choose(small, A, x * c.unscale);
+    const f32x8 Y = select(small, A, x * c.unscale);
     const f32x8 Bp = band(small, B);
     const f32x8 offset = bandnot(splat<f32x8>(c.large_offset), small);
     const auto [m, scale, k] = reduce_two_thirds(Y);

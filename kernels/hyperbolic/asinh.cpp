@@ -48,7 +48,7 @@ template <int terms>
     const f64x4 g = c.half * (t * (t * t) - t * t);
     const f64x4 S_hi = t + g, S_lo = (t - S_hi) + g;
     const f64x4 series = compare<Cmp::le_oq>(a, splat<f64x4>(c.series_bound));
-    return {choose(series, S_hi, R_hi), choose(series, S_lo, R_lo)};
+    return {select(series, S_hi, R_hi), select(series, S_lo, R_lo)};
 }
 
 [[gnu::always_inline]] inline Lanes<f64x4> dasinh_high(f64x4 x) {
@@ -153,11 +153,11 @@ constexpr struct {
     const f32x4 P = horner(x2, c.s1, c.s2, c.s3, c.s4, c.s5, c.s6);
     const f32x4 small = (P * x2) * a + a;
     const f32x4 large = sasinh_log(w + a, f32x4{});
-    f32x4 r = choose(as<i32x4>(x2) > 0x3F800000, large, small);
+    f32x4 r = select(as<i32x4>(x2) > 0x3F800000, large, small);
     if (special) {
         const i32x4 b = as<i32x4>(a);
-        r = choose(b >= c.huge, sasinh_log(a, splat<f32x4>(c.one)), r);
-        r = choose(b >= c.exponent_mask, a, r);
+        r = select(b >= c.huge, sasinh_log(a, splat<f32x4>(c.one)), r);
+        r = select(b >= c.exponent_mask, a, r);
     }
     return bor(r, sign_of(x));
 }
@@ -232,7 +232,7 @@ constexpr struct {
     const f32x4 v = a2 + c.one;
     const f32x4 z = v * approx_rsqrt(v) + a;
     const f32x4 L = sasinh_fast_log(significand_of(z)) + exponent_less(z, 0x3F800000) * c.ln2;
-    return choose(compare<Cmp::lt_oq>(splat<f32x4>(c.split), a), L, s);
+    return select(compare<Cmp::lt_oq>(splat<f32x4>(c.split), a), L, s);
 }
 
 // ln(2a) for the magnitudes whose square overflows.
@@ -249,8 +249,8 @@ void sasinh_fast_block(Sse2Call<A>& call, int i) {
     f32x4 y0 = sasinh_fast(a0), y1 = sasinh_fast(a1);
     const i32x4 odd0 = as<i32x4>(a0) >= c.huge, odd1 = as<i32x4>(a1) >= c.huge;
     if (lane_bits(odd0) | lane_bits(odd1)) {
-        y0 = choose(as<i32x4>(a0) >= c.exponent_mask, a0, choose(odd0, sasinh_huge(a0), y0));
-        y1 = choose(as<i32x4>(a1) >= c.exponent_mask, a1, choose(odd1, sasinh_huge(a1), y1));
+        y0 = select(as<i32x4>(a0) >= c.exponent_mask, a0, select(odd0, sasinh_huge(a0), y0));
+        y1 = select(as<i32x4>(a1) >= c.exponent_mask, a1, select(odd1, sasinh_huge(a1), y1));
     }
     store(call.io.dst[0] + i, bor(y0, sign_of(x0)));
     store(call.io.dst[0] + i + 4, bor(y1, sign_of(x1)));
@@ -265,8 +265,8 @@ void sasinh_fast_element(Sse2Call<A>& call, int i) {
     f32x4 y = sasinh_fast(a);
     const i32x4 b = as<i32x4>(a);
     const f32x4 huge = sasinh_fast_log(significand_of(a)) + exponent_less(a, 0x3F000000) * c.ln2;
-    y = choose(b > c.huge, huge, y);
-    y = choose(b >= c.exponent_mask, a, y);
+    y = select(b > c.huge, huge, y);
+    y = select(b >= c.exponent_mask, a, y);
     write(call.io.dst[0] + i, bor(y, sign_of(x))[0]);
 }
 

@@ -59,7 +59,7 @@ template <Level level>
     const f64x4 L = log_core<level>(Q, Q_lo, f64x4{}, a);
     const f64x4 y = bxor(splat<f64x4>(c.half), sign_of(x)) * L;
     const f64x4 tiny = compare<Cmp::lt_oq>(a, splat<f64x4>(c.tiny));
-    return {.value = choose(tiny, x * x + x, y), .special = lane_bits(compare<Cmp::nlt_uq>(a, splat<f64x4>(c.one)))};
+    return {.value = select(tiny, x * x + x, y), .special = lane_bits(compare<Cmp::nlt_uq>(a, splat<f64x4>(c.one)))};
 }
 
 // ---- float --------------------------------------------------------------------------------------------
@@ -144,7 +144,7 @@ struct QuotientF {
     constexpr auto& c = vsatanh_data;
     const f32x8 y = bxor(splat<f32x8>(c.half), sign_of(x)) * L;
     const f32x8 tiny = compare<Cmp::lt_oq>(a, splat<f32x8>(c.tiny));
-    return {.value = choose(tiny, x * x + x, y), .special = lane_bits(compare<Cmp::nlt_uq>(a, splat<f32x8>(c.one)))};
+    return {.value = select(tiny, x * x + x, y), .special = lane_bits(compare<Cmp::nlt_uq>(a, splat<f32x8>(c.one)))};
 }
 
 // ln((1 + a)/(1 - a)) from the 129 rows of ln(256/r): 1 + Q = 2^E s with r the rounded reciprocal of s's
@@ -158,7 +158,7 @@ struct QuotientF {
     const f32x8 S = M + m;
     // Below 2^-12 the head is 1 itself and the tail Q: in a directed rounding mode S may round away from 1,
     // and the tail would then lose Q to the rounding of (M - S) + m.
-    const f32x8 Shi = choose(compare<Cmp::lt_oq>(abs(Q), splat<f32x8>(c.split_threshold)), one, cut(S, c.head_mask));
+    const f32x8 Shi = select(compare<Cmp::lt_oq>(abs(Q), splat<f32x8>(c.split_threshold)), one, cut(S, c.head_mask));
     const f32x8 Slo = (M - Shi) + m;
     const f32x8 F = bor(cut(Shi, c.fraction_mask), as<f32x8>(i32x8{} + std::int32_t(c.pivot_bits)));
     const f32x8 r = round_nearest(approx_reciprocal(F));  // 128 to 256
@@ -187,7 +187,7 @@ struct QuotientF {
     const f32x8 one = splat<f32x8>(c.one);
     const f32x8 M = maximum(one, Q), m = minimum(one, Q);
     // Up to 2^-24, where 1 + Q rounds to 1 in round-to-nearest, S is 1 in every mode, for the same reason.
-    const f32x8 S = choose(compare<Cmp::lt_oq>(abs(Q), splat<f32x8>(c.unit_threshold)), one, M + m);
+    const f32x8 S = select(compare<Cmp::lt_oq>(abs(Q), splat<f32x8>(c.unit_threshold)), one, M + m);
     const f32x8 Slo = (M - S) + m;
     const f32x8 Z = Slo + Qlo;
     const auto [w, scale, k] = reduce_two_thirds(S);
@@ -247,7 +247,7 @@ constexpr struct {
     const f32x4 f = as<f32x4>((qb & c.fraction_mask) | 0x3F800000) - c.one;
     const f32x4 P = ((((c.p5 * f + c.p4) * f + c.p3) * f + c.p2) * f + c.p1);
     const f32x4 large = P * f + e * c.half_ln2;
-    const f32x4 r = choose(as<i32x4>(x2) < 0x3E800000, small, large);
+    const f32x4 r = select(as<i32x4>(x2) < 0x3E800000, small, large);
     return bor(r, sign_of(x));
 }
 
@@ -255,9 +255,9 @@ constexpr struct {
 [[gnu::always_inline]] inline f32x4 satanh_fast_special(f32x4 x, f32x4 y) {
     constexpr auto& c = static_const_table_atanh;
     const i32x4 b = as<i32x4>(abs(x));
-    y = choose(b == 0x3F800000, bor(splat<f32x4>(c.infinity), sign_of(x)), y);
-    y = choose(b > 0x3F800000, as<f32x4>(u32x4{} + c.default_nan), y);
-    return choose(b > 0x7F800000, x, y);
+    y = select(b == 0x3F800000, bor(splat<f32x4>(c.infinity), sign_of(x)), y);
+    y = select(b > 0x3F800000, as<f32x4>(u32x4{} + c.default_nan), y);
+    return select(b > 0x7F800000, x, y);
 }
 
 // Reports of one loaded element: 19 for 1 < |x| <= inf, 18 for |x| = 1.

@@ -15,12 +15,6 @@ inline constexpr double hyp_special_values[4] = {f64(0x3FF0000000000000), f64(0x
 inline constexpr double hyp_special_values_f[4] = {f64(0x3FF0000000000000), f64(0x0000000000000000),
                                                    f64(0x7FF0000000000000), f64(0x0000000000000000)};
 
-[[gnu::always_inline]] inline bool is_inf_or_nan(double x) {
-    return (bits_of(x) & 0x7FF0000000000000) == 0x7FF0000000000000;
-}
-[[gnu::always_inline]] inline bool is_inf_or_nan(float x) {
-    return (bits_of(x) & 0x7F800000) == 0x7F800000;
-}
 // x with the bits of `mask` kept (float lanes).
 template <class V>
 [[gnu::always_inline]] inline V cut(V x, std::uint32_t mask) {

@@ -111,7 +111,9 @@ constexpr struct {
     .bound = 0x40861D99,             // high word of 707.7001953125, less one
 };
 
-// A = 2^M T[j] = e^y/2 and B = 2^(-M-1) T[256 - j] = e^-y/2 for y = N ln2/256, N = 256 M + j.
+// A = 2^M T[j] = e^y/2 and B = 2^(-M-1) T[256 - j] = e^-y/2 for y = N ln2/256, N = 256 M + j. `slot` only
+// gives each kernel a lane function, and so a name slot, of its own.
+template <int slot>
 [[gnu::always_inline]] inline Lanes<f64x4> dcosh_low(f64x4 x) {
     constexpr auto& c = vdcosh_low;
     const f64x4 a = abs(x);
@@ -227,10 +229,10 @@ ZeqStatus own_zeqs_dCosh_J7HAynn(const Zeq64f* src, Zeq64f* dst, int len) {
 }
 // The low-accuracy and enhanced-performance kernels run the same computation.
 ZeqStatus own_zeqs_dCosh_J7LAynn(const Zeq64f* src, Zeq64f* dst, int len) {
-    return masked_edge_loop<dcosh_low, vdcosh_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
+    return masked_edge_loop<dcosh_low<0>, vdcosh_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_dCosh_J7EPnnn(const Zeq64f* src, Zeq64f* dst, int len) {
-    return masked_edge_loop<dcosh_low, vdcosh_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
+    return masked_edge_loop<dcosh_low<1>, vdcosh_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sCosh_J7HAynn(const Zeq32f* src, Zeq32f* dst, int len) {
     return masked_edge_loop<scosh_high, vscosh_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);

@@ -57,7 +57,7 @@ template <bool plus>
     constexpr auto& c = vslog_cubics;
     const f32x4 y = square_root(a * a + (plus ? c.one : -c.one)) + a;
     const i32x4 large = as<i32x4>(a) > c.large;
-    const f32x4 v = choose(large, a, y);
+    const f32x4 v = select(large, a, y);
     const f32x4 addend = band(as<f32x4>(large), splat<f32x4>(c.ln2_big));
     const i32x4 vb = as<i32x4>(v);
     const i32x4 e = as<i32x4>(as<u32x4>(vb) - std::uint32_t(c.bias)) >> 23;

@@ -22,7 +22,7 @@ namespace zeq::hyperbolic {
 inline constexpr struct {
     double c5, c4, c3, c2;  // ln(1 + u) - u to degree 5: ((c5 u + c4) u^2 + (c3 u + c2)) u^2
     std::uint64_t fraction_mask, exponent_mask, scale_base, truncation_mask, seed_mask, x_split, s_split, q_split;
-    double two_m10, two_m31, one, half, ln2_hi, ln2_lo, ln2, split, upper_bias, lower_bias;
+    double two_m10, two_m31, one, half, ln2_hi, ln2_lo, ln2;
     double large, unscale, large_offset, series_bound, largest, tiny;
     double b1, b2, b3, b4, b5;  // (1 - y)^(-1/2) = 1 + b1 y + b2 y^2 + ...
 } inverse_data = {
@@ -45,9 +45,6 @@ inline constexpr struct {
     .ln2_hi = f64(0x3FE62E42FEFA0000),        // ln2, high part, 36 significant bits
     .ln2_lo = f64(0x3D7CF79ABC9E0000),        // ln2, low part
     .ln2 = f64(0x3FE62E42FEFA39EF),           // ln2 rounded to nearest
-    .split = f64(0x4086A00000000000),         // 724: where the one-piece table changes from 1022 to 1023 ln2
-    .upper_bias = f64(0x408FF80000000000),    // 1023
-    .lower_bias = f64(0x408FF00000000000),    // 1022
     .large = f64(0x41D0000000000000),         // 2^30: from here ln(2a)
     .unscale = f64(0x3E10000000000000),       // 2^-30
     .large_offset = f64(0x403F000000000000),  // 31
@@ -86,10 +83,10 @@ template <Level level>
     // reduction factor is exact. Below 2^-31 the head is 1 itself and the tail W: in a directed rounding
     // mode S may round away from 1, and the tail would then lose W to the rounding of (M - S) + m.
     const f64x4 head = level == Level::fast ? S : masked(S, c.truncation_mask);
-    const f64x4 B_hi = choose(compare<Cmp::lt_oq>(abs(W), splat<f64x4>(c.two_m31)), one, head);
+    const f64x4 B_hi = select(compare<Cmp::lt_oq>(abs(W), splat<f64x4>(c.two_m31)), one, head);
     f64x4 B_lo = (M - B_hi) + m;
 
-    const f64x4 v = choose(large, a * c.unscale, B_hi);
+    const f64x4 v = select(large, a * c.unscale, B_hi);
     const f64x4 offset = band(large, splat<f64x4>(c.large_offset));
     B_lo = bandnot(B_lo, large);
 
@@ -117,8 +114,7 @@ template <Level level>
         const f64x4 e2 = u1 - (H - A_hi);  // the rounding error of H
         return ((A_lo + e2) + (Q + u_lo)) + H;
     } else {
-        const f64x4 bias = choose(compare<Cmp::lt_oq>(splat<f64x4>(c.split), r), splat<f64x4>(c.upper_bias),
-                                  splat<f64x4>(c.lower_bias));
+        const f64x4 bias = table_b_bias(r);
         const f64x4 K = (k - bias) * c.ln2;
         const f64x4 T = gather(ln_table_b, j);
         const f64x4 u1 = u + rho * B_lo;

@@ -161,7 +161,7 @@ constexpr struct {
     const f64x2 E = ((c.c4 * r2 + c.c2) * r2) * Q;
     const f64x2 O = (((c.s5 * r2 + c.s3) * r2) * r) * P;
     const f64x2 v = (((E + O) + r * P) - B_lo) + A_lo;
-    const f64x2 y = choose(small, v + (A_hi - B_hi), (v - B_hi) + A_hi);
+    const f64x2 y = select(small, v + (A_hi - B_hi), (v - B_hi) + A_hi);
     return bor(y, sign_of(x));
 }
 
@@ -277,7 +277,7 @@ constexpr struct {
     const Columns4f q = gather_rows4(c.rows, k_lo, k_hi);
     const f32x8 p = ((q.c3 * r + q.c2) * r + q.c1) * r + q.c0;
     const f32x8 below = join_as<f32x8>(k_lo < c.first_doubled, k_hi < c.first_doubled);
-    const f32x8 v = p + choose(below, a, q.c2 + q.c2);
+    const f32x8 v = p + select(below, a, q.c2 + q.c2);
     const f32x8 y = add_bits(v, as<u32x4>((N_lo - k_lo) << 19), as<u32x4>((N_hi - k_hi) << 19));
     return {.value = bor(y, sign_of(x)), .special = high_word_above(a, c.bound)};
 }

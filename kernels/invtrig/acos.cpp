@@ -27,9 +27,9 @@ template <class V>
 template <class V, class C>
 [[gnu::always_inline]] inline V compensated_acos(V x, const Reduction<V>& r, V m, Root<V> root, V w, const C& c) {
     const V negative = compare<Cmp::nlt_uq>(r.z, x);
-    const V b_hi = choose(m, band(negative, splat<V>(c.pi_hi)), splat<V>(c.pi_2_hi));
-    const V b_lo = choose(m, band(negative, splat<V>(c.pi_lo)), splat<V>(c.pi_2_lo));
-    const V v_hi = choose(m, root.s_hi, r.n);
+    const V b_hi = select(m, band(negative, splat<V>(c.pi_hi)), splat<V>(c.pi_2_hi));
+    const V b_lo = select(m, band(negative, splat<V>(c.pi_lo)), splat<V>(c.pi_2_lo));
+    const V v_hi = select(m, root.s_hi, r.n);
     const V v = v_hi - root.k;
     const V d = bxor(b_lo, sign_of(x)) - root.k;
     const V q = (v * w + d) + v_hi;
@@ -40,7 +40,7 @@ template <class V, class C>
 template <class V, class C>
 [[gnu::always_inline]] inline V plain_acos(V x, const Reduction<V>& r, V m, V S, V w, const C& c) {
     const V b = bandnot(splat<V>(c.pi_2_hi), m) + band(band(m, compare<Cmp::lt_oq>(x, r.z)), splat<V>(c.pi_hi));
-    const V v = bxor(choose(m, S, r.n), sign_of(x));
+    const V v = bxor(select(m, S, r.n), sign_of(x));
     return b + (w * v + v);
 }
 

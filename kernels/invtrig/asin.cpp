@@ -21,9 +21,9 @@ template <class V, class C>
 [[gnu::always_inline]] inline V compensated_asin(V a, V m, Root<V> root, V w, const C& c) {
     const V H = c.pi_2_hi - root.s_hi;
     const V L = (root.k + c.pi_2_lo) - (root.s_hi - (c.pi_2_hi - H));
-    const V u = choose(m, root.k - root.s_hi, a);
+    const V u = select(m, root.k - root.s_hi, a);
     // A NaN keeps the payload of H, whose root cleared its low bits.
-    return pinned_add(choose(m, H, a), u * w + band(m, L));
+    return pinned_add(select(m, H, a), u * w + band(m, L));
 }
 
 [[gnu::always_inline]] inline Lanes<f64x4> asin_high(f64x4 x) {
@@ -41,7 +41,7 @@ template <class V, class C>
     const f64x4 r = rsqrt_of(h);
     const f64x4 s = (h + h) * r;
     const f64x4 e = s * r - 2.0;
-    const f64x4 u = choose(m, horner(e, c.c1, c.c2) * (s * e) - s, a);
+    const f64x4 u = select(m, horner(e, c.c1, c.c2) * (s * e) - s, a);
     const f64x4 y = (u * (asin_series_fast(z) * z) + u) + band(m, splat<f64x4>(c.pi_2_hi));
     return {.value = bxor(y, sign_of(x)), .special = asin_special(a)};
 }
@@ -54,7 +54,7 @@ template <class V, class C>
     const f64x4 r = rsqrt_of(h);
     const f64x4 s = (h + h) * r;
     const f64x4 e = (h + h) * (r * r) - 2.0;
-    const f64x4 u = choose(m, horner(e, c.c1, c.c2, c.c3, c.c4) * (s * e) - s, a);
+    const f64x4 u = select(m, horner(e, c.c1, c.c2, c.c3, c.c4) * (s * e) - s, a);
     const f64x4 y = ((asin_series_low(z) * z) * u + u) + band(m, splat<f64x4>(c.pi_2_hi));
     return {.value = bxor(y, sign_of(x)), .special = asin_special(a)};
 }
@@ -75,7 +75,7 @@ template <class V, class C>
     const f32x8 t = h + h;
     const f32x8 s = t * r;
     const f32x8 e = t * (r * r) - 2.0f;
-    const f32x8 u = choose(m, horner(e, c.c1, c.c2) * (s * e) - s, a);
+    const f32x8 u = select(m, horner(e, c.c1, c.c2) * (s * e) - s, a);
     const f32x8 y = (u * (asin_series(z) * z) + u) + band(m, splat<f32x8>(c.pi_2_hi));
     return {.value = bxor(y, sign_of(x)), .special = asin_special(a)};
 }
@@ -89,7 +89,7 @@ template <class V, class C>
     const f32x8 r = rsqrt_of(h);
     const f32x8 s = (h + h) * r;
     const f32x8 e = s * r - 2.0f;
-    const f32x8 u = choose(m, ((s * e) * c.c1) - s, a);
+    const f32x8 u = select(m, ((s * e) * c.c1) - s, a);
     const f32x8 y = (asin_series_fast(z) * u + u) + band(m, splat<f32x8>(c.pi_2_hi));
     return {.value = bxor(y, sign_of(x)), .special = asin_special(a)};
 }

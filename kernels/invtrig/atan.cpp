@@ -25,7 +25,7 @@ constexpr double pi_2_lo = f64(0x3C91A62633145C07);  // pi/2 - pi_2_hi, rounded
     const f64x4 a = abs(x), s = sign_of(x);
     const f64x4 inv = 1.0 / a;
     const f64x4 m = compare<Cmp::gt_oq>(a, splat<f64x4>(1.0));
-    const f64x4 t = choose(m, inv, a);
+    const f64x4 t = select(m, inv, a);
     // t with the sign of x, negated above 1; the base pi/2 with the sign of x.
     const f64x4 signed_t = bxor(t, bxor(s, sign_of(m)));
     const f64x4 base = bor(band(m, splat<f64x4>(pi_2_hi)), s);
@@ -35,8 +35,8 @@ constexpr double pi_2_lo = f64(0x3C91A62633145C07);  // pi/2 - pi_2_hi, rounded
 [[gnu::always_inline]] inline Lanes<f64x4> atan_fast(f64x4 x) {
     const f64x4 a = abs(x), s = sign_of(x);
     const f64x4 m = compare<Cmp::le_oq>(a, splat<f64x4>(1.0));
-    const f64x4 N = choose(m, a, splat<f64x4>(-1.0));
-    const f64x4 D = choose(m, splat<f64x4>(1.0), a);
+    const f64x4 N = select(m, a, splat<f64x4>(-1.0));
+    const f64x4 D = select(m, splat<f64x4>(1.0), a);
     const f64x4 base = bandnot(splat<f64x4>(pi_2_hi), m);
     const f64x4 r0 = reciprocal_seed(D);
     const f64x4 e = D * r0 - 1.0;
@@ -138,12 +138,12 @@ ZeqStatus vdatan_cout_rare(const double* px, double* result) {
     const f32x8 in4 = compare<Cmp::gt_oq>(a, splat<f32x8>(k.bounds[3]));
     // Intervals 0 to 3: N = a - c and D = a c + 1 (c = 0 gives a and 1); interval 4: N = -1 and D = a.
     const f32x8 c = band(
-        in1, choose(in2, choose(in3, splat<f32x8>(k.centre[2]), splat<f32x8>(k.centre[1])), splat<f32x8>(k.centre[0])));
-    const f32x8 N = choose(in4, splat<f32x8>(-1.0f), a - c);
-    const f32x8 D = choose(in4, a, a * c + 1.0f);
+        in1, select(in2, select(in3, splat<f32x8>(k.centre[2]), splat<f32x8>(k.centre[1])), splat<f32x8>(k.centre[0])));
+    const f32x8 N = select(in4, splat<f32x8>(-1.0f), a - c);
+    const f32x8 D = select(in4, a, a * c + 1.0f);
     const auto pick = [&](const float(&v)[4]) {
-        return band(in1, choose(in4, splat<f32x8>(v[3]),
-                                choose(in3, splat<f32x8>(v[2]), choose(in2, splat<f32x8>(v[1]), splat<f32x8>(v[0])))));
+        return band(in1, select(in4, splat<f32x8>(v[3]),
+                                select(in3, splat<f32x8>(v[2]), select(in2, splat<f32x8>(v[1]), splat<f32x8>(v[0])))));
     };
     const f32x8 hi = pick(k.hi), lo = pick(k.lo);
 
@@ -166,8 +166,8 @@ ZeqStatus vdatan_cout_rare(const double* px, double* result) {
     constexpr auto& k = vsatan_ep_data;
     const f32x8 a = abs(x), s = sign_of(x);
     const f32x8 m = compare<Cmp::le_oq>(a, splat<f32x8>(1.0f));
-    const f32x8 N = choose(m, a, splat<f32x8>(-1.0f));
-    const f32x8 D = choose(m, splat<f32x8>(1.0f), a);
+    const f32x8 N = select(m, a, splat<f32x8>(-1.0f));
+    const f32x8 D = select(m, splat<f32x8>(1.0f), a);
     const f32x8 base = bandnot(splat<f32x8>(k.pi_2), m);
     const f32x8 r = approx_reciprocal(D);
     const f32x8 q = N * ((2.0f - D * r) * r);
@@ -181,7 +181,7 @@ ZeqStatus vdatan_cout_rare(const double* px, double* result) {
     const f32x8 a = abs(x), s = sign_of(x);
     const f32x8 inv = 1.0f / a;
     const f32x8 m = compare<Cmp::gt_oq>(a, splat<f32x8>(1.0f));
-    const f32x8 t = choose(m, inv, a);
+    const f32x8 t = select(m, inv, a);
     const f32x8 signed_t = bxor(t, bxor(s, sign_of(m)));
     const f32x8 base = bor(band(m, splat<f32x8>(vsatan_la_data.pi_2)), s);
     const f32x8 z = t * t, z2 = z * z;

@@ -19,7 +19,7 @@ namespace {
 constexpr struct {
     double c[7];  // atan(t) close to t + t z (c1 + c2 z + ... + c7 z^6), z = t^2
     double bound, one, pi_4_hi, pi_4_lo, pi_2_hi, pi_2_lo, pi_hi, pi_lo, pi3_4_hi, pi3_4_lo, minus_one, zero;
-    double scale_up, scale_down, C;
+    double scale_up, scale_down;
 } _joldAtanHATab = {
     .c =
         {
@@ -46,7 +46,6 @@ constexpr struct {
     .zero = f64(0x0000000000000000),
     .scale_up = f64(0x7FD0000000000000),    // 2^1022, for subnormal y
     .scale_down = f64(0x0010000000000000),  // 2^-1022, for y in the top binade
-    .C = f64(0x41A0000002000000),           // 2^27 + 1
 };
 
 constexpr std::uint64_t sign_bit = 0x8000000000000000;
@@ -62,12 +61,6 @@ constexpr std::uint64_t exponent_bits = 0x7FF0000000000000;
 struct Pair {
     double hi, lo;
 };
-// v = hi + lo, hi with 26 significant bits.
-[[gnu::always_inline]] inline Pair split(double v) {
-    const double t = v * _joldAtanHATab.C;
-    const double hi = t - (t - v);
-    return {hi, v - hi};
-}
 // a + b = s + err exactly, whatever their order of size.
 [[gnu::always_inline]] inline Pair two_sum(double a, double b) {
     const double s = a + b, g = a - s;

@@ -40,8 +40,8 @@ constexpr double atan2_pi_2 = f64(0x3FF921FB54442D18);
 [[gnu::always_inline]] inline Lanes<f64x4> atan2_low(f64x4 y, f64x4 x) {
     const f64x4 ay = abs(y), ax = abs(x);
     const f64x4 m = compare<Cmp::nlt_uq>(ay, ax);
-    const f64x4 N = choose(m, negated(ax), ay);
-    const f64x4 D = choose(m, ay, ax);
+    const f64x4 N = select(m, negated(ax), ay);
+    const f64x4 D = select(m, ay, ax);
     const f64x4 t = N / D;
     const f64x4 a0 = t * atan_la_series(t * t) + band(m, splat<f64x4>(atan2_pi_2));
     return {.value = atan2_quadrant(a0, y, x), .special = atan2_special(y, x)};
@@ -51,8 +51,8 @@ constexpr double atan2_pi_2 = f64(0x3FF921FB54442D18);
 [[gnu::always_inline]] inline Lanes<f64x4> atan2_fast(f64x4 y, f64x4 x) {
     const f64x4 ay = abs(y), ax = abs(x);
     const f64x4 m = compare<Cmp::le_oq>(ay, ax);
-    const f64x4 N = choose(m, ay, negated(ax));
-    const f64x4 D = choose(m, ax, ay);
+    const f64x4 N = select(m, ay, negated(ax));
+    const f64x4 D = select(m, ax, ay);
     const f64x4 r0 = reciprocal_seed(D);
     const f64x4 e = D * r0 - 1.0;
     const f64x4 q = N * (((e * e - e) * r0) + r0);
@@ -135,7 +135,7 @@ constexpr float atan2_pi_f = f32(0x40490FDB);  // 3.1415927410125732
     constexpr auto& k = vsatan_la_data;
     const f32x8 a = abs(y), b = abs(x);
     const f32x8 m = compare<Cmp::lt_oq>(b, a);
-    const f32x8 q = choose(m, b, a) / choose(m, a, b);
+    const f32x8 q = select(m, b, a) / select(m, a, b);
     const f32x8 t = bor(q, sign_of(m));
     const f32x8 z = t * t, w = z * z;
     const f32x8 E = horner(w, 1.0f, k.c[1], k.c[3], k.c[5], k.c[7]);
@@ -164,12 +164,12 @@ constexpr struct {
     const f32x8 in4 = compare<Cmp::gt_oq>(ay, ax * k.bounds[3]);
     // Intervals 0 to 3: N = |y| - c|x| and D = c|y| + |x| (c = 0 gives |y| and |x|); interval 4: -|x| and |y|.
     const f32x8 c = band(
-        in1, choose(in2, choose(in3, splat<f32x8>(k.centre[2]), splat<f32x8>(k.centre[1])), splat<f32x8>(k.centre[0])));
-    const f32x8 N = choose(in4, negated(ax), ay - c * ax);
-    const f32x8 D = choose(in4, ay, c * ay + ax);
+        in1, select(in2, select(in3, splat<f32x8>(k.centre[2]), splat<f32x8>(k.centre[1])), splat<f32x8>(k.centre[0])));
+    const f32x8 N = select(in4, negated(ax), ay - c * ax);
+    const f32x8 D = select(in4, ay, c * ay + ax);
     const auto pick = [&](const float(&v)[4]) {
-        return band(in1, choose(in4, splat<f32x8>(v[3]),
-                                choose(in3, splat<f32x8>(v[2]), choose(in2, splat<f32x8>(v[1]), splat<f32x8>(v[0])))));
+        return band(in1, select(in4, splat<f32x8>(v[3]),
+                                select(in3, splat<f32x8>(v[2]), select(in2, splat<f32x8>(v[1]), splat<f32x8>(v[0])))));
     };
     const f32x8 B_hi = pick(k.hi), B_lo = pick(k.lo);
 
@@ -194,8 +194,8 @@ constexpr struct {
     constexpr auto& k = vsatan_ep_data;
     const f32x8 ay = abs(y), ax = abs(x);
     const f32x8 m = compare<Cmp::le_oq>(ay, ax);
-    const f32x8 N = choose(m, ay, negated(ax));
-    const f32x8 D = choose(m, ax, ay);
+    const f32x8 N = select(m, ay, negated(ax));
+    const f32x8 D = select(m, ax, ay);
     const f32x8 base = bandnot(splat<f32x8>(k.pi_2), m);
     const f32x8 r = approx_reciprocal(D);
     const f32x8 q = N * ((2.0f - D * r) * r);

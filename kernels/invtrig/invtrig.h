@@ -165,7 +165,7 @@ struct IntervalFields {
 [[gnu::always_inline]] inline IntervalFields interval_fields(const f64x4 (&above)[4]) {
     const auto field = [&](double AtanInterval::*f) {
         f64x4 v = band(above[0], splat<f64x4>(atan_intervals[3].*f));  // row 4 holds zeros
-        for (int k = 1; k < 4; ++k) v = choose(above[k], splat<f64x4>(atan_intervals[3 - k].*f), v);
+        for (int k = 1; k < 4; ++k) v = select(above[k], splat<f64x4>(atan_intervals[3 - k].*f), v);
         return v;
     };
     const f64x4 ones = as<f64x4>(i64x4{} - 1);  // only row 0 has a zero mask

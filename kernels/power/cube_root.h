@@ -72,6 +72,11 @@ constexpr struct {
     return wrapped_above(abs(x), cube_reduction_data.special_offset, cube_reduction_data.special_limit);
 }
 
+// The coefficients of a series in r of degree 7 at most, the unused ones zero.
+struct IntervalSeries {
+    double c1, c2, c3, c4, c5, c6, c7;
+};
+
 // The result from the row {hi, lo} of the table and the series p in r: ((p (H r)) + L) + H with H = hi S,
 // L = lo S, or (p (H r)) + H without the low part.
 template <bool with_low_part, int degree, class Coefficients>
@@ -81,6 +86,7 @@ template <bool with_low_part, int degree, class Coefficients>
     const f64x4 p = [&] {
         if constexpr (degree == 8) return horner(r, c.c1, c.c2, c.c3, c.c4, c.c5, c.c6, c.c7, c.c8);
         if constexpr (degree == 7) return horner(r, c.c1, c.c2, c.c3, c.c4, c.c5, c.c6, c.c7);
+        if constexpr (degree == 6) return horner(r, c.c1, c.c2, c.c3, c.c4, c.c5, c.c6);
         if constexpr (degree == 4) return horner(r, c.c1, c.c2, c.c3, c.c4);
         if constexpr (degree == 3) return horner(r, c.c1, c.c2, c.c3);
     }();

@@ -32,30 +32,8 @@ struct InvSqrtRange {
 constexpr InvSqrtRange plain_range = {0x80300000, std::int32_t(0xFF9FFFFF)};
 constexpr InvSqrtRange high_range = {0x83500000, std::int32_t(0xFC7FFFFF)};
 
-constexpr struct {
-    double one, c0, c1, c2;
-} vdinvsqrt_ep_data = {
-    .one = f64(0x3FF0000000000000),
-    .c0 = f64(0x3FEFFFFFFFFFFF4F),  // 0.9999999999999803
-    .c1 = f64(0x3FE000004379ADB7),  // 0.5000001256825531
-    .c2 = f64(0x3FD80000C4CD9197),  // 0.37500018328707924
-};
-
-// Close to 1/2, 3/8, 5/16, 35/128: the series of (1 - e)^(-1/2), as in the square root.
-constexpr struct {
-    double one, c1, c2, c3, c4;
-    std::uint64_t split_mask;
-} vdinvsqrt_data = {
-    .one = f64(0x3FF0000000000000),
-    .c1 = f64(0x3FDFFFFFFFFFFE71),     // 0.49999999999997785
-    .c2 = f64(0x3FD80000000000F6),     // 0.37500000000001366
-    .c3 = f64(0x3FD40000B13001D9),     // 0.31250016501874495
-    .c4 = f64(0x3FD1800032338CBB),     // 0.27343754675366555
-    .split_mask = 0xFFFFFFFFF8000000,  // the top 26 significant bits
-};
-
 [[gnu::always_inline]] inline Lanes<f64x4> dinvsqrt_fast(f64x4 x) {
-    constexpr auto& c = vdinvsqrt_ep_data;
+    constexpr auto& c = root_series_ep_data;
     const f64x4 y = root_seed(x);
     const f64x4 e = c.one - (y * y) * x;
     const f64x4 P = (c.c2 * e + c.c1) * e + c.c0;
@@ -63,7 +41,7 @@ constexpr struct {
 }
 
 [[gnu::always_inline]] inline Lanes<f64x4> dinvsqrt_low(f64x4 x) {
-    constexpr auto& c = vdinvsqrt_data;
+    constexpr auto& c = root_series_data;
     const f64x4 y = root_seed(x);
     const f64x4 e = c.one - (y * y) * x;
     const f64x4 P = horner(e, c.one, c.c1, c.c2, c.c3, c.c4);
@@ -72,7 +50,7 @@ constexpr struct {
 
 // q = y y is exact and q x_hi is rounded once, so 1 - q x_hi is exact; x_lo enters only through q x_lo.
 [[gnu::always_inline]] inline Lanes<f64x4> dinvsqrt_high(f64x4 x) {
-    constexpr auto& c = vdinvsqrt_data;
+    constexpr auto& c = root_series_data;
     const f64x4 y = root_seed(x);
     const f64x4 x_hi = as<f64x4>(as<i64x4>(x) & std::int64_t(c.split_mask));
     const f64x4 x_lo = x - x_hi;

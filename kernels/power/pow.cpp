@@ -125,8 +125,11 @@ template <bool high_accuracy, std::int32_t t_bound>
         const f64x4 gamma = ((c.e3 * r + c.e2) * r2) * Th;
         result = (((beta + gamma) + (c.e1 * r) * Th) + Th) * scale;
     } else {
-        const f64x4 Ts = gather(&pow_exp2[0][0], k * 2) * scale;
-        result = horner(r, c.e1, c.e2, c.e3, c.e4, c.e5) * (Ts * r) + Ts;
+        // T (1 + r P(r)), then 2^n: rounding commutes with a power-of-two scale in the normal range, so this
+        // gives the bits of the row scaled first wherever its terms T 2^n r are normal, and keeps those small
+        // terms, rather than flushing them, for results near the bottom of the range.
+        const f64x4 Th = gather(&pow_exp2[0][0], k * 2);
+        result = (horner(r, c.e1, c.e2, c.e3, c.e4, c.e5) * (Th * r) + Th) * scale;
     }
 
     const i32x4 special = not_positive_normal(h) | ((high_words(y) & 0x7FFFFFFF) > c.exponent_bound - 1) |
@@ -143,24 +146,21 @@ template <bool high_accuracy, std::int32_t t_bound>
 // a little below 1.
 constexpr struct {
     std::uint64_t fraction_mask;
-    double two_m10, one, split, upper_bias, lower_bias, LN2, c3, c2;
+    double two_m10, one, LN2, c3, c2;
     double exp_scale, shifter, half, c1;
     std::int32_t t_bound;
 } vdpow_ep_data = {
     .fraction_mask = 0x000FFFFFFFFFFFFF,
     .two_m10 = f64(0x3F50000000000000),  // 2^-10, the exponent m gets
     .one = f64(0x3FF0000000000000),
-    .split = f64(0x4086A00000000000),       // 724: where table B changes from ln(512/c) to ln(1024/c)
-    .upper_bias = f64(0x408FF80000000000),  // 1023
-    .lower_bias = f64(0x408FF00000000000),  // 1022
-    .LN2 = f64(0x3FE62E42FEFA39EF),         // ln2 rounded to nearest
-    .c3 = f64(0x3FD55555555543C5),          // 0.33333333333308374
-    .c2 = f64(0xBFDFFFFFFFFFF81F),          // -0.49999999999988803
-    .exp_scale = f64(0x40A71547652B82FE),   // 2048/ln2
-    .shifter = f64(0x4338000000000000),     // 1.5 x 2^52
-    .half = f64(0x3FE0000000000000),        // rounds u - 1/2, so that f lies in [0, 1]
-    .c1 = f64(0x3F362F3904051FA1),          // ln2/2048 times 1.000169
-    .t_bound = 0x4086232B,                  // |t| >= 708.39599609375 leaves the normal range
+    .LN2 = f64(0x3FE62E42FEFA39EF),        // ln2 rounded to nearest
+    .c3 = f64(0x3FD55555555543C5),         // 0.33333333333308374
+    .c2 = f64(0xBFDFFFFFFFFFF81F),         // -0.49999999999988803
+    .exp_scale = f64(0x40A71547652B82FE),  // 2048/ln2
+    .shifter = f64(0x4338000000000000),    // 1.5 x 2^52
+    .half = f64(0x3FE0000000000000),       // rounds u - 1/2, so that f lies in [0, 1]
+    .c1 = f64(0x3F362F3904051FA1),         // ln2/2048 times 1.000169
+    .t_bound = 0x4086232B,                 // |t| >= 708.39599609375 leaves the normal range
 };
 
 struct PowerAndT {
@@ -174,8 +174,7 @@ struct PowerAndT {
     const f64x4 rcp = round_nearest(widen(approx_reciprocal(narrow(m))));
     const i32x4 row = (high_words(rcp) >> 11) - 0x81000;  // rcp - 512, from the top bits of its pattern
     const f64x4 r = m * rcp - c.one;
-    const f64x4 b = bor(band(compare<Cmp::lt_oq>(splat<f64x4>(c.split), rcp), splat<f64x4>(c.upper_bias)),
-                        splat<f64x4>(c.lower_bias));  // 1023 has every bit of 1022
+    const f64x4 b = table_b_bias(rcp);
     f64x4 a = c.c3 * r;
     a = a + c.c2;
     a = a * (r * r);
@@ -193,6 +192,8 @@ struct PowerAndT {
     return {.value = add_exponent<11>(q, s), .t = t};
 }
 
+// `slot` only gives the Pow and Powx kernels a lane function, and so a name slot, each of its own.
+template <int slot>
 [[gnu::always_inline]] inline Lanes<f64x4> dpow_ep(f64x4 x, f64x4 y) {
     constexpr auto& c = vdpow_data;
     const auto [value, t] = exp_of_y_ln(x, y);
@@ -321,7 +322,7 @@ ZeqStatus own_zeqs_dPow_J7LAynn(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, i
     return masked_edge_loop<dpow<false, pow_t_bound>, vdpow_cout_rare, {.per_pass = 8}>(two_sources(a, b, dst), len);
 }
 ZeqStatus own_zeqs_dPow_J7EPnnn(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len) {
-    return masked_edge_loop<dpow_ep, vdpow_cout_rare, {.per_pass = 8}>(two_sources(a, b, dst), len);
+    return masked_edge_loop<dpow_ep<0>, vdpow_cout_rare, {.per_pass = 8}>(two_sources(a, b, dst), len);
 }
 ZeqStatus own_zeqs_dPowx_J7HAynn(const Zeq64f* src, Zeq64f b, Zeq64f* dst, int len) {
     return powx<2, dpow<true, powx_t_bound>, vdpow_cout_rare, 8>(src, b, dst, len);
@@ -330,7 +331,7 @@ ZeqStatus own_zeqs_dPowx_J7LAynn(const Zeq64f* src, Zeq64f b, Zeq64f* dst, int l
     return powx<4, dpow<false, powx_t_bound>, vdpow_cout_rare, 8>(src, b, dst, len);
 }
 ZeqStatus own_zeqs_dPowx_J7EPnnn(const Zeq64f* src, Zeq64f b, Zeq64f* dst, int len) {
-    return powx<4, dpow_ep, vdpow_cout_rare, 8>(src, b, dst, len);
+    return powx<4, dpow_ep<1>, vdpow_cout_rare, 8>(src, b, dst, len);
 }
 
 ZeqStatus own_zeqs_sPow_J7HAynn(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len) {

@@ -148,11 +148,8 @@ ZeqStatus vspow2o3_rare(const float* px, float* result) {
 
 // ---- double -------------------------------------------------------------------------------------------
 
-struct Pow2o3Series {
-    double c1, c2, c3, c4, c5, c6, c7;
-};
 // Close to 2/3, -1/9, 4/81, -7/243, 14/729, -91/6561, 208/19683.
-constexpr Pow2o3Series vdpow2o3_data = {
+constexpr IntervalSeries vdpow2o3_data = {
     .c1 = f64(0x3FE5555555555555),
     .c2 = f64(0xBFBC71C71C71CD70),
     .c3 = f64(0x3FA948B0FCD71F02),
@@ -161,7 +158,7 @@ constexpr Pow2o3Series vdpow2o3_data = {
     .c6 = f64(0xBF8C69D9BF1D426F),
     .c7 = f64(0x3F85A6EAA3EFFAF7),
 };
-constexpr Pow2o3Series vdpow2o3_la_data = {
+constexpr IntervalSeries vdpow2o3_la_data = {
     .c1 = f64(0x3FE5555555555555),
     .c2 = f64(0xBFBC71C71C71D521),
     .c3 = f64(0x3FA948B0FA0AC59D),
@@ -170,7 +167,7 @@ constexpr Pow2o3Series vdpow2o3_la_data = {
     .c6 = f64(0xBF8C6A85E62359AB),
     .c7 = 0.0,
 };
-constexpr Pow2o3Series vdpow2o3_ep_data = {
+constexpr IntervalSeries vdpow2o3_ep_data = {
     .c1 = f64(0x3FE5555555555555),
     .c2 = f64(0xBFBC71C71C71C71C),
     .c3 = f64(0x3FA948B0FCD6E9E0),
@@ -185,25 +182,9 @@ constexpr std::int32_t scale_base = 0x15500000;  // the high word of 2^-682: wit
 template <int degree>
 [[gnu::always_inline]] inline Lanes<f64x4> dpow2o3(f64x4 x) {
     constexpr auto& c = degree == 7 ? vdpow2o3_data : degree == 6 ? vdpow2o3_la_data : vdpow2o3_ep_data;
-    const i32x4 h = high_words(x);
-    const i32x4 j = interval_index(h);
-    const i32x4 E = (h >> 20) & 0x7FF;
-    const i32x4 q = (E * cube_reduction_data.third_multiplier) >> 14;
-    const i32x4 t = E - q * 3;
-    const f64x4 S = from_high_words((q << 21) + scale_base);
-    const i32x4 row = t * 32 + j;
-    const f64x4 r = interval_reduce(x, j);
-    f64x4 y;
-    if constexpr (degree == 7) {
-        const auto [hi, lo] = gather_pairs(pow2o3_powers, row);
-        const f64x4 Sh = hi * S, Sl = lo * S;
-        y = (horner(r, c.c1, c.c2, c.c3, c.c4, c.c5, c.c6, c.c7) * (Sh * r) + Sl) + Sh;
-    } else {
-        const f64x4 V = gather(&pow2o3_powers[0][0], row * 2) * S;
-        const f64x4 p = degree == 6 ? horner(r, c.c1, c.c2, c.c3, c.c4, c.c5, c.c6) : horner(r, c.c1, c.c2, c.c3);
-        y = p * (V * r) + V;
-    }
-    return {.value = y, .special = cube_special(x)};
+    const CubeReduction d = cube_reduce(x);
+    const f64x4 S = from_high_words((d.q << 21) + scale_base);
+    return {.value = cube_result<degree == 7, degree>(pow2o3_powers, d, S, c), .special = cube_special(x)};
 }
 
 // C(2/3, n), n = 1..8.

@@ -3,9 +3,10 @@
 // Double: x = 2^(E - 1023) m with E - 1023 = 2 (K - 511) + g, g in {0, 1}; then x^(3/2) = 2^(3K - 1533)
 // (2^g c_j)^(3/2) (1 + r)^(3/2) with the 32-interval reduction of cube_root.h, the middle factor from a
 // table of rows 32g + j and the last from a series in r: degree 7 with the row's low part (high accuracy),
-// degree 6, or degree 3. The vector path takes 2^-680 <= x < 2^682, where every scale is a normal number.
-// The handler reports negative arguments (19) and computes the rest with a degree-8 series, scaling tiny
-// and huge arguments by 2^60 and 2^-60.
+// degree 6, or degree 3. The vector path takes 2^-644 <= x < 2^682, where every scale is a normal number
+// and every term of the sum is normal or below a tenth of the result's last place, so that flush-to-zero
+// costs nothing. The handler reports negative arguments (19) and computes the rest with a degree-8 series,
+// scaling tiny and huge arguments by 2^60 and 2^-60.
 //
 // Float, in blocks of 16 (enhanced performance) or 8: the processor's estimate r of 1/sqrt(x), refined by
 // a Newton step and cubed (enhanced performance), or shortened to 8 or 9 bits and corrected by the series of
@@ -27,10 +28,7 @@ constinit const double pow3o2_powers[64][2] = {
 // ---- double -------------------------------------------------------------------------------------------
 
 // Close to 3/2, 3/8, -1/16, 3/128, -3/256, 7/1024, -9/2048: the series of (1 + r)^(3/2).
-struct Pow3o2Series {
-    double c1, c2, c3, c4, c5, c6, c7;
-};
-constexpr Pow3o2Series vdpow3o2_data = {
+constexpr IntervalSeries vdpow3o2_data = {
     .c1 = f64(0x3FF8000000000000),
     .c2 = f64(0x3FD80000000000C6),
     .c3 = f64(0xBFB00000000004D4),
@@ -39,7 +37,7 @@ constexpr Pow3o2Series vdpow3o2_data = {
     .c6 = f64(0x3F7C018C0C6839E2),
     .c7 = f64(0xBF720173E4F13A7F),
 };
-constexpr Pow3o2Series vdpow3o2_la_data = {
+constexpr IntervalSeries vdpow3o2_la_data = {
     .c1 = f64(0x3FF7FFFFFFFFFFE0),
     .c2 = f64(0x3FD8000000000315),
     .c3 = f64(0xBFAFFFFFFE04C0D7),
@@ -48,7 +46,7 @@ constexpr Pow3o2Series vdpow3o2_la_data = {
     .c6 = f64(0x3F7C0291E2C63691),
     .c7 = 0.0,
 };
-constexpr Pow3o2Series vdpow3o2_ep_data = {
+constexpr IntervalSeries vdpow3o2_ep_data = {
     .c1 = f64(0x3FF80000004E0418),
     .c2 = f64(0x3FD80017FFFDFA3F),
     .c3 = f64(0xBFB000900694230E),
@@ -63,11 +61,11 @@ constexpr struct {
 } vdpow3o2_range = {
     .scale_bias = 0x1FE,           // 510: (3K - 510) << 20 is the high word of 2^(3K - 1533)
     .exponent_field = 0x7FF00000,  //
-    .lower_bound = 0x15700000,     // the high word of 2^-680
+    .lower_bound = 0x17B00000,     // the high word of 2^-644: results from 2^-966
     .upper_bound = 0x6A800000,     // the high word of 2^681: above it, x >= 2^682
 };
 
-// Negative numbers (and -0), |x| < 2^-680 and |x| >= 2^682, infinities and NaNs.
+// Negative numbers (and -0), |x| < 2^-644 and |x| >= 2^682, infinities and NaNs.
 [[gnu::always_inline]] inline unsigned dpow3o2_special(i32x4 h) {
     constexpr auto& c = vdpow3o2_range;
     const i32x4 e = h & c.exponent_field;
@@ -169,7 +167,10 @@ ZeqStatus vdpow3o2_cout_rare(const double* px, double* result) {
         *result = x * x;  // x^(3/2) below about 2^-1074
         return ok;
     }
-    *result = a < 0x15700000 ? pow3o2_scalar(x * t.tiny_scale) * t.tiny_unscale : pow3o2_scalar(x);
+    // Below 2^-644 the terms of the series' sum would fall below the normal range: they are formed 2^90
+    // higher, and the power scaled back once.
+    *result = std::int32_t(a) < vdpow3o2_range.lower_bound ? pow3o2_scalar(x * t.tiny_scale) * t.tiny_unscale
+                                                           : pow3o2_scalar(x);
     return ok;
 }
 
@@ -308,7 +309,7 @@ void sqrt_scalar(Sse2Call<FloatOne>& call, int i) {
         y = spow3o2_fast(xs, approx_rsqrt(xs), c.root_unscale).value[0];
     } else {
         const double xd = x;
-        y = float(xd * __builtin_sqrt(xd));  // below 2^-189: rounded to 0 or the smallest subnormal
+        y = float(xd * square_root(xd));  // below 2^-189: rounded to 0 or the smallest subnormal
     }
 }
 

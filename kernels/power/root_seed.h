@@ -1,5 +1,5 @@
-// The seed of the double square-root kernels: 1/sqrt(x) to about 12 bits from the processor's float
-// estimate, with no table and no division.
+// The seed of the double square-root kernels, 1/sqrt(x) to about 12 bits from the processor's float
+// estimate with no table and no division, and the series that refines it.
 //
 // x = 2^E (1 + f) with p = E & 1 is w 2^(E - p), where w = 2^p (1 + f) lies in [1, 4). The float image of w
 // keeps the top 23 bits of f; its estimate r, times the exact scale 2^(-(E - p)/2), approximates 1/sqrt(x).
@@ -34,5 +34,29 @@ constexpr struct {
     const u32x4 scale = ((c.scale_bias + (~h & c.exponent_unit)) - (h & c.exponent_mask)) >> 1;
     return r * from_high_words(as<i32x4>(scale));
 }
+
+// The series of (1 - e)^(-1/2) in e = 1 - x y^2, which takes the seed y to 1/sqrt(x) and x y to sqrt(x).
+// Enhanced performance sums a fit of degree 2.
+constexpr struct {
+    double one, c0, c1, c2;
+} root_series_ep_data = {
+    .one = f64(0x3FF0000000000000),
+    .c0 = f64(0x3FEFFFFFFFFFFF4F),  // 0.9999999999999803
+    .c1 = f64(0x3FE000004379ADB7),  // 0.5000001256825531
+    .c2 = f64(0x3FD80000C4CD9197),  // 0.37500018328707924
+};
+
+// The other levels sum degree 4, close to 1, 1/2, 3/8, 5/16, 35/128; high accuracy splits x.
+constexpr struct {
+    double one, c1, c2, c3, c4;
+    std::uint64_t split_mask;
+} root_series_data = {
+    .one = f64(0x3FF0000000000000),
+    .c1 = f64(0x3FDFFFFFFFFFFE71),     // 0.49999999999997785
+    .c2 = f64(0x3FD80000000000F6),     // 0.37500000000001366
+    .c3 = f64(0x3FD40000B13001D9),     // 0.31250016501874495
+    .c4 = f64(0x3FD1800032338CBB),     // 0.27343754675366555
+    .split_mask = 0xFFFFFFFFF8000000,  // the top 26 significant bits
+};
 
 }  // namespace zeq

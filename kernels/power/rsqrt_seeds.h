@@ -1,22 +1,14 @@
-// Seeds of 1/sqrt for the scalar square roots: the square-root, hypot and inverse-sine procedures and the
-// extended-precision core reduce their operand to a in [1, 4), look 1/sqrt(a) up here and refine it by
-// Newton steps, with no square-root or division instruction.
+// The scalar square roots of the square-root, hypot and inverse-sine procedures: they reduce their operand
+// to a in [1, 4), look 1/sqrt(a) up in the seed table (scalar/rsqrt_seeds.h) and refine it by Newton steps,
+// with no square-root or division instruction.
 #pragma once
 
 #include <cstdint>
 
 #include "kernels/frame/simd.h"
+#include "scalar/rsqrt_seeds.h"
 
 namespace zeq {
-
-// Row 256p + j (p = 0, 1; j = 0..255) is 1/sqrt(2^p (1 + j/256)), the reciprocal root at the lower end of
-// the row's interval [2^p (1 + j/256), 2^p (1 + (j+1)/256)), rounded to the nearest multiple of 2^-11. Every
-// entry has at most 11 significant bits (exact in single precision, the low 32 bits zero); over its interval
-// a row's e = 1 - a T^2 lies in [-0.00453, 0.00094].
-//
-// Row 512 continues the same rule with p = 2, j = 0: 1/sqrt(4) = 0.5. Readers whose constants begin with
-// a 0.5 right after the 512 seeds read it as that entry; the square-root and hypot procedures never index it.
-extern const double rsqrt_seeds[513];
 
 // A positive normal v as a 2^(2 half) with 1 <= a < 4, and the seed of a:
 // E = exponent of v, p = E & 1 (two's complement, so 1 for every odd E), half = (E - p) / 2,
@@ -55,17 +47,6 @@ struct RootPair {
         g = g + g * d;
     }
     return {g, h};
-}
-
-// Veltkamp's split of v into a high part of at most 26 significant bits and the exact rest.
-struct Split {
-    double hi, lo;
-};
-
-[[gnu::always_inline]] inline Split split(double v, double splitter = 134217729.0) {
-    const double c = v * splitter;
-    const double hi = c - (c - v);
-    return {hi, v - hi};
 }
 
 }  // namespace zeq

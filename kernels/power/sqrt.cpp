@@ -5,10 +5,11 @@
 // the leading product y x_hi is exact. Float: the estimate r of 1/sqrt(x) times x, refined by no step
 // (enhanced performance), one Newton step, or a coupled Newton step and a residual correction.
 //
-// Elements that are not positive normal numbers, and those of 2^1022 (double) or 2^126 (float, high
-// accuracy) and above, where y^2 would leave the normal range, go to the handlers: they reduce to a in
-// [1, 4), refine a table seed by Newton steps and a residual correction in double precision, and report
-// negative arguments (status 19).
+// Elements that are not positive normal numbers go to the handlers, and so do those for which the vector
+// path would leave the normal range: from 2^1022 (double) or 2^126 (float, high accuracy) on, where y^2
+// would, and below 2^-970 (double, high accuracy), where the low part of the split x would. The handlers
+// reduce to a in [1, 4), refine a table seed by Newton steps and a residual correction in double precision,
+// and report negative arguments (status 19).
 #include "kernels/frame/vector_frame.h"
 #include "kernels/power/root_seed.h"
 #include "kernels/power/rsqrt_seeds.h"
@@ -20,38 +21,19 @@ namespace {
 // ---- double -------------------------------------------------------------------------------------------
 
 // Lanes outside 0x00100000..0x7FCFFFFF in the high word: zeros, negatives, subnormals, infinities, NaNs,
-// and x >= 2^1022.
+// and x >= 2^1022. High accuracy keeps only 0x03500000..0x7FCFFFFF: below 2^-970 the low part of its split
+// x can be subnormal, and flush-to-zero would drop it.
 constexpr std::uint32_t special_offset = 0x80100000;
 constexpr std::int32_t special_limit = std::int32_t(0xFFBFFFFF);
-
-constexpr struct {
-    double one, c0, c1, c2;
-} vdsqrt_ep_data = {
-    .one = f64(0x3FF0000000000000),
-    .c0 = f64(0x3FEFFFFFFFFFFF4F),  // 0.9999999999999803
-    .c1 = f64(0x3FE000004379ADB7),  // 0.5000001256825531
-    .c2 = f64(0x3FD80000C4CD9197),  // 0.37500018328707924
-};
-
-// Close to 1, 1/2, 3/8, 5/16, 35/128: the series of (1 - e)^(-1/2).
-constexpr struct {
-    double one, c1, c2, c3, c4;
-    std::uint64_t split_mask;
-} vdsqrt_data = {
-    .one = f64(0x3FF0000000000000),
-    .c1 = f64(0x3FDFFFFFFFFFFE71),     // 0.49999999999997785
-    .c2 = f64(0x3FD80000000000F6),     // 0.37500000000001366
-    .c3 = f64(0x3FD40000B13001D9),     // 0.31250016501874495
-    .c4 = f64(0x3FD1800032338CBB),     // 0.27343754675366555
-    .split_mask = 0xFFFFFFFFF8000000,  // the top 26 significant bits
-};
+constexpr std::uint32_t high_special_offset = 0x83500000;
+constexpr std::int32_t high_special_limit = std::int32_t(0xFC7FFFFF);
 
 [[gnu::always_inline]] inline unsigned dsqrt_special(f64x4 x) {
     return wrapped_above(x, special_offset, special_limit);
 }
 
 [[gnu::always_inline]] inline Lanes<f64x4> dsqrt_fast(f64x4 x) {
-    constexpr auto& c = vdsqrt_ep_data;
+    constexpr auto& c = root_series_ep_data;
     const f64x4 r = root_seed(x);
     const f64x4 e = c.one - (r * r) * x;
     const f64x4 P = (c.c2 * e + c.c1) * e + c.c0;
@@ -59,7 +41,7 @@ constexpr struct {
 }
 
 [[gnu::always_inline]] inline Lanes<f64x4> dsqrt_low(f64x4 x) {
-    constexpr auto& c = vdsqrt_data;
+    constexpr auto& c = root_series_data;
     const f64x4 y = root_seed(x);
     const f64x4 q = y * y;
     const f64x4 e = c.one - q * x;
@@ -70,14 +52,15 @@ constexpr struct {
 // y x_hi and y y are exact (y has 24 significant bits, x_hi 26), so is 1 - q x_hi; the result adds the
 // small terms to the exact leading one.
 [[gnu::always_inline]] inline Lanes<f64x4> dsqrt_high(f64x4 x) {
-    constexpr auto& c = vdsqrt_data;
+    constexpr auto& c = root_series_data;
     const f64x4 y = root_seed(x);
     const f64x4 x_hi = as<f64x4>(as<i64x4>(x) & std::int64_t(c.split_mask));
     const f64x4 x_lo = x - x_hi;
     const f64x4 q = y * y;
     const f64x4 e = (c.one - q * x_hi) - q * x_lo;
     const f64x4 P = horner(e, c.c1, c.c2, c.c3, c.c4) * e;
-    return {.value = y * x_hi + (y * x_lo + x * (P * y)), .special = dsqrt_special(x)};
+    return {.value = y * x_hi + (y * x_lo + x * (P * y)),
+            .special = wrapped_above(x, high_special_offset, high_special_limit)};
 }
 
 constexpr struct {

@@ -66,17 +66,6 @@ constexpr CdfNormRare _joldCdfNormHATab = [] {
     return t;
 }();
 
-struct Pair {
-    double hi, lo;
-};
-
-// Veltkamp's split: hi holds the top 26 bits, and hi + lo = v exactly.
-[[gnu::always_inline]] inline Pair split(double v, const CdfNormRare& t) {
-    const double p = v * t.splitter;
-    const double h = p - (p - v);
-    return {h, v - h};
-}
-
 [[gnu::always_inline]] inline int biased_exponent(double v) {
     return int(bits_of(v) >> 52 & 0x7FF);
 }
@@ -102,12 +91,12 @@ Tail upper_tail(double x, const CdfNormRare& t) {
     double p = r[22];
     for (int i = 21; i >= 13; --i) p = p * zh + r[i];
     const double pz = p * zh;
-    const auto [zhh, zhl] = split(zh, t);
+    const auto [zhh, zhl] = split(zh, t.splitter);
     const double zl2 = zhl + zl;
     double Sh = pz + r[11];
     double Sl = (pz + (r[11] - Sh)) + r[12];
     for (int i = 9; i >= 1; i -= 2) {
-        const auto [Shh, Shl] = split(Sh, t);
+        const auto [Shh, Shl] = split(Sh, t.splitter);
         const double Sl2 = Shl + Sl;
         const double m = Shh * zhh;
         const double c = zhh * Sl2 + (Sl2 * zl2 + Shh * zl2);
@@ -120,9 +109,9 @@ Tail upper_tail(double x, const CdfNormRare& t) {
     if (k <= 5) return {Rh, Rl, 1.0, 0};
 
     // Rows 6 to 21 hold Q e^(x^2/2): multiply by e^(-x^2/2) = 2^M 2^(j/64) e^w, carried in pairs.
-    const auto [Rhh, Rhl] = split(Rh, t);
+    const auto [Rhh, Rhl] = split(Rh, t.splitter);
     const double Rl2 = Rl + Rhl;
-    const auto [xh, xl] = split(x, t);
+    const auto [xh, xl] = split(x, t.splitter);
     const double q = (xl * xl + xl * xh) + xl * xh;
     const double eh = (xh * xh) * -0.5;  // exact
     const double el = q * -0.5;
@@ -143,7 +132,7 @@ Tail upper_tail(double x, const CdfNormRare& t) {
     pp = (pp * w) * w;
     const double Eh = pp + w;
     const double El = w + (pp - Eh);
-    const auto [Ehh, Ehl] = split(Eh, t);
+    const auto [Ehh, Ehl] = split(Eh, t.splitter);
     const double El2 = (Ehl + El) + wl;  // e^(w + wl) - 1 = Eh + El2
     const double hi = t.powers[j][0], lo = t.powers[j][1];
     const double hE = hi * Ehh;
@@ -152,7 +141,7 @@ Tail upper_tail(double x, const CdfNormRare& t) {
     const double f1 = hE - Fh;
     const double Fl1 = (f1 + hi) + (hE - (Fh + f1));
     const double Fl = c + (Fl1 + lo);
-    const auto [Fhh, Fhl] = split(Fh, t);
+    const auto [Fhh, Fhl] = split(Fh, t.splitter);
     const double Fl2 = Fhl + Fl;
     return {Fhh * Rhh, Rl2 * Fhh + (Fl2 * Rl2 + Fl2 * Rhh), power_of_two(M + 1023), M};
 }
@@ -203,7 +192,7 @@ ZeqStatus vdcdfnorm_cout_rare(const double* px, double* result) {
         } else {
             const double S = L + H;
             const double Lp = L + (H - S);
-            const auto [Sh, Sl] = split(S, t);
+            const auto [Sh, Sl] = split(S, t.splitter);
             *result = Sh * t.unscale + (Sl + Lp) * t.unscale;
         }
     }

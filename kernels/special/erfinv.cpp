@@ -68,7 +68,7 @@ double scaled_tiny(double x) {
     if (!((Y < 0 ? -Y : Y) < c.normal_result)) return Y * c.unscale;
     // The sum with 2^-766 rounds at the subnormal grid's position; taking 2^-766 away from the pattern
     // leaves the subnormal (or the least normal, when the sum rounded up to 2^-765).
-    const double B = x < 0 ? -c.normal_result : c.normal_result;
+    const double B = bits_of(x) >> 63 ? -c.normal_result : c.normal_result;  // the sign bit, also of a flushed -0
     const double Z = Y + B;
     const double Zh = Z * c.split1 - Z * c.split;
     const double W = Zh + ((P - (Zh - B)) + Q);

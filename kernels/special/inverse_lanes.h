@@ -17,10 +17,14 @@ enum class Level { low, high, fast };
 // where the table holds R for a function that needs -R.
 template <Level level, bool doubled, auto table, bool negate>
 [[gnu::always_inline]] inline Lanes<f64x2> inverse_lane(f64x2 p) {
-    const f64x2 x = doubled ? p + p : p;
-    const f64x2 in_range =
-        band(compare<Cmp::ge_oq>(x, splat<f64x2>(0x1p-53)), compare<Cmp::lt_oq>(x, splat<f64x2>(2.0)));
-    const f64x2 xs = band(x, in_range);  // special lanes go on as +0
+    // The range is tested on the high words of p, 2^-54 <= p < 1 (2^-53 <= x < 2), and special lanes go on
+    // as +0: no special element enters the arithmetic, so none raises a flag or traps where the caller has
+    // unmasked an exception (a huge p doubled would overflow, a subnormal one is a denormal operand).
+    const i64x2 h = as<i64x2>(as<u64x2>(p) >> 32);
+    const f64x2 in_range = as<f64x2>((h >= std::int64_t(doubled ? 0x3C900000 : 0x3CA00000)) &
+                                     (h <= std::int64_t(doubled ? 0x3FEFFFFF : 0x3FFFFFFF)));
+    const f64x2 ps = band(p, in_range);
+    const f64x2 xs = doubled ? ps + ps : ps;
     const f64x2 one = compare<Cmp::eq_oq>(xs, splat<f64x2>(1.0));
     const f64x2 w = select(compare<Cmp::lt_oq>(xs, splat<f64x2>(1.0)), xs, 2.0 - xs);
     const f64x2 t = xs - 1.0;
@@ -58,10 +62,11 @@ template <Level level, bool doubled, auto table, bool negate>
 
 template <Level level, bool doubled, auto table, bool negate>
 [[gnu::always_inline]] inline Lanes<f32x4> sinverse_lane(f32x4 p) {
-    const f32x4 x = doubled ? p + p : p;
+    // 2^-25 <= p < 1 (2^-24 <= x < 2) on the bit pattern, as one wrapping sum and a signed comparison.
     const f32x4 in_range =
-        band(compare<Cmp::ge_oq>(x, splat<f32x4>(0x1p-24f)), compare<Cmp::lt_oq>(x, splat<f32x4>(2.0f)));
-    const f32x4 xs = band(x, in_range);
+        as<f32x4>(as<i32x4>(as<u32x4>(p) + (doubled ? 0x4D000000u : 0x4C800000u)) < std::int32_t(0x8C800000));
+    const f32x4 ps = band(p, in_range);
+    const f32x4 xs = doubled ? ps + ps : ps;
     const f32x4 one = compare<Cmp::eq_oq>(xs, splat<f32x4>(1.0f));
     const f32x4 w = select(compare<Cmp::lt_oq>(xs, splat<f32x4>(1.0f)), xs, 2.0f - xs);
     const f32x4 t = xs - 1.0f;

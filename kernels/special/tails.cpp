@@ -88,7 +88,7 @@ double tail(double q, int extra, const double (*rows)[16]) {
     const double A_lo = -((T - T_hi) + Lambda);
     // s = 1/sqrt(A) with one Newton correction in pairs.
     const double A = A_hi + A_lo;
-    const double s0 = c.one / __builtin_sqrt(A);
+    const double s0 = c.one / square_root(A);
     const double s0_hi = leading(s0);
     const double s0_lo = s0 - s0_hi;
     const double g = s0_hi * s0_hi;

@@ -1,5 +1,9 @@
 // Ln of complex arrays: each part against the row's reference at every level, close to |z| = 1 too; the
 // elements the vector methods hand on; the paths of a pass; the caller's rounding direction.
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "tests/complex/accuracy.h"
 
 namespace {
@@ -55,6 +59,24 @@ TEST(ComplexLn, SpecialValuesHaveNoStatus) {
     }
 }
 
+// The 64fc high-accuracy level at the points its method was worked through: the range ends, both ways to
+// ln|z|^2 and their bounds, each interval of the arctangent and the quadrants.
+TEST(ComplexLn, HighAccuracyWorkedExamples) {
+    check_cases("zeqsLn_64fc_A53",
+                {
+                    {{0x1p-500, 0x1p-500}, {-346.2270166896927, 0.7853981633974483}},
+                    {{2.0, 3.0}, {1.2824746787307684, 0.982793723247329}},
+                    {{-3.0, -4.0}, {1.6094379124341003, -2.214297435588181}},
+                    {{-5.0, 0.5}, {1.6144130778606844, 3.0419240010986313}},
+                    {{1e-100, 1e100}, {230.25850929940458, 1.5707963267948966}},
+                    {{1e10, -1e-10}, {23.025850929940457, -1.0000000000000001e-20}},
+                    {{0.6, 0.8}, {2.2204460492503132e-17, 0.9272952180016123}},
+                    {{-0.7, 0.7}, {-0.010101353658759788, 2.356194490192345}},
+                    {{0.6846531968814576, 0.6846531968814576}, {-0.032269260568785575, 0.7853981633974483}},
+                    {{1.0307764064044151, 0x1p-400}, {0.03031231090821743, 3.756966002314516e-121}},
+                });
+}
+
 // Lanes of one pass take the regular path, the near-unit path or the handler, each as if alone: a pass
 // of each mixture, then the tail, against the same elements one call each.
 TEST(ComplexLn, EachLaneAsIfAlone) {
@@ -90,6 +112,192 @@ TEST(ComplexLn, EachLaneAsIfAlone) {
     }
 }
 
+// The argument of the 64fc enhanced-performance and high-accuracy levels and of the 32fc high-accuracy
+// level, step by step in scalar form: a quotient from the processor's reciprocal estimate and its
+// correction, then an odd polynomial, each operation in its prescribed order. The vector kernels must give
+// the same bits on whatever processor runs them.
+std::uint64_t bits(double v) {
+    return std::bit_cast<std::uint64_t>(v);
+}
+double from_bits(std::uint64_t b) {
+    return std::bit_cast<double>(b);
+}
+std::uint32_t high(double v) {
+    return std::uint32_t(bits(v) >> 32);
+}
+double masked(double v, std::uint64_t m) {
+    return from_bits(bits(v) & m);
+}
+double with_sign_of(double v, double s) {
+    return from_bits(bits(v) | (bits(s) & 0x8000000000000000));
+}
+float estimate(float f) {
+    return _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(f)));
+}
+// 1/d to the float estimate's accuracy: its exponent and top 20 fraction bits moved into a double.
+double seed(double d) {
+    const std::uint32_t h = high(d);
+    const std::uint32_t g =
+        std::bit_cast<std::uint32_t>(estimate(std::bit_cast<float>(((h << 3) & 0x007FFFFF) | 0x3F800000)));
+    return from_bits(std::uint64_t(((g >> 3) - 0x07F00000) + (0x7FE00000 - (h & 0xFFF00000))) << 32);
+}
+constexpr double pi = 3.141592653589793, pi_2 = 1.5707963267948966;
+
+double argument_64_fast(double x, double y) {
+    constexpr double a[10] = {0.9999999975964405,   -0.3333328302138168,  0.1999824773672677,  -0.14261727144416822,
+                              0.1094087900142272,   -0.08373722167114864, 0.05748661919552888, -0.03073538896825735,
+                              0.010687668252723471, -0.001744677935340833};
+    const double ax = std::fabs(x), ay = std::fabs(y);
+    const bool c = ay <= ax;
+    const double den = c ? ax : ay, num = c ? ay : -ax;
+    const double y0 = seed(den);
+    const double d = den * y0 - 1.0;
+    const double q = (y0 + ((d - 1.0) * d) * y0) * num;
+    const double w = q * q, W = w * w;
+    const double Pe = (((a[9] * W + a[7]) * W + a[5]) * W + a[3]) * W + a[1];
+    const double Po = (((a[8] * W + a[6]) * W + a[4]) * W + a[2]) * W + a[0];
+    double B = with_sign_of((Pe * w + Po) * q + (c ? 0.0 : pi_2), x);
+    if (x <= 0) B = B + pi;
+    return with_sign_of(B, y);
+}
+
+double argument_64_high(double x, double y) {
+    constexpr std::uint64_t split = 0xFFFFFFFFF8000000;
+    constexpr double A[12] = {-0.33333333333333315, 0.19999999999992654,  -0.1428571428479737,  0.11111111053617004,
+                              -0.09090906973094913, 0.07692257854969578,  -0.06665880662004371, 0.05873828916435921,
+                              -0.05199019199118939, 0.044291178811409156, -0.03183624515899973, 0.013620346040990536};
+    struct Row {
+        double c, hi, lo;
+        bool mask;
+    };
+    constexpr Row rows[5] = {{1.0, pi_2, 6.123233995736766e-17, false},
+                             {1.5, 0.982793723247329, 1.3903311031230998e-17, true},
+                             {1.0, 0.7853981633974483, 3.061616997868383e-17, true},
+                             {0.5, 0.4636476090008061, 2.2698777452961687e-17, true},
+                             {0.0, 0.0, 0.0, true}};
+    const double ax = std::fabs(x), ay = std::fabs(y);
+    int k = 4;
+    for (double b : {0.4375, 0.6875, 1.1875, 2.4375}) k -= std::int32_t(high(ay)) > std::int32_t(high(b * ax));
+    const Row& row = rows[k];
+    const auto m = [&](double v) { return row.mask ? v : 0.0; };
+    const double yh = masked(ay, split), yl = ay - yh, xh = masked(ax, split), xl = ax - xh;
+    const double A1 = m(yh) - row.c * xh, B1 = m(yl) - row.c * xl, S = A1 - B1;
+    const double Nh = masked(S, split), Nl = (S - Nh) + (B1 - (S - A1));
+    const double Da = m(xh) + row.c * yh, Db = m(xl) + row.c * yl, D = Da + Db;
+    const double Dh = masked(D, split), Dl = (Db + (Da - D)) + (D - Dh);
+    const double R0 = seed(Dh);
+    const double e = (Dh * R0 - 1.0) + Dl * R0;
+    const double t = (((((e - 1.0) * e + 1.0) * e - 1.0) * e + 1.0) * e - 1.0) * e;
+    const double qh = R0 * Nh, tR = t * R0, ql = ((tR * Nh + tR * Nl) + R0 * Nl), q = ql + qh;
+    const double q2 = q * q, q4 = q2 * q2;
+    const double O = (((((A[11] * q4 + A[9]) * q4 + A[7]) * q4 + A[5]) * q4 + A[3]) * q4 + A[1]) * q4;
+    const double V = (((((A[10] * q4 + A[8]) * q4 + A[6]) * q4 + A[4]) * q4 + A[2]) * q4 + A[0]) * q2;
+    const double p = (O + V) * q;
+    const bool negative = x < 0;
+    const double PL = negative ? -1.2246741164581576e-16 : 0.0, PH = negative ? pi : 0.0;
+    const double v = ((p + ((ql + row.lo) + PL)) + qh) + row.hi;
+    return with_sign_of(from_bits(bits(v) ^ (bits(x) & 0x8000000000000000)) + PH, y);
+}
+
+float argument_32_high(float x, float y) {
+    struct Interval {
+        float c, head, tail;
+    };
+    constexpr Interval in[5] = {{0.0f, 0.0f, 0.0f},
+                                {0.5f, 0.46364760398864746f, 5.01215779991071e-09f},
+                                {1.0f, 0.785398006439209f, 1.569582082083798e-07f},
+                                {2.0f, 1.1071491241455078f, -4.0635131881572306e-07f},
+                                {0.0f, 1.570796012878418f, 3.139164164167596e-07f}};
+    const float ax = std::fabs(x), ay = std::fabs(y);
+    const int k = ay > 2.6875f * ax ? 4 : ay >= 1.75f * ax ? 3 : ay >= 0.72f * ax ? 2 : ay >= 0.375f * ax ? 1 : 0;
+    const Interval& I = in[k];
+    const float num = k == 4 ? -ax : ay - I.c * ax, den = k == 4 ? ay : ax + I.c * ay;
+    const double e = estimate(den), d = e * double(den);
+    const double q = double(num) * (e * ((2.0 - d) * (((2.0 - d) - d) + d * d)));
+    const double qhd = masked(q, 0xFFFFFFFFE0000000);
+    const float qh = float(qhd), ql = float(q - qhd);
+    const float t2 = qh * qh, t4 = t2 * t2;
+    const float Q = (0.08499748259782791f * t4 + 0.1998681277036667f) * t4 +
+                    (-0.13994714617729187f * t4 + -0.33333146572113037f) * t2;
+    const float lo0 = x < 0 ? 1.279515686292143e-06f : 0.0f;
+    const float a = (((lo0 + (I.tail + ql)) + Q * qh) + qh) + I.head;
+    const auto sign = [](float v) { return std::bit_cast<std::uint32_t>(v) & 0x80000000u; };
+    const float s =
+        std::bit_cast<float>(std::bit_cast<std::uint32_t>(a) | sign(x)) + (x < 0 ? 3.1415939331054688f : 0.0f);
+    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(s) | sign(y));
+}
+
+// The 32fc low-accuracy argument: the quotient by division, -|x|/|y| above the diagonal, so that a
+// directed rounding rounds it as the negative number it is.
+float argument_32_low(float x, float y) {
+    constexpr float g[9] = {1.0f,           -0.333330423f, 0.199919209f,   -0.141975284f, 0.10614863f,
+                            -0.0744441226f, 0.0419345051f, -0.0155730704f, 0.00271873176f};
+    const float ax = std::fabs(x), ay = std::fabs(y);
+    const bool c = ay <= ax;
+    const float s = (c ? ay : -ax) / (c ? ax : ay);
+    const float t = s * s, t2 = t * t;
+    const float Go = g[1] + t2 * (g[3] + t2 * (g[5] + t2 * g[7]));
+    const float Ge = g[0] + t2 * (g[2] + t2 * (g[4] + t2 * (g[6] + t2 * g[8])));
+    const auto sign = [](float v) { return std::bit_cast<std::uint32_t>(v) & 0x80000000u; };
+    float theta =
+        std::bit_cast<float>(std::bit_cast<std::uint32_t>(s * (Go * t + Ge) + (c ? 0.0f : 1.57079637f)) | sign(x));
+    theta = theta + (x <= 0 ? 3.14159274f : 0.0f);
+    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(theta) | sign(y));
+}
+
+TEST(ComplexLn, FloatLowArgumentInEveryRoundingDirection) {
+    std::vector<Zeq32fc> z;
+    for (const Zeq64fc& v : points(rig::find_complex_row("zeqsLn_64fc_A53").boxes, 2000, 13)) {
+        const Zeq32fc f = {to_float(v.re), to_float(v.im)};
+        if (std::fabs(f.re) >= 0x1p-125f && std::fabs(f.im) >= 0x1p-125f && std::fabs(f.re) < 0x1p123f &&
+            std::fabs(f.im) < 0x1p123f)
+            z.push_back(f);
+    }
+    for (const std::uint32_t mode : {0u, rig::round_down, rig::round_up, rig::round_zero}) {
+        const rig::ScopedMxcsr direction(rig::mxcsr_default | mode);
+        std::vector<Zeq32fc> out(z.size());
+        EXPECT_EQ(rig::call(rig::find_export("zeqsLn_32fc_A21"), z.data(), nullptr, out.data(), nullptr, int(z.size())),
+                  0);
+        int wrong = 0;
+        for (std::size_t i = 0; i < z.size(); ++i)
+            wrong += !same(double(out[i].im), double(argument_32_low(z[i].re, z[i].im)));
+        EXPECT_EQ(wrong, 0) << "rounding " << (mode >> 13);
+    }
+}
+
+TEST(ComplexLn, ArgumentFollowsItsMethodBitForBit) {
+    std::vector<Zeq64fc> z = points(rig::find_complex_row("zeqsLn_64fc_A53").boxes, 3000, 11);
+    const auto c = near_circle(1e-3, 3000, 12);
+    z.insert(z.end(), c.begin(), c.end());
+    for (double b : {0.4375, 0.6875, 1.1875, 2.4375, 0.375, 0.72, 1.75, 2.6875, 1.0})
+        for (double x : {1.0, -3.0, 0.7}) z.push_back({x, b * x}), z.push_back({x, -b * x});
+    const auto run64 = [&](const char* name) {
+        std::vector<Zeq64fc> out(z.size());
+        EXPECT_EQ(rig::call(rig::find_export(name), z.data(), nullptr, out.data(), nullptr, int(z.size())), 0);
+        return out;
+    };
+    const std::vector<Zeq64fc> fast = run64("zeqsLn_64fc_A26"), high = run64("zeqsLn_64fc_A53");
+    std::vector<Zeq32fc> zf(z.size()), high32(z.size());
+    for (std::size_t i = 0; i < z.size(); ++i) zf[i] = {to_float(z[i].re), to_float(z[i].im)};
+    EXPECT_EQ(
+        rig::call(rig::find_export("zeqsLn_32fc_A24"), zf.data(), nullptr, high32.data(), nullptr, int(zf.size())), 0);
+    int wrong[3] = {};
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        const double x = z[i].re, y = z[i].im;
+        if (std::fabs(x) < 0x1p-500 || std::fabs(y) < 0x1p-500 || std::fabs(x) >= 0x1p500 || std::fabs(y) >= 0x1p500)
+            continue;  // handed to the extended-precision logarithm
+        wrong[0] += !same(fast[i].im, argument_64_fast(x, y));
+        wrong[1] += !same(high[i].im, argument_64_high(x, y));
+        const float xf = zf[i].re, yf = zf[i].im;
+        if (std::fabs(xf) >= 0x1p-125f && std::fabs(yf) >= 0x1p-125f && std::fabs(xf) < 0x1p123f &&
+            std::fabs(yf) < 0x1p123f)
+            wrong[2] += !same(double(high32[i].im), double(argument_32_high(xf, yf)));
+    }
+    EXPECT_EQ(wrong[0], 0) << "zeqsLn_64fc_A26";
+    EXPECT_EQ(wrong[1], 0) << "zeqsLn_64fc_A53";
+    EXPECT_EQ(wrong[2], 0) << "zeqsLn_32fc_A24";
+}
+
 // In the directed rounding modes each level stays close to its limit; the enhanced-performance real part
 // once lost its accuracy when rounding up (ln 5 came out as 1.608186).
 TEST(ComplexLn, EveryRoundingDirection) {
@@ -103,7 +311,10 @@ TEST(ComplexLn, EveryRoundingDirection) {
             const rig::ComplexRow& row = rig::find_complex_row(name);
             const Worst w = measure(name, z, row.reference);
             print(std::string(name) + " rounding " + std::to_string(mode >> 13), w);
-            EXPECT_LE(w.error, 2 * row.limit);
+            // A float argument below the least normal rounds away from zero three times when rounding up
+            // (the quotient's head, its tail and the polynomial term), so it may lie 3 subnormal steps out.
+            const bool float_high = std::string(name) == "zeqsLn_32fc_A24";
+            EXPECT_LE(w.error, float_high ? 3.0 : 2 * row.limit);
         }
     }
 }

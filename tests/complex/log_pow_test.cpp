@@ -92,4 +92,33 @@ TEST(ComplexPow, SpecialValuesAndOverflow) {
     check_cases("zeqsPowx_32fc_A11", {{{100, 1}, {inf, inf}, 12, {20, 1e-4}}});
 }
 
+// Each reporting kernel passes the hook the address of a name slot of its own: Pow and Powx of one type,
+// which compute with the same routine, included.
+TEST(ComplexPow, EachReportingKernelHasItsOwnName) {
+    const Zeq64fc z = {100, 1}, b = {200, 1e-4};  // overflows in both widths, with parts finite and nonzero
+    std::vector<const void*> names;
+    for (const char* name : {"zeqsPow_64fc_A53", "zeqsPowx_64fc_A53", "zeqsPow_32fc_A24", "zeqsPowx_32fc_A24",
+                             "zeqsSinh_64fc_A53", "zeqsCosh_64fc_A53", "zeqsSin_64fc_A53", "zeqsCos_64fc_A53"}) {
+        const rig::Export& e = rig::find_export(name);
+        const bool single = e.in == rig::Elem::c32;
+        const Zeq64fc a = std::string(name).find("Pow") != std::string::npos ? z : Zeq64fc{800, 1};
+        const Zeq64fc w =
+            std::string(name).find("Sin_") != std::string::npos || std::string(name).find("Cos_") != std::string::npos
+                ? Zeq64fc{a.im, a.re}
+                : a;
+        rig::HookRecorder hooks;
+        if (single) {
+            Zeq32fc fa = {to_float(w.re), to_float(w.im)}, fb = {to_float(b.re), to_float(b.im)}, out;
+            EXPECT_EQ(rig::call(e, &fa, &fb, &out, nullptr, 1, &fb), 12) << name;
+        } else {
+            Zeq64fc fb = b, out;
+            EXPECT_EQ(rig::call(e, &w, &fb, &out, nullptr, 1, &fb), 12) << name;
+        }
+        ASSERT_EQ(rig::hook_calls().size(), 1u) << name;
+        names.push_back(rig::hook_calls()[0].name);
+    }
+    for (std::size_t i = 0; i < names.size(); ++i)
+        for (std::size_t j = i + 1; j < names.size(); ++j) EXPECT_NE(names[i], names[j]) << i << " and " << j;
+}
+
 }  // namespace

@@ -121,7 +121,7 @@ ZeqStatus toy_masked(const double* src, double* dst, int len) {
 }
 
 TEST(Frames, MaskedOrUnderTheCallersMasks) {
-    const std::uint32_t caller = 0x1F80 & ~0x0800u;  // overflow unmasked
+    const std::uint32_t caller = 0x1F80 & ~0x0800u;  // underflow unmasked
     double x[5] = {1, 2, 3, 4, 5}, y[5];
     {
         rig::ScopedMxcsr env(caller | 0x10);  // and the underflow flag set

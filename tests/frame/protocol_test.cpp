@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <random>
 #include <set>
 #include <thread>
@@ -331,6 +332,57 @@ TEST_P(Protocol, NameReachesItsSlot) {
     EXPECT_EQ(invoke(e, {a.data(), b.data(), via_name.data(), d2.data()}, len),
               invoke(direct, {a.data(), b.data(), via_slot.data(), d2.data()}, len));
     EXPECT_EQ(via_name, via_slot);
+}
+
+// A report's name argument is the address of the reporting kernel's own name slot (a null pointer whose
+// address tells the hook which kernel called), or, in the frames that report with a text, of the
+// function's name text. Every export is given elements built from special values (for two operands, every
+// pair; for Powx, each value as the scalar) and the slots of its reports are gathered: no slot may serve
+// two kernels.
+TEST(NameSlots, NoTwoKernelsShareOne) {
+    static const double values[] = {NAN,  -INFINITY, INFINITY, 0.0,   -0.0,   1e-310, 1e-40, 1e300, -1e300,
+                                    1e30, -2.0,      3.0,      800.0, -800.0, 1e5,    1.0,   -1.0,  0.5};
+    constexpr int n = sizeof values / sizeof values[0];
+    std::map<const void*, std::map<const void*, std::string>> kernels_of;  // slot: kernel and one of its names
+    std::set<std::string> reporting;
+    for (const Export& e : rig::exports()) {
+        const bool complex = e.in == Elem::c32 || e.in == Elem::c64;
+        const bool pairs = complex || e.shape == Shape::two_sources;
+        // Parts of the first operand, and of the second (the second source, or the imaginary parts).
+        std::vector<double> first, second;
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < (pairs ? n : 1); ++j) first.push_back(values[i]), second.push_back(values[j]);
+        const int len = int(first.size());
+        const auto [in, out] = sizes(e);
+        std::vector<unsigned char> a(len * in), b(len * in), d1(len * out), d2(len * out);
+        // Complex elements take (first, second) as (re, im), a second complex source (second, first).
+        auto part = [&](int k, bool other) {
+            if (!complex) return other ? second[k] : first[k];
+            return (k % 2 == 1) != other ? second[k / 2] : first[k / 2];
+        };
+        fill(e.in, a.data(), len, [&](int k) { return part(k, false); });
+        fill(e.in, b.data(), len, [&](int k) { return part(k, true); });
+        for (int c = 0; c < (e.shape == Shape::with_scalar ? n : 1); ++c) {
+            unsigned char scalar[16];
+            fill(e.in, scalar, 1, [&](int k) { return k == 0 ? values[c] : 1.0; });
+            rig::HookRecorder recorder;
+            rig::call(e, a.data(), e.shape == Shape::two_sources ? b.data() : nullptr, d1.data(), d2.data(), len,
+                      scalar);
+            for (const auto& h : rig::hook_calls()) {
+                reporting.insert(e.name);
+                if (*static_cast<const unsigned char*>(h.name) == 0) kernels_of[h.name][e.table[e.slot]] = e.name;
+            }
+        }
+    }
+    for (const auto& [slot, kernels] : kernels_of) {
+        if (kernels.size() < 2) continue;
+        std::string names;
+        for (const auto& [kernel, name] : kernels) names += " " + name;
+        ADD_FAILURE() << "one name slot reports for the kernels of" << names;
+    }
+    // The complex Pow and Powx kernels, which compute through one routine, are among those that report.
+    for (const char* name : {"zeqsPow_64fc_A53", "zeqsPowx_64fc_A53", "zeqsPow_32fc_A24", "zeqsPowx_32fc_A24"})
+        EXPECT_TRUE(reporting.count(name)) << name << " reported nothing";
 }
 
 }  // namespace

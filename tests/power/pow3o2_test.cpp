@@ -59,6 +59,24 @@ TEST(Pow3o2, DoubleValuesAtEachLevel) {
     }
 }
 
+// Below 2^-644 a term of the vector path's sum can fall below the normal range; flush-to-zero would drop
+// it (2^-679 came out 2% low). Those arguments take the handler, which works 2^90 higher.
+TEST(Pow3o2, DoubleBottomOfTheVectorRangeUnderFlushToZero) {
+    for (const std::uint32_t mode : {0u, rig::flush_to_zero, rig::flush_to_zero | rig::denormals_are_zero}) {
+        rig::ScopedMxcsr env(rig::mxcsr_default | mode);
+        for (const char* name : {"zeqsPow3o2_64f_A53", "zeqsPow3o2_64f_A50"}) {
+            double x[5] = {0x1.1fd2ae550597ep-679, 0x1.5020e7ed3c1fp-680, 0x1p-680, std::nextafter(0x1p-644, 0.0),
+                           0x1p-644};
+            double y[5];
+            ASSERT_EQ(rig::call(rig::find_export(name), x, nullptr, y, nullptr, 5), 0);
+            for (int i = 0; i < 5; ++i) {
+                const __float128 q = x[i];
+                EXPECT_LE(rig::ulp_error(y[i], q * sqrtq(q)), 1.0) << name << " " << rig::hex(x[i]) << " " << mode;
+            }
+        }
+    }
+}
+
 TEST(Pow3o2, FloatSpecialValuesAndStatuses) {
     constexpr float inff = std::numeric_limits<float>::infinity();
     const float nan = from_bits<float>(0xFFC00000);

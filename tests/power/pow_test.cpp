@@ -216,6 +216,27 @@ TEST(Pow, PowxShortcutsMultiplyOut) {
     check_powx<double>("zeqsPowx_64f_A53", {{-2.0, 3.0, -8.0}, {-2.0, 4.0, 16.0}, {4.0, -1.0, 0.25}});
 }
 
+// Low accuracy scales the power of two in last: results near 2^-1000 (Pow) and 2^-1022 (Powx) keep their
+// small terms under flush-to-zero, which the scaled table row would push below the normal range.
+TEST(Pow, DoubleLowAccuracyNearTheBottomUnderFlushToZero) {
+    const double x[3] = {2.0, 0x1.c14adc2a326bap+54, 0x1.96e81a5b86a5cp-6};
+    const double y[3] = {-999.9921875 + 1e-9, -0x1.299d2de543781p+4, 0x1.7ea9dc669c70bp+7};
+    for (const std::uint32_t mode : {0u, rig::flush_to_zero, rig::flush_to_zero | rig::denormals_are_zero}) {
+        rig::ScopedMxcsr env(rig::mxcsr_default | mode);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(rig::hex(x[i]) + ", " + rig::hex(y[i]) + " in mode " + std::to_string(mode));
+            const __float128 want = powq(x[i], y[i]);
+            double z = 0;
+            if (i == 0) {
+                ASSERT_EQ(rig::call(rig::find_export("zeqsPow_64f_A50"), &x[i], &y[i], &z, nullptr, 1), 0);
+                EXPECT_LE(rig::ulp_error(z, want), 1.0);
+            }
+            ASSERT_EQ(rig::call(rig::find_export("zeqsPowx_64f_A50"), &x[i], nullptr, &z, nullptr, 1, &y[i]), 0);
+            EXPECT_LE(rig::ulp_error(z, want), 1.5);
+        }
+    }
+}
+
 TEST(Pow, SpecialLanesAtEveryAlignment) {
     // Three domain errors in a 21-element call, for every offset of the arrays from a 32-byte boundary.
     for (const char* name : pow64) {

@@ -99,6 +99,21 @@ TEST(Sqrt, TopOfTheRangeUnderFlushToZeroAndDirectedRounding) {
     }
 }
 
+// Below 2^-970 the low part of the high-accuracy split of x is subnormal, and flush-to-zero would lose it
+// (26 correct bits): those arguments take the handler.
+TEST(Sqrt, BottomOfTheRangeUnderFlushToZero) {
+    for (const std::uint32_t mode : {rig::flush_to_zero, rig::flush_to_zero | rig::denormals_are_zero}) {
+        rig::ScopedMxcsr env(rig::mxcsr_default | mode);
+        for (const char* name : {"zeqsSqrt_64f_A53", "zeqsSqrt_64f_A50"}) {
+            double x[4] = {0x1.03bb50fc0eaf4p-1013, 0x1.fffffffffffffp-1022, 0x1.0000000000001p-1022,
+                           std::nextafter(0x1p-970, 0.0)};
+            double y[4];
+            ASSERT_EQ(rig::call(rig::find_export(name), x, nullptr, y, nullptr, 4), 0);
+            for (int i = 0; i < 4; ++i) EXPECT_NEAR(y[i] / std::sqrt(x[i]), 1.0, 1e-15) << name << " " << x[i];
+        }
+    }
+}
+
 // Under denormals-are-zero a subnormal compares equal to zero and comes back unchanged.
 TEST(Sqrt, SubnormalsUnderDenormalsAreZero) {
     rig::ScopedMxcsr env(rig::mxcsr_default | rig::denormals_are_zero);

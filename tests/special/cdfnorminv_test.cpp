@@ -112,4 +112,30 @@ TEST(CdfNormInv, SubnormalsWhateverTheFlushModes) {
     EXPECT_EQ(flushedf, plainf);
 }
 
+// Special lanes are found on the bit patterns and go on as +0, so neither a huge p (whose double would
+// overflow) nor a subnormal one (a denormal operand) enters the arithmetic: with those exceptions unmasked
+// nothing traps (the emulator takes no traps, so this shows only on hardware).
+TEST(CdfNormInv, SpecialLanesRaiseNothing) {
+    rig::ScopedMxcsr env(rig::mxcsr_default & ~0x0500u);  // overflow and denormal unmasked
+    const double default_nan = from_bits<double>(0xFFF8000000000000);
+    for (const char* name : {"zeqsCdfNormInv_64f_A53", "zeqsCdfNormInv_64f_A50", "zeqsCdfNormInv_64f_A26",
+                             "zeqsErfcInv_64f_A53", "zeqsErfcInv_64f_A50", "zeqsErfcInv_64f_A26"}) {
+        const double x[4] = {1e308, 0.25, -1e308, 1e-310};
+        double y[4];
+        rig::HookRecorder hooks;
+        EXPECT_EQ(rig::call(rig::find_export(name), x, nullptr, y, nullptr, 4), 19) << name;
+        EXPECT_EQ(rig::bits(y[0]), rig::bits(default_nan)) << name;
+        EXPECT_TRUE(std::isfinite(y[1]) && std::isfinite(y[3])) << name;
+    }
+    for (const char* name : {"zeqsCdfNormInv_32f_A24", "zeqsCdfNormInv_32f_A21", "zeqsCdfNormInv_32f_A11",
+                             "zeqsErfcInv_32f_A24", "zeqsErfcInv_32f_A21", "zeqsErfcInv_32f_A11"}) {
+        const float x[4] = {3e38f, 0.25f, -3e38f, 1e-40f};
+        float y[4];
+        rig::HookRecorder hooks;
+        EXPECT_EQ(rig::call(rig::find_export(name), x, nullptr, y, nullptr, 4), 19) << name;
+        EXPECT_EQ(rig::bits(y[0]), 0xFFC00000u) << name;
+        EXPECT_TRUE(std::isfinite(y[1]) && std::isfinite(y[3])) << name;
+    }
+}
+
 }  // namespace

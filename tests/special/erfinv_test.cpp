@@ -72,6 +72,18 @@ TEST(ErfInv, DoubleTinyPathRoundsOnce) {
     EXPECT_EQ(rig::bits(y), 0x0010000000000000u);
 }
 
+// Under denormals-are-zero a subnormal reaches the tiny path as a zero, and keeps its sign there.
+TEST(ErfInv, DoubleFlushedTinyKeepsItsSign) {
+    rig::ScopedMxcsr env(rig::mxcsr_default | rig::denormals_are_zero);
+    for (const char* name : {"zeqsErfInv_64f_A53", "zeqsErfInv_64f_A50"}) {
+        const double x[2] = {-from_bits<double>(0x0000000000000123), from_bits<double>(0x0000000000000123)};
+        double y[2];
+        EXPECT_EQ(rig::call(rig::find_export(name), x, nullptr, y, nullptr, 2), 0);
+        EXPECT_EQ(rig::bits(y[0]), 0x8000000000000000u) << name;
+        EXPECT_EQ(rig::bits(y[1]), 0u) << name;
+    }
+}
+
 TEST(ErfInv, FloatSpecialValuesAndStatuses) {
     const float default_nan = from_bits<float>(0xFFC00000);
     const auto tiny = [](float x) { return float(double(x) * root_pi_half); };

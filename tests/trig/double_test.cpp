@@ -82,6 +82,23 @@ TEST(Double, BlocksDecideTogether) {
     EXPECT_EQ(in_large_block("zeqsSin_64f_A26", 1.0, 8, 1e22), 0.8414709804934235);
 }
 
+// Above 2^16 the multiple of pi/256 has more than 23 bits and N P1 is no longer exact: every high-accuracy
+// kernel that reduces by pi/256 must hand such arguments to the exact reduction, even alone in the tail.
+TEST(Double, HighAccuracyBeyondTwoToSixteen) {
+    struct Case {
+        const char* name;
+        int destination;
+        __float128 (*reference)(__float128);
+    };
+    const Case cases[] = {{"zeqsSin_64f_A53", 0, sinq},    {"zeqsCos_64f_A53", 0, cosq},
+                          {"zeqsSinCos_64f_A53", 0, sinq}, {"zeqsSinCos_64f_A53", 1, cosq},
+                          {"zeqsCIS_64fc_A53", 0, cosq},   {"zeqsTan_64f_A53", 0, tanq}};
+    for (const Case& c : cases)
+        for (const double x : {65536.0, 65537.0, -65550.25, 65567.9, 65568.0})
+            EXPECT_LE(rig::ulp_error(alone(c.name, x, c.destination), c.reference(x)), 1.0)
+                << c.name << " " << c.destination << " of " << x;
+}
+
 TEST(Double, SpecialValuesAndStatuses) {
     const double qnan = from_bits<double>(0x7FF8000000000000), qnan1 = from_bits<double>(0x7FF8000000000001);
     for (const char* name : {"zeqsSin_64f_A53", "zeqsSin_64f_A50", "zeqsSin_64f_A26", "zeqsCos_64f_A53",

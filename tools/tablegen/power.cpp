@@ -42,7 +42,8 @@ void rsqrt_seeds(Output& out) {
                    hex(seeds[257]) == "0x3FE6940000000000" && hex(seeds[384]) == "0x3FE2780000000000" &&
                    hex(seeds[511]) == "0x3FE0040000000000" && hex(seeds[512]) == "0x3FE0000000000000",
                "reciprocal-square-root seed rows");
-    out.emit("kernels/power/tables/rsqrt_seeds.inc",
+    // The table lies with the extended-precision core, which reads it beside the power handlers.
+    out.emit("scalar/tables/rsqrt_seeds.inc",
              "Row 256p + j = k/2048, k the integer nearest 2048/sqrt(2^p (1 + j/256)); rows 0..512.",
              double_rows(seeds, 4));
 
