@@ -663,7 +663,7 @@ std::string show_error(const Result& r) {
         const double bits = e <= 1 ? p : p - std::log2(e);
         std::snprintf(b, sizeof b, "%.1f bits (%.4g ulp)", bits, e);
     } else {
-        std::snprintf(b, sizeof b, "%.4g", e);
+        std::snprintf(b, sizeof b, "%.6g", e);
     }
     return b;
 }
@@ -688,7 +688,7 @@ std::string show_limit(const Result& r) {
         std::snprintf(b, sizeof b, "%d bits", r.single ? 11 : 26);
         return b;
     }
-    std::snprintf(b, sizeof b, "%.4g", r.limit);
+    std::snprintf(b, sizeof b, "%.6g", r.limit);
     return b;
 }
 
