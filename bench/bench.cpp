@@ -64,33 +64,14 @@ const void* scalar_for(const Export& e) {
     return e.in == Elem::r32 || e.in == Elem::c32 ? static_cast<const void*>(scalar_arg_f) : scalar_arg;
 }
 
-// ns an element of the C library's scalar loop on the same arguments, the best of several runs.
-double libm_ns(const Export& e, const rig::Row& row, Buffers& b, int n) {
+// The best of several timings of `run`, in ns an element.
+template <class F>
+double best_ns(F run, int n) {
     double best = 1e30;
-    for (int run = 0; run < 20; ++run) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
         const auto t0 = std::chrono::steady_clock::now();
         for (int rep = 0; rep < 50; ++rep) {
-            if (e.in == Elem::r32) {
-                const float* x = reinterpret_cast<const float*>(b.a.data());
-                const float* x2 = reinterpret_cast<const float*>(b.b.data());
-                float* y = reinterpret_cast<float*>(b.d1.data());
-                if (row.scalar32_2) {
-                    for (int i = 0; i < n; ++i)
-                        y[i] = row.scalar32_2(x[i], e.shape == rig::Shape::with_scalar ? 1.5f : x2[i]);
-                } else {
-                    for (int i = 0; i < n; ++i) y[i] = row.scalar32(x[i]);
-                }
-            } else {
-                const double* x = reinterpret_cast<const double*>(b.a.data());
-                const double* x2 = reinterpret_cast<const double*>(b.b.data());
-                double* y = reinterpret_cast<double*>(b.d1.data());
-                if (row.scalar64_2) {
-                    for (int i = 0; i < n; ++i)
-                        y[i] = row.scalar64_2(x[i], e.shape == rig::Shape::with_scalar ? 1.5 : x2[i]);
-                } else {
-                    for (int i = 0; i < n; ++i) y[i] = row.scalar64(x[i]);
-                }
-            }
+            run();
             benchmark::ClobberMemory();
         }
         const auto t1 = std::chrono::steady_clock::now();
@@ -99,31 +80,62 @@ double libm_ns(const Export& e, const rig::Row& row, Buffers& b, int n) {
     return best;
 }
 
+// ns an element of the C library's scalar loop on the same arguments.
+double libm_ns(const Export& e, const rig::Row& row, Buffers& b, int n) {
+    const bool scalar = e.shape == rig::Shape::with_scalar;
+    return best_ns(
+        [&] {
+            if (e.in == Elem::r32) {
+                const float* x = reinterpret_cast<const float*>(b.a.data());
+                const float* x2 = reinterpret_cast<const float*>(b.b.data());
+                float* y = reinterpret_cast<float*>(b.d1.data());
+                if (row.scalar32_2) {
+                    for (int i = 0; i < n; ++i) y[i] = row.scalar32_2(x[i], scalar ? 1.5f : x2[i]);
+                } else {
+                    for (int i = 0; i < n; ++i) y[i] = row.scalar32(x[i]);
+                }
+            } else {
+                const double* x = reinterpret_cast<const double*>(b.a.data());
+                const double* x2 = reinterpret_cast<const double*>(b.b.data());
+                double* y = reinterpret_cast<double*>(b.d1.data());
+                if (row.scalar64_2) {
+                    for (int i = 0; i < n; ++i) y[i] = row.scalar64_2(x[i], scalar ? 1.5 : x2[i]);
+                } else {
+                    for (int i = 0; i < n; ++i) y[i] = row.scalar64(x[i]);
+                }
+            }
+        },
+        n);
+}
+
+// The complex row of an export, if it has a C library loop to compare with.
+const rig::ComplexRow* complex_row(const std::string& name) {
+    for (const rig::ComplexRow& r : rig::complex_catalogue())
+        if (r.name == name && r.scalar_loop) return &r;
+    return nullptr;
+}
+
 void run_export(benchmark::State& state, const Export* e) {
     const int n = int(state.range(0));
     Buffers b = buffers(*e, n);
     const void* s = scalar_for(*e);
+    const auto ours = [&] { rig::call(*e, b.a.data(), b.b.data(), b.d1.data(), b.d2.data(), n, s); };
     for (auto _ : state) {
-        rig::call(*e, b.a.data(), b.b.data(), b.d1.data(), b.d2.data(), n, s);
+        ours();
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["ns_per_element"] =
         benchmark::Counter(double(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (n != 1024) return;
+    // Our own time, measured the same way as the scalar loop's, for the ratio.
     const rig::Row* row = rig::find_row(e->name);
-    if (n == 1024 && row && (row->scalar32 || row->scalar64 || row->scalar32_2 || row->scalar64_2)) {
-        // Our own time, measured the same way as the scalar loop's, for the ratio.
-        double ours = 1e30;
-        for (int run = 0; run < 20; ++run) {
-            const auto t0 = std::chrono::steady_clock::now();
-            for (int rep = 0; rep < 50; ++rep) {
-                rig::call(*e, b.a.data(), b.b.data(), b.d1.data(), b.d2.data(), n, s);
-                benchmark::ClobberMemory();
-            }
-            const auto t1 = std::chrono::steady_clock::now();
-            ours = std::min(ours, std::chrono::duration<double, std::nano>(t1 - t0).count() / (50.0 * n));
-        }
-        state.counters["vs_libm"] = libm_ns(*e, *row, b, n) / ours;
+    if (row && (row->scalar32 || row->scalar64 || row->scalar32_2 || row->scalar64_2)) {
+        state.counters["vs_libm"] = libm_ns(*e, *row, b, n) / best_ns(ours, n);
+    } else if (const rig::ComplexRow* c = complex_row(e->name)) {
+        const void* second = e->shape == rig::Shape::with_scalar ? s : b.b.data();
+        const auto theirs = [&] { c->scalar_loop(b.a.data(), second, b.d1.data(), n); };
+        state.counters["vs_libm"] = best_ns(theirs, n) / best_ns(ours, n);
     }
 }
 

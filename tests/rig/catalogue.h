@@ -105,7 +105,13 @@ struct ComplexRow {
     __float128 (*real_reference)(Quad) = nullptr;  // in place of `reference` for a real result
     Metric metric = Metric::parts;
     std::string why = {};  // as in Row
+    // A plain loop over the C library's complex function that the benchmark compares with: n elements of
+    // the export's types, the second source (or the scalar of Powx) at b.
+    void (*scalar_loop)(const void* a, const void* b, void* out, int n) = nullptr;
 };
+// Gives the complex rows the C library's loops: the functions in double or float for Exp, Ln and Sqrt,
+// in long double for those the library computes in extended precision, cabs and carg for Abs and Arg.
+void set_complex_scalar_loops(std::vector<ComplexRow>& rows);
 
 const std::vector<ComplexRow>& complex_catalogue();
 // The row of that name; throws for an unknown one.
