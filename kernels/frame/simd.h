@@ -782,10 +782,15 @@ struct Split {
 }
 
 // c0 + x (c1 + x (c2 + ...)), evaluated from the highest coefficient down: q = cn; q = q x + c(n-1); ...
+// A vector cn (a table's coefficients) starts the chain as it is; a scalar one is broadcast by 0 + cn,
+// which the loops hoist.
 template <class V, class C, class... Cs>
 [[gnu::always_inline]] inline V horner(V x, C c0, Cs... cs) {
     if constexpr (sizeof...(cs) == 0) {
-        return V{} + c0;
+        if constexpr (std::is_same_v<C, V>)
+            return c0;
+        else
+            return V{} + c0;
     } else {
         return horner(x, cs...) * x + c0;
     }
