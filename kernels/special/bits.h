@@ -27,15 +27,26 @@ template <int n>
     return join_as<f32x8>(lo_as<u32x4>(a) >> n, hi_as<u32x4>(a) >> n);
 }
 
-// Four rows of a table of doubles, one a lane, found once; the coefficient k of each as one vector.
+// Four rows of a table of doubles, one a lane, read once; the coefficient k of each as one vector. Each
+// group of four coefficients comes from four 256-bit loads and a transpose, the last one to three lane by
+// lane: a third of the instructions of four single loads a coefficient.
 template <int N>
 struct Rows4 {
-    const double* p[4];
-    [[gnu::always_inline]] f64x4 operator()(int k) const { return f64x4{p[0][k], p[1][k], p[2][k], p[3][k]}; }
+    f64x4 c[N];
+    [[gnu::always_inline]] f64x4 operator()(int k) const { return c[k]; }
 };
 template <int N>
 [[gnu::always_inline]] inline Rows4<N> rows_of(const double (*table)[N], i32x4 row) {
-    return {{table[row[0]], table[row[1]], table[row[2]], table[row[3]]}};
+    const double *p0 = table[row[0]], *p1 = table[row[1]], *p2 = table[row[2]], *p3 = table[row[3]];
+    Rows4<N> r;
+#pragma GCC unroll 8
+    for (int k = 0; k + 4 <= N; k += 4) {
+        const Columns4 q = columns_at(p0 + k, p1 + k, p2 + k, p3 + k);
+        r.c[k] = q.c0, r.c[k + 1] = q.c1, r.c[k + 2] = q.c2, r.c[k + 3] = q.c3;
+    }
+#pragma GCC unroll 4
+    for (int k = N / 4 * 4; k < N; ++k) r.c[k] = f64x4{p0[k], p1[k], p2[k], p3[k]};
+    return r;
 }
 
 }  // namespace zeq
