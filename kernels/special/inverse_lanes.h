@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "kernels/frame/vector_frame.h"
+#include "kernels/special/bits.h"
 
 namespace zeq {
 
@@ -16,46 +17,48 @@ enum class Level { low, high, fast };
 // 2^-53 <= q < 2). The result is (q - 1) P(y) with the row's polynomial, its table's coefficients negated
 // where the table holds R for a function that needs -R.
 template <Level level, bool doubled, auto table, bool negate>
-[[gnu::always_inline]] inline Lanes<f64x2> inverse_lane(f64x2 p) {
+[[gnu::always_inline]] inline Lanes<f64x4> inverse_lane(f64x4 p) {
     // The range is tested on the high words of p, 2^-54 <= p < 1 (2^-53 <= x < 2), and special lanes go on
     // as +0: no special element enters the arithmetic, so none raises a flag or traps where the caller has
     // unmasked an exception (a huge p doubled would overflow, a subnormal one is a denormal operand).
-    const i64x2 h = as<i64x2>(as<u64x2>(p) >> 32);
-    const f64x2 in_range = as<f64x2>((h >= std::int64_t(doubled ? 0x3C900000 : 0x3CA00000)) &
-                                     (h <= std::int64_t(doubled ? 0x3FEFFFFF : 0x3FFFFFFF)));
-    const f64x2 ps = band(p, in_range);
-    const f64x2 xs = doubled ? ps + ps : ps;
-    const f64x2 one = compare<Cmp::eq_oq>(xs, splat<f64x2>(1.0));
-    const f64x2 w = select(compare<Cmp::lt_oq>(xs, splat<f64x2>(1.0)), xs, 2.0 - xs);
-    const f64x2 t = xs - 1.0;
-    const i32x4 keep = high_words(bandnot(in_range, one), bandnot(in_range, one));  // lanes 0 and 1
-    const i32x4 segment = high_words(w, w) >> (level == Level::fast ? 16 : 18);
+    const f64x4 in_range = on_halves(p, [](u64x2 b) {
+        const i64x2 h = as<i64x2>(b >> 32);
+        return as<u64x2>((h >= std::int64_t(doubled ? 0x3C900000 : 0x3CA00000)) &
+                         (h <= std::int64_t(doubled ? 0x3FEFFFFF : 0x3FFFFFFF)));
+    });
+    const f64x4 ps = band(p, in_range);
+    const f64x4 xs = doubled ? ps + ps : ps;
+    const f64x4 one = compare<Cmp::eq_oq>(xs, splat<f64x4>(1.0));
+    const f64x4 w = select(compare<Cmp::lt_oq>(xs, splat<f64x4>(1.0)), xs, 2.0 - xs);
+    const f64x4 t = xs - 1.0;
+    const i32x4 keep = high_words(bandnot(in_range, one));
+    const i32x4 segment = high_words(w) >> (level == Level::fast ? 16 : 18);
     const i32x4 row = ((level == Level::fast ? 0x3FEF : 0xFFB) - segment) & keep;
-    const f64x2 fraction = splat<f64x2>(f64(level == Level::fast ? 0x0000FFFFFFFFFFFF : 0x0003FFFFFFFFFFFF));
+    const f64x4 fraction = splat<f64x4>(f64(level == Level::fast ? 0x0000FFFFFFFFFFFF : 0x0003FFFFFFFFFFFF));
     const double midpoint = level == Level::fast ? 1.03125 : 1.125;
-    const f64x2 y = bandnot(bor(band(w, fraction), splat<f64x2>(1.0)) - midpoint, one);
-    const double *r0 = (*table)[row[0]], *r1 = (*table)[row[1]];
-    const auto C = [&](int k) { return negate ? -f64x2{r0[k], r1[k]} : f64x2{r0[k], r1[k]}; };
-    f64x2 v;
+    const f64x4 y = bandnot(bor(band(w, fraction), splat<f64x4>(1.0)) - midpoint, one);
+    const auto rows = rows_of(*table, row);
+    const auto C = [&](int k) { return negate ? -rows(k) : rows(k); };
+    f64x4 v;
     if constexpr (level == Level::fast) {
         v = horner(y, C(0), C(1), C(2), C(3)) * t;
     } else if constexpr (level == Level::low) {
         v = horner(y, C(0), C(1), C(2), C(3), C(4), C(5), C(6), C(7), C(8), C(9), C(10), C(11)) * t;
     } else {
-        const f64x2 M = splat<f64x2>(f64(0xFFFFFFFFF8000000));  // 26-bit halves
-        const f64x2 t_hi = band(t, M);
-        const f64x2 t_lo = xs - (t_hi + 1.0);  // x - 1 beyond double precision where t is rounded
-        const f64x2 y_hi = band(y, M);
-        const f64x2 y_lo = y - y_hi;
-        const f64x2 H =
+        const f64x4 M = splat<f64x4>(f64(0xFFFFFFFFF8000000));  // 26-bit halves
+        const f64x4 t_hi = band(t, M);
+        const f64x4 t_lo = xs - (t_hi + 1.0);  // x - 1 beyond double precision where t is rounded
+        const f64x4 y_hi = band(y, M);
+        const f64x4 y_lo = y - y_hi;
+        const f64x4 H =
             horner(y, C(1), C(2), C(3), C(4), C(5), C(6), C(7), C(8), C(9), C(10), C(11), C(12), C(13), C(14)) * y;
-        const f64x2 P = H + C(0);
-        const f64x2 c15 = C(15), c16 = C(16);
-        const f64x2 S_hi = band(c16 * y_hi + c15, M);
-        const f64x2 G = (((c15 - S_hi) + c16 * y_hi) + c16 * y_lo) + P;
+        const f64x4 P = H + C(0);
+        const f64x4 c15 = C(15), c16 = C(16);
+        const f64x4 S_hi = band(c16 * y_hi + c15, M);
+        const f64x4 G = (((c15 - S_hi) + c16 * y_hi) + c16 * y_lo) + P;
         v = S_hi * t_hi + (S_hi * t_lo + G * t);
     }
-    return {.value = bandnot(v, one), .special = lane_bits(~as<i64x2>(in_range)) & 3u};  // erfcinv(1) = +0
+    return {.value = bandnot(v, one), .special = ~lane_bits(in_range) & 0xFu};  // erfcinv(1) = +0
 }
 
 // ---- float ------------------------------------------------------------------------------------------------
