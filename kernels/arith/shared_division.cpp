@@ -74,7 +74,8 @@ template <bool quotient>
     const f64x4 R = data<quotient>().one / P;
     const f64x4 r[4] = {R * (p23 * m1), R * (p23 * m0), R * (p01 * m3), R * (p01 * m2)};
     unsigned bits = 0;
-    for (int k = 0; k < 4; ++k) {
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; ++k) {  // unrolled, so that the block stays in registers
         const f64x4 q = scale<quotient>(b[k]) * r[k];
         p.out[0][k] = quotient ? q * p.in[0][k] : q;
         bits |= special<quotient>(b[k]) << (4 * k);
@@ -116,11 +117,12 @@ template <bool quotient, auto single, auto handler>
     const Reporter report = io.reporter(&this_func_name<shared_block<quotient>>);
     ZeqStatus status = ok;
     const int m = len / 16 * 16;
+    const A arrays = io;  // a copy no store can alias: the main loop keeps the array addresses in registers
     for (int i = 0; i < m; i += 16) {
         Pass<f64x4, 4, A> pass;
-        load_pass(io, i, pass);
+        load_pass(arrays, i, pass);
         run_pass<shared_block<quotient>, handler>(io, report, i, ~0u, pass, status);
-        store_pass(io, i, pass);
+        store_pass(arrays, i, pass);
     }
     for (int i = m; i < len; ++i) {
         Pass<f64x4, 1, A> p;
