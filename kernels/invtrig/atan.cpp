@@ -59,6 +59,7 @@ constexpr struct {
     // Row 4 - (the number of breakpoints below the high word): 4 for a up to 7/16, ..., 0 above 39/16. A
     // high word above a breakpoint's is a magnitude from the double with the next high word up.
     f64x4 above[4];
+#pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) above[i] = compare<Cmp::ge_oq>(a, splat<f64x4>(k.above[i]));
     const auto [c, mask, Thi, Tlo] = interval_fields(above);
 

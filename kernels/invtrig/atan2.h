@@ -87,6 +87,7 @@ constexpr struct {
     // compared with their low words cleared.
     const f64x4 Yw = and_bits(Y, k.high_word);
     f64x4 above[4];
+#pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) above[i] = compare<Cmp::lt_oq>(and_bits(X * k.breakpoints[i], k.high_word), Yw);
     const auto [c, M, AH, AL] = interval_fields(above);
 

@@ -165,6 +165,7 @@ struct IntervalFields {
 [[gnu::always_inline]] inline IntervalFields interval_fields(const f64x4 (&above)[4]) {
     const auto field = [&](double AtanInterval::*f) {
         f64x4 v = band(above[0], splat<f64x4>(atan_intervals[3].*f));  // row 4 holds zeros
+#pragma GCC unroll 4
         for (int k = 1; k < 4; ++k) v = select(above[k], splat<f64x4>(atan_intervals[3 - k].*f), v);
         return v;
     };
