@@ -203,29 +203,68 @@ struct Interleaved {
 
 // ---- bitwise operations on floating vectors --------------------------------------------------------------
 
+// The floating types take the floating-domain instructions. On integer lanes GCC 12 without AVX2 builds
+// every constant of 64-bit lanes in a general register and broadcasts it through the stack, inside loops
+// too; as a floating constant it is one broadcast from memory. Integer vectors take the operators.
+enum class Bitwise { and_, or_, xor_, andnot };
+
+template <Bitwise op, class V>
+[[gnu::always_inline]] inline V bitwise(V a, V b) {
+    if constexpr (std::is_same_v<V, f64x4>) {
+        const __m256d x = (__m256d)a, y = (__m256d)b;
+        if constexpr (op == Bitwise::and_) return (V)_mm256_and_pd(x, y);
+        if constexpr (op == Bitwise::or_) return (V)_mm256_or_pd(x, y);
+        if constexpr (op == Bitwise::xor_) return (V)_mm256_xor_pd(x, y);
+        if constexpr (op == Bitwise::andnot) return (V)_mm256_andnot_pd(y, x);
+    } else if constexpr (std::is_same_v<V, f32x8>) {
+        const __m256 x = (__m256)a, y = (__m256)b;
+        if constexpr (op == Bitwise::and_) return (V)_mm256_and_ps(x, y);
+        if constexpr (op == Bitwise::or_) return (V)_mm256_or_ps(x, y);
+        if constexpr (op == Bitwise::xor_) return (V)_mm256_xor_ps(x, y);
+        if constexpr (op == Bitwise::andnot) return (V)_mm256_andnot_ps(y, x);
+    } else if constexpr (std::is_same_v<V, f64x2>) {
+        const __m128d x = (__m128d)a, y = (__m128d)b;
+        if constexpr (op == Bitwise::and_) return (V)_mm_and_pd(x, y);
+        if constexpr (op == Bitwise::or_) return (V)_mm_or_pd(x, y);
+        if constexpr (op == Bitwise::xor_) return (V)_mm_xor_pd(x, y);
+        if constexpr (op == Bitwise::andnot) return (V)_mm_andnot_pd(y, x);
+    } else if constexpr (std::is_same_v<V, f32x4>) {
+        const __m128 x = (__m128)a, y = (__m128)b;
+        if constexpr (op == Bitwise::and_) return (V)_mm_and_ps(x, y);
+        if constexpr (op == Bitwise::or_) return (V)_mm_or_ps(x, y);
+        if constexpr (op == Bitwise::xor_) return (V)_mm_xor_ps(x, y);
+        if constexpr (op == Bitwise::andnot) return (V)_mm_andnot_ps(y, x);
+    } else {
+        using M = mask_of<V>;
+        if constexpr (op == Bitwise::and_) return as<V>(as<M>(a) & as<M>(b));
+        if constexpr (op == Bitwise::or_) return as<V>(as<M>(a) | as<M>(b));
+        if constexpr (op == Bitwise::xor_) return as<V>(as<M>(a) ^ as<M>(b));
+        if constexpr (op == Bitwise::andnot) return as<V>(as<M>(a) & ~as<M>(b));
+    }
+}
+
 template <class V>
 [[gnu::always_inline]] inline V band(V a, V b) {
-    return as<V>(as<mask_of<V>>(a) & as<mask_of<V>>(b));
+    return bitwise<Bitwise::and_>(a, b);
 }
 template <class V>
 [[gnu::always_inline]] inline V bor(V a, V b) {
-    return as<V>(as<mask_of<V>>(a) | as<mask_of<V>>(b));
+    return bitwise<Bitwise::or_>(a, b);
 }
 template <class V>
 [[gnu::always_inline]] inline V bxor(V a, V b) {
-    return as<V>(as<mask_of<V>>(a) ^ as<mask_of<V>>(b));
+    return bitwise<Bitwise::xor_>(a, b);
 }
 // a AND NOT b
 template <class V>
 [[gnu::always_inline]] inline V bandnot(V a, V b) {
-    return as<V>(as<mask_of<V>>(a) & ~as<mask_of<V>>(b));
+    return bitwise<Bitwise::andnot>(a, b);
 }
 
 template <class V>
 [[gnu::always_inline]] inline V abs(V x) {
-    using M = mask_of<V>;
-    constexpr auto magnitude = sizeof(element_of<V>) == 4 ? 0x7FFFFFFFLL : 0x7FFFFFFFFFFFFFFFLL;
-    return as<V>(as<M>(x) & (M{} + magnitude));
+    constexpr auto magnitude = sizeof(element_of<V>) == 4 ? 0x7FFFFFFFULL : 0x7FFFFFFFFFFFFFFFULL;
+    return band(x, splat_bits<V>(magnitude));
 }
 
 // The sign bit of each lane alone.
