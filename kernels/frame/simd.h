@@ -607,12 +607,14 @@ template <class V>
 
 // ---- conversions between widths --------------------------------------------------------------------------
 
-// Floats to doubles (exact) and doubles to floats (rounded in the caller's direction).
+// Floats to doubles (exact) and doubles to floats (rounded in the caller's direction). The widening is the
+// one 256-bit instruction: GCC 12 splits the generic conversion into 128-bit ones, the upper pair through
+// the stack.
 [[gnu::always_inline]] inline f64x4 widen_lo(f32x8 v) {
-    return __builtin_convertvector(lo(v), f64x4);
+    return (f64x4)_mm256_cvtps_pd((__m128)lo(v));
 }
 [[gnu::always_inline]] inline f64x4 widen_hi(f32x8 v) {
-    return __builtin_convertvector(hi(v), f64x4);
+    return (f64x4)_mm256_cvtps_pd((__m128)hi(v));
 }
 [[gnu::always_inline]] inline f32x8 narrow(f64x4 l, f64x4 h) {
     return join(__builtin_convertvector(l, f32x4), __builtin_convertvector(h, f32x4));
