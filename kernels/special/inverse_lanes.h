@@ -64,43 +64,51 @@ template <Level level, bool doubled, auto table, bool negate>
 // ---- float ------------------------------------------------------------------------------------------------
 
 template <Level level, bool doubled, auto table, bool negate>
-[[gnu::always_inline]] inline Lanes<f32x4> sinverse_lane(f32x4 p) {
+[[gnu::always_inline]] inline Lanes<f32x8> sinverse_lane(f32x8 p) {
     // 2^-25 <= p < 1 (2^-24 <= x < 2) on the bit pattern, as one wrapping sum and a signed comparison.
-    const f32x4 in_range =
-        as<f32x4>(as<i32x4>(as<u32x4>(p) + (doubled ? 0x4D000000u : 0x4C800000u)) < std::int32_t(0x8C800000));
-    const f32x4 ps = band(p, in_range);
-    const f32x4 xs = doubled ? ps + ps : ps;
-    const f32x4 one = compare<Cmp::eq_oq>(xs, splat<f32x4>(1.0f));
-    const f32x4 w = select(compare<Cmp::lt_oq>(xs, splat<f32x4>(1.0f)), xs, 2.0f - xs);
-    const f32x4 t = xs - 1.0f;
-    const i32x4 segment = as<i32x4>(w) >> (level == Level::fast ? 19 : 20);
-    const i32x4 row = ((level == Level::fast ? 0x7EF : 0x3F7) - segment) & as<i32x4>(bandnot(in_range, one));
-    const f32x4 fraction = splat<f32x4>(f32(level == Level::fast ? 0x0007FFFF : 0x000FFFFF));
+    const auto range = [](u32x4 b) {
+        return as<i32x4>(b + (doubled ? 0x4D000000u : 0x4C800000u)) < std::int32_t(0x8C800000);
+    };
+    const f32x8 in_range = join_as<f32x8>(range(lo_as<u32x4>(p)), range(hi_as<u32x4>(p)));
+    const f32x8 ps = band(p, in_range);
+    const f32x8 xs = doubled ? ps + ps : ps;
+    const f32x8 one = compare<Cmp::eq_oq>(xs, splat<f32x8>(1.0f));
+    const f32x8 w = select(compare<Cmp::lt_oq>(xs, splat<f32x8>(1.0f)), xs, 2.0f - xs);
+    const f32x8 t = xs - 1.0f;
+    const f32x8 keep = bandnot(in_range, one);
+    const auto rows = [](i32x4 bits, i32x4 kept) {
+        const i32x4 segment = bits >> (level == Level::fast ? 19 : 20);
+        return ((level == Level::fast ? 0x7EF : 0x3F7) - segment) & kept;
+    };
+    const i32x4 row_lo = rows(lo_as<i32x4>(w), lo_as<i32x4>(keep)), row_hi = rows(hi_as<i32x4>(w), hi_as<i32x4>(keep));
+    const f32x8 fraction = splat<f32x8>(f32(level == Level::fast ? 0x0007FFFF : 0x000FFFFF));
     const float midpoint = level == Level::fast ? 1.03125f : 1.0625f;
-    const f32x4 y = bandnot(bor(band(w, fraction), splat<f32x4>(1.0f)) - midpoint, one);
+    const f32x8 y = bandnot(bor(band(w, fraction), splat<f32x8>(1.0f)) - midpoint, one);
     const auto C = [&](int k) {
-        const f32x4 c = {(*table)[row[0]][k], (*table)[row[1]][k], (*table)[row[2]][k], (*table)[row[3]][k]};
+        const auto& T = *table;
+        const f32x8 c = {T[row_lo[0]][k], T[row_lo[1]][k], T[row_lo[2]][k], T[row_lo[3]][k],
+                         T[row_hi[0]][k], T[row_hi[1]][k], T[row_hi[2]][k], T[row_hi[3]][k]};
         return negate ? -c : c;
     };
-    f32x4 v;
+    f32x8 v;
     if constexpr (level == Level::fast) {
         v = (C(1) * y + C(0)) * t;
     } else if constexpr (level == Level::low) {
         v = horner(y, C(0), C(1), C(2), C(3)) * t;
     } else {
-        const f32x4 M = splat<f32x4>(f32(0xFFFFF000));  // 12-bit halves
-        const f32x4 t_hi = band(t, M);
-        const f32x4 t_lo = xs - (t_hi + 1.0f);
-        const f32x4 y_hi = band(y, M);
-        const f32x4 y_lo = y - y_hi;
-        const f32x4 C6 = C(6), C7 = C(7);
-        const f32x4 P = horner(y, C(0), C(1), C(2), C(3), C(4), C(5));
-        const f32x4 A = P + C7 * y_lo;
-        const f32x4 S_hi = band((A + C7 * y_hi) + C6, M);
-        const f32x4 G = ((C6 - S_hi) + C7 * y_hi) + A;
+        const f32x8 M = splat<f32x8>(f32(0xFFFFF000));  // 12-bit halves
+        const f32x8 t_hi = band(t, M);
+        const f32x8 t_lo = xs - (t_hi + 1.0f);
+        const f32x8 y_hi = band(y, M);
+        const f32x8 y_lo = y - y_hi;
+        const f32x8 C6 = C(6), C7 = C(7);
+        const f32x8 P = horner(y, C(0), C(1), C(2), C(3), C(4), C(5));
+        const f32x8 A = P + C7 * y_lo;
+        const f32x8 S_hi = band((A + C7 * y_hi) + C6, M);
+        const f32x8 G = ((C6 - S_hi) + C7 * y_hi) + A;
         v = S_hi * t_hi + (S_hi * t_lo + G * t);
     }
-    return {.value = bandnot(v, one), .special = lane_bits(~as<i32x4>(in_range))};
+    return {.value = bandnot(v, one), .special = ~lane_bits(in_range) & 0xFFu};
 }
 
 // A float widened from its bits, subnormals included whatever the denormals-are-zero setting.
