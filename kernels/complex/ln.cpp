@@ -170,24 +170,7 @@ constexpr double vzln_ha_near[10] = {
 [[gnu::always_inline]] inline f64x4 zln_ha_argument(f64x4 y, f64x4 x) {
     constexpr auto& k = vdatan2_data;
     constexpr auto& A = atan_ha_poly.c;  // A1 ... A12
-    const f64x4 Y = abs(y), X = abs(x);
-    const f64x4 yh = and_bits(Y, k.split), yl = Y - yh;
-    const f64x4 xh = and_bits(X, k.split), xl = X - xh;
-    const f64x4 Yw = and_bits(Y, k.high_word);
-    f64x4 above[4];
-    for (int i = 0; i < 4; ++i) above[i] = compare<Cmp::lt_oq>(and_bits(X * k.breakpoints[i], k.high_word), Yw);
-    const auto [c, M, AH, AL] = interval_fields(above);
-
-    const f64x4 a = band(M, yh) - c * xh;
-    const f64x4 b = band(M, yl) - c * xl;
-    const f64x4 s = a - b;
-    const f64x4 Nh = and_bits(s, k.split);
-    const f64x4 Nl = (s - Nh) + (b - (s - a));
-    const f64x4 Da = band(M, xh) + c * yh;
-    const f64x4 Db = band(M, xl) + c * yl;
-    const f64x4 D = Da + Db;
-    const f64x4 Dh = and_bits(D, k.split);
-    const f64x4 Dl = (Db + (Da - D)) + (D - Dh);
+    const auto [Nh, Nl, Dh, Dl, AH, AL] = atan2_reduce_high(y, x);
 
     const f64x4 r0 = reciprocal_seed(Dh);
     const f64x4 e = (Dh * r0 - 1.0) + Dl * r0;

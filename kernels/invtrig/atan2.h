@@ -76,9 +76,12 @@ constexpr struct {
                     f64(0x4003800000000000)},  // 7/16, 11/16, 19/16, 39/16
 };
 
-// High accuracy: atan(|y|/|x|) = atan(c) + atan((|y| - c|x|)/(c|y| + |x|)) about c = 0, 0.5, 1, 1.5, or
-// pi/2 + atan(-|x|/|y|); the reduced quotient in double-double from the seed refined to sixth order.
-[[gnu::always_inline]] inline Lanes<f64x4> atan2_high(f64x4 y, f64x4 x) {
+// The reduction of the high-accuracy two-argument arctangent: the row (c, M and atan c in two parts) and
+// the quotient's numerator M|y| - c|x| and denominator c|y| + M|x|, each as a 26-bit head and a tail.
+struct Atan2Reduction {
+    f64x4 Nh, Nl, Dh, Dl, AH, AL;
+};
+[[gnu::always_inline]] inline Atan2Reduction atan2_reduce_high(f64x4 y, f64x4 x) {
     constexpr auto& k = vdatan2_data;
     const f64x4 Y = abs(y), X = abs(x);
     const f64x4 yh = and_bits(Y, k.split), yl = Y - yh;
@@ -105,7 +108,14 @@ constexpr struct {
     const f64x4 d = p + u;
     const f64x4 Dh = and_bits(d, k.split);
     const f64x4 Dl = (u + (p - d)) + (d - Dh);
+    return {Nh, Nl, Dh, Dl, AH, AL};
+}
 
+// High accuracy: atan(|y|/|x|) = atan(c) + atan((|y| - c|x|)/(c|y| + |x|)) about c = 0, 0.5, 1, 1.5, or
+// pi/2 + atan(-|x|/|y|); the reduced quotient in double-double from the seed refined to sixth order.
+[[gnu::always_inline]] inline Lanes<f64x4> atan2_high(f64x4 y, f64x4 x) {
+    constexpr auto& k = vdatan2_data;
+    const auto [Nh, Nl, Dh, Dl, AH, AL] = atan2_reduce_high(y, x);
     const f64x4 r0 = reciprocal_seed(Dh);
     const f64x4 e = Dl * r0 + (Dh * r0 - 1.0);
     const f64x4 rc = r0 * (((((e * e - e) * e + e) * e - e) * e + e) * e - e);
