@@ -459,7 +459,6 @@ template <auto lane, auto handler, EdgeParams P, class A>
 // What follows the main loop's whole passes.
 enum class Tail {
     single,   // one element at a time
-    vectors,  // passes of one vector, the last one partial
     halving,  // by the bits of the remainder: half a pass, a quarter, ..., one element
     padded,   // one partial pass whose missing lanes repeat its first element
 };
@@ -511,8 +510,6 @@ template <auto fn, auto handler, PlainParams P, class A>
     const int rest = len - m;
     if constexpr (P.tail == Tail::single) {
         for (int i = m; i < len; ++i) partial(i, 1);
-    } else if constexpr (P.tail == Tail::vectors) {
-        for (int i = m; i < len; i += L) partial(i, len - i < L ? len - i : L);
     } else if constexpr (P.tail == Tail::halving) {
         int i = m;
         for (int size = E / 2; size >= 1; size /= 2) {

@@ -90,10 +90,6 @@ TEST(PlainLoop, Tails) {
     EXPECT_EQ(y[0], 8.0f);
     EXPECT_EQ(y[8], 4.0f + 7 * 0.5f);
     EXPECT_EQ(y[9], 2.0f + 7 * 0.5f);
-    // vectors: one pass of 4 live lanes, then one of 3
-    toy_tail<Tail::vectors>(x.data(), y.data(), 15);
-    EXPECT_EQ(y[8], 4 + 2 + 2 + 2 + 4 * 0.5f);
-    EXPECT_EQ(y[14], 2 + 2 + 2 + 5 * 0.5f);
     // halving: passes of 4, 2 and 1 as the bits of 7 say
     toy_tail<Tail::halving>(x.data(), y.data(), 15);
     EXPECT_EQ(y[8], 4 + 2 + 2 + 2 + 4 * 0.5f);
