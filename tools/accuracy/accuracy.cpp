@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cfloat>
 #include <chrono>
 #include <cinttypes>
 #include <cmath>
@@ -601,7 +602,9 @@ std::vector<Result> sampled_complex(const std::vector<const ComplexRow*>& rows, 
                     } else if (row.metric == rig::Metric::power && finite && cabsq(r) != 0) {
                         const Quad bl = rig::quad(y) * clogq(rig::quad(x));
                         const double scale = std::ldexp(1.0, -digits) * (1 + double(cabsq(bl)));
-                        err = double(cabsq(rig::quad(got) - r) / cabsq(r)) / scale;
+                        // Relative to the result, or below the normal range to its least normal number.
+                        const __float128 least = single ? __float128(FLT_MIN) : __float128(DBL_MIN);
+                        err = double(cabsq(rig::quad(got) - r) / fmaxq(cabsq(r), least)) / scale;
                     } else if (row.metric != rig::Metric::parts && !(pe == pe && pe < INFINITY)) {
                         err = pe;  // a result of the wrong class
                     } else if (row.metric != rig::Metric::parts) {
