@@ -438,20 +438,7 @@ constexpr struct {
 // of 24 bits and its rest as floats, and the odd polynomial of degree 9 in two terms of t^4 and t^2.
 [[gnu::always_inline]] inline f32x8 cln_ha_argument(f32x8 y, f32x8 x) {
     constexpr auto& k = vsatan_data;
-    const f32x8 ay = abs(y), ax = abs(x);
-    const f32x8 in1 = compare<Cmp::ge_oq>(ay, ax * k.bounds[0]);
-    const f32x8 in2 = compare<Cmp::ge_oq>(ay, ax * k.bounds[1]);
-    const f32x8 in3 = compare<Cmp::ge_oq>(ay, ax * k.bounds[2]);
-    const f32x8 in4 = compare<Cmp::gt_oq>(ay, ax * k.bounds[3]);
-    const f32x8 c = band(
-        in1, select(in2, select(in3, splat<f32x8>(k.centre[2]), splat<f32x8>(k.centre[1])), splat<f32x8>(k.centre[0])));
-    const f32x8 num = select(in4, negated(ax), ay - c * ax);
-    const f32x8 den = select(in4, ay, ax + c * ay);
-    const auto pick = [&](const float(&v)[4]) {
-        return band(in1, select(in4, splat<f32x8>(v[3]),
-                                select(in3, splat<f32x8>(v[2]), select(in2, splat<f32x8>(v[1]), splat<f32x8>(v[0])))));
-    };
-    const f32x8 base_hi = pick(k.hi), base_lo = pick(k.lo);
+    const auto [num, den, base_hi, base_lo] = satan2_reduce_high(y, x);
 
     const f32x8 estimate = approx_reciprocal(den);
     f32x4 head[2], rest[2];

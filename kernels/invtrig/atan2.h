@@ -164,16 +164,19 @@ constexpr struct {
     .pi_lo = f32(0xB5ABBBD3),  // -1.27951569e-06: pi_hi + pi_lo = 3.1415926535897825
 };
 
-// High accuracy: the intervals of the float arctangent, chosen by comparing |y| with the products of |x|
-// and the bounds; the reduced quotient in double, carried on as two floats.
-[[gnu::always_inline]] inline Lanes<f32x8> satan2_high(f32x8 y, f32x8 x) {
+// The reduction of the float high-accuracy two-argument arctangent: the interval chosen by comparing |y|
+// with the products of |x| and the bounds; intervals 0 to 3: N = |y| - c|x| and D = c|y| + |x| (c = 0 gives
+// |y| and |x|), interval 4: -|x| and |y|; the base atan c in two parts.
+struct FloatAtan2Reduction {
+    f32x8 N, D, B_hi, B_lo;
+};
+[[gnu::always_inline]] inline FloatAtan2Reduction satan2_reduce_high(f32x8 y, f32x8 x) {
     constexpr auto& k = vsatan_data;
     const f32x8 ay = abs(y), ax = abs(x);
     const f32x8 in1 = compare<Cmp::ge_oq>(ay, ax * k.bounds[0]);
     const f32x8 in2 = compare<Cmp::ge_oq>(ay, ax * k.bounds[1]);
     const f32x8 in3 = compare<Cmp::ge_oq>(ay, ax * k.bounds[2]);
     const f32x8 in4 = compare<Cmp::gt_oq>(ay, ax * k.bounds[3]);
-    // Intervals 0 to 3: N = |y| - c|x| and D = c|y| + |x| (c = 0 gives |y| and |x|); interval 4: -|x| and |y|.
     const f32x8 c = band(
         in1, select(in2, select(in3, splat<f32x8>(k.centre[2]), splat<f32x8>(k.centre[1])), splat<f32x8>(k.centre[0])));
     const f32x8 N = select(in4, negated(ax), ay - c * ax);
@@ -182,7 +185,13 @@ constexpr struct {
         return band(in1, select(in4, splat<f32x8>(v[3]),
                                 select(in3, splat<f32x8>(v[2]), select(in2, splat<f32x8>(v[1]), splat<f32x8>(v[0])))));
     };
-    const f32x8 B_hi = pick(k.hi), B_lo = pick(k.lo);
+    return {N, D, pick(k.hi), pick(k.lo)};
+}
+
+// High accuracy: the reduced quotient in double, carried on as two floats.
+[[gnu::always_inline]] inline Lanes<f32x8> satan2_high(f32x8 y, f32x8 x) {
+    constexpr auto& k = vsatan_data;
+    const auto [N, D, B_hi, B_lo] = satan2_reduce_high(y, x);
 
     const f32x8 r = approx_reciprocal(D);
     const FloatPair q0 = refined_quotient(lo(N), lo(D), lo(r), k.split);
