@@ -74,9 +74,8 @@ constexpr struct {
 [[gnu::always_inline]] inline Lanes<f64x4> dcosh_high(f64x4 x) {
     constexpr auto& c = vdcosh_data;
     const f64x4 a = abs(x);
-    const f64x4 t = rounded_shift(a * c.K);
-    const f64x4 n = t - shifter;
-    const f64x4 r = (a - n * c.L1) - n * c.L2, r2 = r * r;
+    const auto [t, r] = reduce(a, c);
+    const f64x4 r2 = r * r;
     const f64x4 S = ((c.s5 * r2 + c.s3) * r2) * r + r;  // sinh r
     const f64x4 C = (c.c4 * r2 + c.c2) * r2;            // cosh r - 1
     const i32x4 row = low_bits<7>(t) * 3;
@@ -117,9 +116,8 @@ template <int slot>
 [[gnu::always_inline]] inline Lanes<f64x4> dcosh_low(f64x4 x) {
     constexpr auto& c = vdcosh_low;
     const f64x4 a = abs(x);
-    const f64x4 t = rounded_shift(a * c.K);
-    const f64x4 n = t - shifter;
-    const f64x4 r = (a - n * c.L1) - n * c.L2, r2 = r * r;
+    const auto [t, r] = reduce(a, c);
+    const f64x4 r2 = r * r;
     const i32x4 j = low_bits<8>(t);
     const ExponentStep E = exponent_step<8>(t);
     const f64x4 A = scale_up(gather(c.T, j), E);
@@ -151,11 +149,9 @@ constexpr struct {
 [[gnu::always_inline]] inline Lanes<f32x8> scosh_high(f32x8 x) {
     constexpr auto& c = vscosh_data;
     const f32x8 a = abs(x);
-    const f32x8 t = rounded_shift(a * c.K);
-    const f32x8 n = t - shifter_f;
+    const auto [t, r] = reduce(a, c);
     const i32x4 N_lo = lo_as<i32x4>(t) ^ 0x4B400000, N_hi = hi_as<i32x4>(t) ^ 0x4B400000;
     const i32x4 k_lo = cubic_row(N_lo), k_hi = cubic_row(N_hi);
-    const f32x8 r = (a - n * c.L1) - n * c.L2;
     const Columns4f e = gather_rows4(c.rows, k_lo, k_hi);
     const f32x8 v = (((e.c3 * r + e.c2) * r + e.c1) * r + e.c0) + (e.c2 + e.c2);
     const f32x8 y = add_bits(v, as<u32x4>((N_lo - k_lo) << 19), as<u32x4>((N_hi - k_hi) << 19));
@@ -182,9 +178,8 @@ constexpr struct {
 [[gnu::always_inline]] inline Lanes<f32x8> scosh_low(f32x8 x) {
     constexpr auto& c = vscosh_low;
     const f32x8 a = abs(x);
-    const f32x8 t = rounded_shift(a * c.K);
-    const f32x8 n = t - shifter_f;
-    const f32x8 r = (a - n * c.L1) - n * c.L2, r2 = r * r;
+    const auto [t, r] = reduce(a, c);
+    const f32x8 r2 = r * r;
     const auto [P, Q] = half_powers(t);
     const f32x8 SH = P - Q, CH = P + Q;
     const f32x8 S = ((c.s5 * r2 + c.s3) * r2) * r + r;
@@ -210,9 +205,8 @@ constexpr struct {
 [[gnu::always_inline]] inline Lanes<f32x8> scosh_fast(f32x8 x) {
     constexpr auto& c = vscosh_fast;
     const f32x8 a = abs(x);
-    const f32x8 t = rounded_shift(a * c.K);
-    const f32x8 n = t - shifter_f;
-    const f32x8 r = (a - n * c.L1) - n * c.L2, r2 = r * r;
+    const auto [t, r] = reduce(a, c);
+    const f32x8 r2 = r * r;
     const auto [P, Q] = half_powers(t);
     const f32x8 SH = P - Q, CH = P + Q;
     const f32x8 u = (c.s1 + c.s3 * r2) * SH;

@@ -78,9 +78,8 @@ constexpr struct {
 [[gnu::always_inline]] inline Lanes<f64x4> dsinh_low(f64x4 x) {
     constexpr auto& c = vdsinh_data;
     const f64x4 a = abs(x);
-    const f64x4 t = rounded_shift(a * c.K);
-    const f64x4 n = t - shifter;
-    const f64x4 r = (a - n * c.L1) - n * c.L2, r2 = r * r;
+    const auto [t, r] = reduce(a, c);
+    const f64x4 r2 = r * r;
     const f64x4 S = ((c.s5 * r2 + c.s3) * r2) * r + r;  // sinh r
     const f64x4 C = (c.c4 * r2 + c.c2) * r2;            // cosh r - 1
     const auto [aj, bj] = gather_pairs(c.rows, low_bits<7>(t));
@@ -143,9 +142,7 @@ constexpr struct {
 [[gnu::always_inline]] inline f64x2 sinh_pair(f64x2 x, f64x2 small) {
     constexpr auto& c = static_const_table;
     const f64x2 a = abs(x);
-    const f64x2 t = rounded_shift(a * c.K);
-    const f64x2 n = t - shifter;
-    const f64x2 r = (a - n * c.L1) - n * c.L2;
+    const auto [t, r] = reduce(a, c);
     const u64x2 N = as<u64x2>(t) & 0xFFFFFFFF;
     const u64x2 j = N & 63, i = 64 - j;
     const f64x2 up = as<f64x2>((((N + c.bias) >> 6) & 0x7FF) << 52);    // 2^(M-1)
@@ -269,11 +266,9 @@ constexpr struct {
 [[gnu::always_inline]] inline Lanes<f32x8> ssinh_high(f32x8 x) {
     constexpr auto& c = vssinh_high;
     const f32x8 a = abs(x);
-    const f32x8 t = rounded_shift(a * c.K);
-    const f32x8 n = t - shifter_f;
+    const auto [t, r] = reduce(a, c);
     const i32x4 N_lo = lo_as<i32x4>(t) ^ 0x4B400000, N_hi = hi_as<i32x4>(t) ^ 0x4B400000;
     const i32x4 k_lo = cubic_row(N_lo), k_hi = cubic_row(N_hi);
-    const f32x8 r = (a - n * c.L1) - n * c.L2;
     const Columns4f q = gather_rows4(c.rows, k_lo, k_hi);
     const f32x8 p = ((q.c3 * r + q.c2) * r + q.c1) * r + q.c0;
     const f32x8 below = join_as<f32x8>(k_lo < c.first_doubled, k_hi < c.first_doubled);
@@ -302,9 +297,8 @@ constexpr struct {
 [[gnu::always_inline]] inline Lanes<f32x8> ssinh_low(f32x8 x) {
     constexpr auto& c = vssinh_low;
     const f32x8 a = abs(x);
-    const f32x8 t = rounded_shift(a * c.K);
-    const f32x8 n = t - shifter_f;
-    const f32x8 r = (a - n * c.L1) - n * c.L2, r2 = r * r;
+    const auto [t, r] = reduce(a, c);
+    const f32x8 r2 = r * r;
     const auto [P, Q] = half_powers(t);
     const f32x8 SH = P - Q, CH = P + Q;
     const f32x8 S = ((c.s5 * r2 + c.s3) * r2) * r + r;
@@ -332,9 +326,8 @@ constexpr struct {
 [[gnu::always_inline]] inline Lanes<f32x8> ssinh_fast(f32x8 x) {
     constexpr auto& c = vssinh_data;
     const f32x8 s = sign_of(x), a = bxor(s, x);
-    const f32x8 t = rounded_shift(a * c.K);
-    const f32x8 n = t - shifter_f;
-    const f32x8 r = (a - n * c.L1) - n * c.L2, r2 = r * r;
+    const auto [t, r] = reduce(a, c);
+    const f32x8 r2 = r * r;
     const auto [A, B] = half_powers(t);
     const f32x8 P = A + B, Q = A - B;
     const f32x8 y = r * ((((c.c4 * r2 + c.c2) * Q) * r) + ((c.s3 * r2 + c.s1) * P)) + Q;

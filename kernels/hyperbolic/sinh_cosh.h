@@ -22,6 +22,23 @@ template <class V>
         return round_nearest(y) + shifter_f;
 }
 
+// a = N ln2/2^k + r, with 2^k/ln2 in K and ln2/2^k in two parts L1, L2 of the constant block c: t = N +
+// shifter (N rounded to nearest in every mode, see above) and r = (a - N L1) - N L2.
+template <class V>
+struct Reduction {
+    V t, r;
+};
+template <class V, class C>
+[[gnu::always_inline]] inline Reduction<V> reduce(V a, const C& c) {
+    const V t = rounded_shift(a * c.K);
+    V n;
+    if constexpr (sizeof(element_of<V>) == 8)
+        n = t - shifter;
+    else
+        n = t - shifter_f;
+    return {t, (a - n * c.L1) - n * c.L2};
+}
+
 // M 2^52 with M = floor(N / 2^k), for the N >= 0 that t = N + shifter holds: the exponent step of 2^M, by
 // halves of the vector.
 struct ExponentStep {
