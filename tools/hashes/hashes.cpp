@@ -1,8 +1,9 @@
 // A fingerprint of everything the library computes: for every export, one 64-bit hash of its results,
 // statuses and hook calls over a fixed set of inputs (ordinary arguments over every binade, special values,
-// random bit patterns) in round-to-nearest, the three directed roundings and with flush-to-zero and
-// denormals-are-zero. Two builds that print the same lines compute the same bits; a change that is meant
-// to keep results, such as tidying, is checked by comparing the output before and after it.
+// random bit patterns), a line for each environment: round-to-nearest, the three directed roundings, and
+// flush-to-zero and denormals-are-zero alone and together. Two builds that print the same lines compute the
+// same bits; a change that is meant to keep results, such as tidying, is checked by comparing the output
+// before and after it, and one meant for the other environments by the round-to-nearest lines.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -140,27 +141,38 @@ void run(const Export& e, const std::vector<T>& x, Hash& h) {
     }
 }
 
-std::uint64_t fingerprint(const Export& e) {
+// The environments a caller may set: round-to-nearest first, the three directed roundings, and the flush
+// modes alone and together.
+struct Mode {
+    const char* name;
+    std::uint32_t mxcsr;
+};
+constexpr Mode modes[] = {
+    {"nearest", rig::mxcsr_default},
+    {"down", rig::mxcsr_default | rig::round_down},
+    {"up", rig::mxcsr_default | rig::round_up},
+    {"toward-zero", rig::mxcsr_default | rig::round_zero},
+    {"ftz", rig::mxcsr_default | rig::flush_to_zero},
+    {"daz", rig::mxcsr_default | rig::denormals_are_zero},
+    {"ftz+daz", rig::mxcsr_default | rig::flush_to_zero | rig::denormals_are_zero},
+};
+
+std::uint64_t fingerprint(const Export& e, std::uint32_t mode) {
     Hash h;
-    const std::uint32_t modes[] = {rig::mxcsr_default, rig::mxcsr_default | rig::round_down,
-                                   rig::mxcsr_default | rig::round_up, rig::mxcsr_default | rig::round_zero,
-                                   rig::mxcsr_default | rig::flush_to_zero | rig::denormals_are_zero};
-    for (const std::uint32_t mode : modes) {
-        const rig::ScopedMxcsr scoped(mode);
-        switch (e.in) {
-            case Elem::r32:
-                run(e, real_inputs<float>(), h);
-                break;
-            case Elem::r64:
-                run(e, real_inputs<double>(), h);
-                break;
-            case Elem::c32:
-                run(e, complex_parts<float>(), h);
-                break;
-            case Elem::c64:
-                run(e, complex_parts<double>(), h);
-                break;
-        }
+    const rig::ScopedMxcsr scoped(mode);
+    switch (e.in) {
+        case Elem::r32:
+            run(e, real_inputs<float>(), h);
+            break;
+        case Elem::r64:
+            run(e, real_inputs<double>(), h);
+            break;
+        case Elem::c32:
+            run(e, complex_parts<float>(), h);
+            break;
+        case Elem::c64:
+            run(e, complex_parts<double>(), h);
+            break;
     }
     return h.h;
 }
@@ -171,6 +183,8 @@ int main(int argc, char** argv) {
     const std::string filter = argc > 1 ? argv[1] : "";
     for (const Export& e : rig::exports())
         if (e.name.find(filter) != std::string::npos)
-            std::printf("%s %016llx\n", e.name.c_str(), static_cast<unsigned long long>(fingerprint(e)));
+            for (const Mode& m : modes)
+                std::printf("%s %s %016llx\n", e.name.c_str(), m.name,
+                            static_cast<unsigned long long>(fingerprint(e, m.mxcsr)));
     return 0;
 }
