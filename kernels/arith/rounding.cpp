@@ -4,7 +4,7 @@
 // was dropped, then puts the sign back by a bit operation, so -0.4 gives -0 and a NaN keeps its sign.
 //
 // Integral values, zeros, infinities and magnitudes of 2^23 (float) or 2^52 (double) and above come out
-// unchanged. The masked prologue and tail hold 0.75 in their idle lanes.
+// unchanged.
 #include "kernels/frame/vector_frame.h"
 
 namespace zeq {
@@ -26,22 +26,20 @@ template <int mode, class V>
 }
 
 constexpr struct {
-    float sign, half, one, two23, idle;
+    float sign, half, one, two23;
 } vsround_data = {
     .sign = f32(0x80000000),   // the sign bit
     .half = f32(0x3F000000),   // 0.5
     .one = f32(0x3F800000),    // 1.0
     .two23 = f32(0x4B000000),  // 2^23, above which every float is integral
-    .idle = f32(0x3F400000),   // 0.75
 };
 constexpr struct {
-    double sign, half, one, two52, idle;
+    double sign, half, one, two52;
 } vdround_data = {
     .sign = f64(0x8000000000000000),   // the sign bit
     .half = f64(0x3FE0000000000000),   // 0.5
     .one = f64(0x3FF0000000000000),    // 1.0
     .two52 = f64(0x4330000000000000),  // 2^52, above which every double is integral
-    .idle = f64(0x3FE8000000000000),   // 0.75
 };
 
 template <class T>
@@ -68,8 +66,7 @@ template <class V>
 
 template <auto lane, int per_pass, class T>
 [[gnu::always_inline]] inline ZeqStatus round_kernel(const T* src, T* dst, int len) {
-    return masked_edge_loop<lane, no_handler, {.per_pass = per_pass, .idle = double(round_data<T>().idle)}>(
-        one_source(src, dst), len);
+    return masked_edge_loop<lane, no_handler, {.per_pass = per_pass}>(one_source(src, dst), len);
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ template <bool quotient, auto single, auto handler>
     }
     for (int i = m; i < len; ++i) {
         Pass<f64x4, 1, A> p;
-        load_partial(io, i, 1, p, true, 0.0);
+        load_partial(io, i, 1, p);
         run_pass<single, handler>(io, report, i, 1u, p, status);
         store_partial(io, i, 1, p);
     }

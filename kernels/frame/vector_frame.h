@@ -251,15 +251,15 @@ template <class V, int K, class A>
     });
 }
 
-// A pass over n < lanes elements from i, through scratch: the missing lanes hold `fill` (the idle value, or
-// the first element of the pass), nothing outside the arrays is read or written.
+// A pass over n < lanes elements from i, through scratch: the missing lanes hold copies of the first
+// element of the pass, so that they compute what a live lane computes and raise no flag of their own;
+// nothing outside the arrays is read or written.
 template <class V, int K, class A>
-[[gnu::always_inline]] inline void load_partial(const A& io, int i, int n, Pass<V, K, A>& p, bool fill_first,
-                                                element_of<V> idle) {
+[[gnu::always_inline]] inline void load_partial(const A& io, int i, int n, Pass<V, K, A>& p) {
     using T = typename A::Element;
     constexpr int L = Pass<V, K, A>::lanes;
     for (int s = 0; s < A::sources; ++s) {
-        const T fill = fill_first ? read(io.src[s] + i) : T(idle);
+        const T fill = read(io.src[s] + i);
         T buf[L];
         for (int l = 0; l < L; ++l) buf[l] = l < n ? read(io.src[s] + i + l) : fill;
         for (int k = 0; k < K; ++k) p.in[s][k] = load<V>(&buf[k * lanes_of<V>]);
@@ -375,9 +375,6 @@ struct vector_of_parameter<Pass<V, K, A>> {
 template <auto fn>
 using vector_of = typename vector_of_parameter<typename first_parameter<decltype(fn)>::type>::type;
 
-template <class V>
-inline constexpr element_of<V> default_idle = element_of<V>(0.75);
-
 // ---- entry and exit around a worker ----------------------------------------------------------------------
 
 template <Sse sse, X87 x87, auto worker, class A>
@@ -392,14 +389,14 @@ template <Sse sse, X87 x87, auto worker, class A>
 // ---- masked-edge loop ------------------------------------------------------------------------------------
 
 struct EdgeParams {
-    int per_pass;        // elements per main-loop pass: one, two or four vectors
-    double idle = 0.75;  // the value of idle lanes in masked passes
-    int boundary = 32;   // the prologue runs up to this boundary of the first source
+    int per_pass;       // elements per main-loop pass: one, two or four vectors
+    int boundary = 32;  // the prologue runs up to this boundary of the first source
     X87 x87 = X87::untouched;
 };
 
 // Prologue of masked vectors up to the first boundary of the first source, main loop of whole passes, tail
-// of masked vectors. 256-bit vectors use masked loads and stores; 128-bit ones move live lanes singly.
+// of masked vectors. 256-bit vectors use masked loads and stores; 128-bit ones move live lanes singly. The
+// idle lanes of a masked vector hold its first element.
 template <auto lane, auto handler, EdgeParams P, class A>
 [[gnu::noinline]] ZeqStatus masked_edge_worker(const A& io, int len) {
     using V = vector_of<lane>;
@@ -411,7 +408,6 @@ template <auto lane, auto handler, EdgeParams P, class A>
     constexpr int K = E / L;
     static_assert(K == 1 || K == 2 || K == 4);
     const Reporter report = io.reporter(&this_func_name<lane>);
-    const T idle = T(P.idle);
 
     const auto masked = [&](int i, int n, ZeqStatus& status) {
         Pass<V, 1, A> p;
@@ -419,10 +415,10 @@ template <auto lane, auto handler, EdgeParams P, class A>
         if constexpr (is_wide<V>) {
             keep = lane_mask<V>(n);
             for (int s = 0; s < A::sources; ++s)
-                p.in[s][0] = select(keep, masked_load(io.src[s] + i, keep), splat<V>(idle));
+                p.in[s][0] = select(keep, masked_load(io.src[s] + i, keep), splat<V>(read(io.src[s] + i)));
             if constexpr (A::scalar) p.in[1][0] = splat<V>(io.s);
         } else {
-            load_partial(io, i, n, p, false, idle);
+            load_partial(io, i, n, p);
         }
         run_pass<lane, handler>(io, report, i, (1u << n) - 1, p, status);
         if constexpr (is_wide<V>) {
@@ -460,13 +456,12 @@ template <auto lane, auto handler, EdgeParams P, class A>
 enum class Tail {
     single,   // one element at a time
     halving,  // by the bits of the remainder: half a pass, a quarter, ..., one element
-    padded,   // one partial pass whose missing lanes repeat its first element
+    padded,   // one partial pass
 };
 
 struct PlainParams {
     int per_pass;
     Tail tail = Tail::single;
-    double idle = 0.75;
     Sse sse = Sse::masked;
     X87 x87 = X87::untouched;
     const char* name = nullptr;    // the name text that reports carry; by default the kernel's own name slot
@@ -477,7 +472,6 @@ struct PlainParams {
 template <auto fn, auto handler, PlainParams P, class A>
 [[gnu::noinline]] ZeqStatus plain_worker(const A& io, int len) {
     using V = vector_of<fn>;
-    using T = typename A::Element;
     constexpr int L = lanes_of<V>;
     constexpr int E = P.per_pass;
     constexpr int K = E / L;
@@ -488,13 +482,12 @@ template <auto fn, auto handler, PlainParams P, class A>
         else
             return io.reporter(P.name);
     }();
-    const T idle = T(P.idle);
     ZeqStatus status = ok;
 
     const auto partial = [&](int i, int n) {
         // A lane function computes only the vectors that hold live lanes; a pass function the whole pass.
         Pass<V, K, A> p;
-        load_partial(io, i, n, p, P.tail == Tail::padded, idle);
+        load_partial(io, i, n, p);
         run_pass<fn, handler, P.source_in_place>(io, report, i, (1u << n) - 1, p, status);
         store_partial(io, i, n, p);
     };

@@ -74,8 +74,7 @@ template <Level level, int terms>
     return {.value = log_core<level>(W, f64x4{}, large, x), .special = dacosh_special(x)};
 }
 
-// Idle lanes hold 2.5: 0.75 would be a domain error here.
-constexpr EdgeParams acosh_edges = {.per_pass = 8, .idle = 2.5};
+constexpr EdgeParams acosh_edges = {.per_pass = 8};
 
 // ---- float, low accuracy and enhanced performance -----------------------------------------------------
 
@@ -221,10 +220,10 @@ ZeqStatus own_zeqs_dAcosh_J7EPnnn(const Zeq64f* src, Zeq64f* dst, int len) {
     return masked_edge_loop<dacosh_low<Level::fast, 2>, vdacosh_cout_rare, acosh_edges>(one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sAcosh_J7LAynn(const Zeq32f* src, Zeq32f* dst, int len) {
-    return masked_edge_loop<sacosh_low, vsacosh_cout_rare, {.per_pass = 16, .idle = 2.5}>(one_source(src, dst), len);
+    return masked_edge_loop<sacosh_low, vsacosh_cout_rare, {.per_pass = 16}>(one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sAcosh_J7EPnnn(const Zeq32f* src, Zeq32f* dst, int len) {
-    return masked_edge_loop<sacosh_fast, vsacosh_cout_rare, {.per_pass = 16, .idle = 2.5}>(one_source(src, dst), len);
+    return masked_edge_loop<sacosh_fast, vsacosh_cout_rare, {.per_pass = 16}>(one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sAcosh_J3HAynn(const Zeq32f* src, Zeq32f* dst, int len) {
     using A = Arrays<float, 1, false, 1>;

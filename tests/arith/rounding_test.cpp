@@ -84,14 +84,19 @@ TEST(Rounding, TheCallersDirection) {
     }
 }
 
-// The idle lanes of a masked vector hold 0.75, so even integral input can leave inexact set; NearbyInt
-// never does, and a caller with an unmasked exception gets its register back exactly.
+// The idle lanes of a masked vector hold a live element, so integral input leaves inexact clear in every
+// function; NearbyInt never sets it, and a caller with an unmasked exception gets its register back exactly.
 TEST(Rounding, InexactFlag) {
     std::vector<double> x(5, 3.0), y(5);
-    {
+    for (const char* name : {"zeqsFloor_64f", "zeqsCeil_64f", "zeqsTrunc_64f", "zeqsRound_64f", "zeqsRint_64f",
+                             "zeqsNearbyInt_64f", "zeqsFloor_32f", "zeqsRound_32f", "zeqsRint_32f"}) {
+        const rig::Export& e = rig::find_export(name);
+        std::vector<float> xf(5, 3.0f), yf(5);
+        const bool single = e.in == rig::Elem::r32;
         rig::ScopedMxcsr env(rig::mxcsr_default);
-        zeqsNearbyInt_64f(x.data(), y.data(), 5);
-        EXPECT_EQ(rig::get_mxcsr() & 0x3F, 0u);
+        rig::call(e, single ? (const void*)xf.data() : x.data(), nullptr, single ? (void*)yf.data() : y.data(),
+                  nullptr, 5);
+        EXPECT_EQ(rig::get_mxcsr() & 0x3F, 0u) << name;
     }
     {
         const std::uint32_t caller = (rig::mxcsr_default & ~0x1000u) | 0x01;  // inexact unmasked, invalid set

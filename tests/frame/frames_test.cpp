@@ -79,22 +79,21 @@ unsigned pass_sum(Pass<f32x4, 2, Arrays<float, 1, false, 1>>& p) {
 }
 template <Tail tail>
 ZeqStatus toy_tail(const float* src, float* dst, int len) {
-    return plain_loop<pass_sum<tail>, no_handler, {.per_pass = 8, .tail = tail, .idle = 0.5}>(one_source(src, dst),
-                                                                                              len);
+    return plain_loop<pass_sum<tail>, no_handler, {.per_pass = 8, .tail = tail}>(one_source(src, dst), len);
 }
 
 TEST(PlainLoop, Tails) {
     std::vector<float> x = {1, 1, 1, 1, 1, 1, 1, 1, 4, 2, 2, 2, 2, 2, 2}, y(15);  // 8 + 7
-    // single: each tail element alone, seven idle lanes of 0.5
+    // single: each tail element alone, its seven idle lanes copies of it
     toy_tail<Tail::single>(x.data(), y.data(), 15);
     EXPECT_EQ(y[0], 8.0f);
-    EXPECT_EQ(y[8], 4.0f + 7 * 0.5f);
-    EXPECT_EQ(y[9], 2.0f + 7 * 0.5f);
-    // halving: passes of 4, 2 and 1 as the bits of 7 say
+    EXPECT_EQ(y[8], 8 * 4.0f);
+    EXPECT_EQ(y[9], 8 * 2.0f);
+    // halving: passes of 4, 2 and 1 as the bits of 7 say, the idle lanes repeating each pass's first element
     toy_tail<Tail::halving>(x.data(), y.data(), 15);
-    EXPECT_EQ(y[8], 4 + 2 + 2 + 2 + 4 * 0.5f);
-    EXPECT_EQ(y[12], 2 + 2 + 6 * 0.5f);
-    EXPECT_EQ(y[14], 2 + 7 * 0.5f);
+    EXPECT_EQ(y[8], 4 + 2 + 2 + 2 + 4 * 4.0f);
+    EXPECT_EQ(y[12], 2 + 2 + 6 * 2.0f);
+    EXPECT_EQ(y[14], 8 * 2.0f);
     // padded: one pass, the missing lane repeating the first remaining element
     toy_tail<Tail::padded>(x.data(), y.data(), 15);
     EXPECT_EQ(y[8], 4 + 6 * 2 + 4.0f);
