@@ -277,6 +277,12 @@ template <class V>
 [[gnu::always_inline]] inline V with_sign_of(V y, V x) {
     return bor(y, band(x, splat_bits<V>(sizeof(element_of<V>) == 8 ? 0x8000000000000000 : 0x80000000)));
 }
+// The magnitude of y with the sign of x, whatever sign y had: a sign put on by replacement. (A zero made by
+// x - x or p + r is -0 when rounding down, so a sign ORed onto it can be wrong.)
+template <class V>
+[[gnu::always_inline]] inline V copy_sign(V y, V x) {
+    return with_sign_of(abs(y), x);
+}
 
 // ---- comparisons: masks with all lanes ones or zeros, in the type of the operands ------------------------
 
@@ -450,6 +456,36 @@ template <class V>
     if constexpr (std::is_same_v<V, f32x8>) return (V)_mm256_round_ps((__m256)x, mode);
     if constexpr (std::is_same_v<V, f64x2>) return (V)_mm_round_pd((__m128d)x, mode);
     if constexpr (std::is_same_v<V, f32x4>) return (V)_mm_round_ps((__m128)x, mode);
+}
+
+// The same of one double or float.
+[[gnu::always_inline]] inline double round_nearest(double x) {
+    return _mm_cvtsd_f64(_mm_round_sd(_mm_setzero_pd(), _mm_set_sd(x), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC));
+}
+[[gnu::always_inline]] inline float round_nearest(float x) {
+    return _mm_cvtss_f32(_mm_round_ss(_mm_setzero_ps(), _mm_set_ss(x), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC));
+}
+
+// t + shifter as round-to-nearest gives it, in every rounding direction. A shifter 1.5 x 2^m (or its
+// negation) rounds t to a multiple of its ulp u = 2^(m - 52) (2^(m - 23) of a float) and leaves t/u in the
+// low bits of the sum: here t/u is rounded to the nearest integer explicitly (ties to even, as the sum's
+// last bit is) and the sum with the shifter is then exact. Bit for bit the sum in round-to-nearest while
+// |t| < 2^(m - 1); scaling by u is exact for the shifters the kernels use.
+template <class V>
+[[gnu::always_inline]] inline V shifted_nearest(V t, element_of<V> shifter) {
+    using E = element_of<V>;
+    if constexpr (sizeof(E) == 8) {
+        const std::uint64_t e = bits_of(shifter) & 0x7FF0000000000000;
+        const E u = f64(e - (std::uint64_t(52) << 52)),
+                inverse_u = f64((std::uint64_t(2046) << 52) - e + (std::uint64_t(52) << 52));
+        if (u == 1) return round_nearest(t) + shifter;
+        return round_nearest(t * inverse_u) * u + shifter;
+    } else {
+        const std::uint32_t e = bits_of(shifter) & 0x7F800000;
+        const E u = f32(e - (23u << 23)), inverse_u = f32((254u << 23) - e + (23u << 23));
+        if (u == 1) return round_nearest(t) + shifter;
+        return round_nearest(t * inverse_u) * u + shifter;
+    }
 }
 
 // ---- estimates and conversions ---------------------------------------------------------------------------

@@ -94,8 +94,8 @@ TEST(Rounding, InexactFlag) {
         std::vector<float> xf(5, 3.0f), yf(5);
         const bool single = e.in == rig::Elem::r32;
         rig::ScopedMxcsr env(rig::mxcsr_default);
-        rig::call(e, single ? (const void*)xf.data() : x.data(), nullptr, single ? (void*)yf.data() : y.data(),
-                  nullptr, 5);
+        rig::call(e, single ? (const void*)xf.data() : x.data(), nullptr, single ? (void*)yf.data() : y.data(), nullptr,
+                  5);
         EXPECT_EQ(rig::get_mxcsr() & 0x3F, 0u) << name;
     }
     {

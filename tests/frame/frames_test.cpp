@@ -270,3 +270,33 @@ TEST(AlignedLoop, SquareInPlaceAtEveryAlignment) {
 }
 
 }  // namespace
+
+// ---- recurring numerics in every rounding direction ----------------------------------------------------
+
+// A shifter sum gives round-to-nearest's integer (or grid point) in every direction, and a sign is put on
+// by replacement.
+TEST(Numerics, ShifterSumsAndSignsInEveryDirection) {
+    volatile double dv[] = {2.5, -2.5, 3.5, 0.4999999, -7.75, 1234.5};
+    volatile float fv[] = {2.5f, -2.5f, 3.5f, 0.4999999f, -7.75f, 1234.5f};
+    const double shifter = 0x1.8p52, grid = 0x1.8p45;  // integers; multiples of 2^-7
+    const float fshifter = 0x1.8p23f;
+    for (const std::uint32_t mode : {rig::mxcsr_default, rig::mxcsr_default | rig::round_down,
+                                     rig::mxcsr_default | rig::round_up, rig::mxcsr_default | rig::round_zero}) {
+        for (int i = 0; i < 6; ++i) {
+            const double t = dv[i];
+            const float tf = fv[i];
+            const f64x4 want = {std::nearbyint(t) + shifter, std::nearbyint(t * 128) / 128 + grid, 0, 0};
+            const f32x8 wantf = {std::nearbyint(tf) + fshifter};
+            rig::ScopedMxcsr env(mode);
+            const f64x4 s = shifted_nearest(f64x4{t, t, t, t}, shifter);
+            const f64x4 g = shifted_nearest(f64x4{t, t, t, t}, grid);
+            const f32x8 sf = shifted_nearest(splat<f32x8>(tf), fshifter);
+            const f64x4 z = copy_sign(f64x4{t, t, t, t} - t, f64x4{1.0, -1.0, 1.0, -1.0});
+            EXPECT_EQ(s[0], want[0]) << t << " mode " << std::hex << mode;
+            EXPECT_EQ(g[0], want[1]) << t << " mode " << std::hex << mode;
+            EXPECT_EQ(sf[0], wantf[0]) << tf << " mode " << std::hex << mode;
+            EXPECT_FALSE(std::signbit(z[0]));
+            EXPECT_TRUE(std::signbit(z[1]));
+        }
+    }
+}

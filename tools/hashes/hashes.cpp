@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/rig/environment.h"
 #include "tests/rig/exports.h"
 #include "tests/rig/rig.h"
 
@@ -141,22 +142,6 @@ void run(const Export& e, const std::vector<T>& x, Hash& h) {
     }
 }
 
-// The environments a caller may set: round-to-nearest first, the three directed roundings, and the flush
-// modes alone and together.
-struct Mode {
-    const char* name;
-    std::uint32_t mxcsr;
-};
-constexpr Mode modes[] = {
-    {"nearest", rig::mxcsr_default},
-    {"down", rig::mxcsr_default | rig::round_down},
-    {"up", rig::mxcsr_default | rig::round_up},
-    {"toward-zero", rig::mxcsr_default | rig::round_zero},
-    {"ftz", rig::mxcsr_default | rig::flush_to_zero},
-    {"daz", rig::mxcsr_default | rig::denormals_are_zero},
-    {"ftz+daz", rig::mxcsr_default | rig::flush_to_zero | rig::denormals_are_zero},
-};
-
 std::uint64_t fingerprint(const Export& e, std::uint32_t mode) {
     Hash h;
     const rig::ScopedMxcsr scoped(mode);
@@ -183,7 +168,7 @@ int main(int argc, char** argv) {
     const std::string filter = argc > 1 ? argv[1] : "";
     for (const Export& e : rig::exports())
         if (e.name.find(filter) != std::string::npos)
-            for (const Mode& m : modes)
+            for (const rig::Mode& m : rig::modes())
                 std::printf("%s %s %016llx\n", e.name.c_str(), m.name,
                             static_cast<unsigned long long>(fingerprint(e, m.mxcsr)));
     return 0;
