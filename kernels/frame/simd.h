@@ -471,9 +471,8 @@ template <class V>
 // low bits of the sum: here t/u is rounded to the nearest integer explicitly (ties to even, as the sum's
 // last bit is) and the sum with the shifter is then exact. Bit for bit the sum in round-to-nearest while
 // |t| < 2^(m - 1); scaling by u is exact for the shifters the kernels use.
-template <class V>
-[[gnu::always_inline]] inline V shifted_nearest(V t, element_of<V> shifter) {
-    using E = element_of<V>;
+template <class V, class E>
+[[gnu::always_inline]] inline V shifted_nearest_of(V t, E shifter) {
     if constexpr (sizeof(E) == 8) {
         const std::uint64_t e = bits_of(shifter) & 0x7FF0000000000000;
         const E u = f64(e - (std::uint64_t(52) << 52)),
@@ -486,6 +485,17 @@ template <class V>
         if (u == 1) return round_nearest(t) + shifter;
         return round_nearest(t * inverse_u) * u + shifter;
     }
+}
+template <class V>
+[[gnu::always_inline]] inline V shifted_nearest(V t, element_of<V> shifter) {
+    return shifted_nearest_of(t, shifter);
+}
+// The same of one double or float.
+[[gnu::always_inline]] inline double shifted_nearest(double t, double shifter) {
+    return shifted_nearest_of(t, shifter);
+}
+[[gnu::always_inline]] inline float shifted_nearest(float t, float shifter) {
+    return shifted_nearest_of(t, shifter);
 }
 
 // ---- estimates and conversions ---------------------------------------------------------------------------

@@ -205,16 +205,17 @@ constexpr struct {
 ZeqStatus vscbrt_cout_rare(const float* px, float* result) {
     constexpr auto& c = vscbrt_data;
     const float x = *px;
-    const float x1 = x * 1.0f;
-    if ((bits_of(x1) & 0x7F800000) == 0x7F800000) {
+    if ((bits_of(x) & 0x7F800000) == 0x7F800000) {
         *result = x + x;
         return ok;
     }
-    if (x1 == 0.0f) {
-        *result = x1;
+    // A subnormal compares equal to zero under denormals-are-zero, and x 1 is then its signed zero. Elsewhere
+    // it is scaled at once: x 1 would be a subnormal result, which flush-to-zero drops.
+    if (x == 0.0f) {
+        *result = x * 1.0f;
         return ok;
     }
-    *result = scbrt_high(splat<f32x8>(x1 * c.subnormal_scale)).value[0] * c.subnormal_unscale;
+    *result = scbrt_high(splat<f32x8>(x * c.subnormal_scale)).value[0] * c.subnormal_unscale;
     return ok;
 }
 

@@ -10,10 +10,9 @@ extern const double inv_cbrt_seeds[97];
 
 // d1..d8 approximate 1/3, 2/9, 14/81, 35/243, 91/729, 728/6561, 1976/19683, 5434/59049: (1 - e)^(-1/3).
 constexpr struct InvCbrtRareData {
-    double index_shifter, split, subnormal_scale, zero, one;
+    double split, subnormal_scale, zero, one;
     double d1_hi, d1_lo, d2, d3, d4, d5, d6, d7, d8;
 } _joldInvCbrtHATab = {
-    .index_shifter = f64(0x42E0000000000020),    // 2^47 + 1: m + it leaves 32 (m - 1) rounded in the low bits
     .split = f64(0x4240000000000000),            // 2^37: a 17-bit high part
     .subnormal_scale = f64(0x4590000000000000),  // 2^90
     .zero = f64(0x0000000000000000),
@@ -47,8 +46,7 @@ struct InvCbrtParts {
     const double m = f64((Z & 0x000FFFFFFFFFFFFF) | 0x3FF0000000000000);
     double y = m;
     for (int i = 0; i < t; ++i) y = y + y;
-    const int i = int(std::uint32_t(bits_of(m + c.index_shifter)) & 63);
-    const double tau = inv_cbrt_seeds[32 * t + i];
+    const double tau = inv_cbrt_seeds[32 * t + seed_row(m)];
     const double tau3 = (tau * tau) * tau;
     const auto [y_hi, y_lo] = split(y, c.split);
     const double e1 = c.one - y_hi * tau3;  // exact

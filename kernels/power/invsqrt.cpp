@@ -63,10 +63,9 @@ constexpr InvSqrtRange high_range = {0x83500000, std::int32_t(0xFC7FFFFF)};
 // The handlers' constants after the seeds. d2..d8 are close to 3/8, 5/16, 35/128, 63/256, 231/1024,
 // 429/2048, 6435/32768: the series (1 - e)^(-1/2) - 1 - e/2.
 constexpr struct {
-    double index_shifter, splitter, subnormal_scale, zero, one, half;
+    double splitter, subnormal_scale, zero, one, half;
     double d2, d3, d4, d5, d6, d7, d8;
 } _joldInvSqrtHATab = {
-    .index_shifter = f64(0x42E0000000000020),    // 2^47 + 1: m + it leaves 32 (m - 1) rounded in the low bits
     .splitter = f64(0x41A0000000000000),         // 2^27
     .subnormal_scale = f64(0x43B0000000000000),  // 2^60
     .zero = f64(0x0000000000000000),
@@ -92,9 +91,7 @@ constexpr struct {
     const double m = f64((X & 0x000FFFFFFFFFFFFF) | 0x3FF0000000000000);
     const double a = p ? m + m : m;
     const double scale = power_of_two(s - (E - p) / 2);
-    const double index = m + t.index_shifter;
-    const int j = int(std::uint32_t(bits_of(index)) & 63);
-    const double y0 = rsqrt_seeds_13bit[j + 32 * p];
+    const double y0 = rsqrt_seeds_13bit[seed_row(m) + 32 * p];
     const auto [a_hi, a_lo] = split(a, t.splitter);
     const double q0 = y0 * y0;
     const double u = t.one - q0 * a_hi;

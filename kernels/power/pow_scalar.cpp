@@ -151,7 +151,7 @@ double general_power(double x, double y, double s) {
     const auto [Gh, Gl] = split(G, c.splitter);
     const auto [yh, yl] = split(y, c.splitter);
     const double A = yh * Gh;
-    const double Ns = A + c.shifter;
+    const double Ns = shifted_nearest(A, c.shifter);
     const double N = Ns - c.shifter;
     const double r = (A - N) + (((yh * Gl + yl * Gl) + yl * Gh) + y * Lo);
     const std::int32_t b = std::int32_t(bits_of(Ns));
@@ -291,7 +291,7 @@ float general_power(float x, float y, float s) {
     const auto [Gh, Gl] = split_f(G);
     const auto [yh, yl] = split_f(y);
     const float Ap = yh * Gh;
-    const float Ns = Ap + c.shifter;
+    const float Ns = shifted_nearest(Ap, c.shifter);
     const float N = Ns - c.shifter;
     const float r = (Ap - N) + (((yh * Gl + Gl * yl) + Gh * yl) + y * Lo);
     const std::uint32_t b = bits_of(Ns);

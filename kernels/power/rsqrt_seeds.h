@@ -28,6 +28,12 @@ struct SeedReduction {
     return {E, p, (E - p) / 2, m * parity_factor[p], rsqrt_seeds[256 * p + j]};
 }
 
+// The row of the 32-interval seed tables for a significand m in [1, 2): 32 (m - 1) rounded to the nearest
+// integer, ties to even, from 0 to 32. Rounded explicitly, so that the row is the same in every direction.
+[[gnu::always_inline]] inline int seed_row(double m) {
+    return int(round_nearest(m * 32.0)) - 32;
+}
+
 // 2^n for -1022 <= n <= 1023: n + 1023, masked to 11 bits, written into the exponent field of 1.0.
 [[gnu::always_inline]] inline double power_of_two(int n) {
     return f64(std::uint64_t((n + 1023) & 0x7FF) << 52);

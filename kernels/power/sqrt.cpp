@@ -114,16 +114,24 @@ ZeqStatus vdsqrt_cout_rare(const double* px, double* result) {
 // ---- float --------------------------------------------------------------------------------------------
 
 // Lanes outside 0x00800000..0x7F7FFFFF: zeros, negatives, subnormals, infinities, NaNs. High accuracy also
-// sends x >= 2^126 (0x7E800000 and above), where x r^2 would lose the normal range under flush-to-zero.
+// sends x >= 2^126 (0x7E800000 and above), where x r^2 would lose the normal range under flush-to-zero, and
+// x < 2^-100 (below 0x0D800000), where the residual x - s1^2 can be subnormal.
 constexpr struct {
-    float half;
-    std::uint32_t special_offset;
+    float half, residual_scale, residual_unscale, root_scale;
+    std::uint32_t special_offset, high_special_offset;
     std::int32_t special_limit, high_special_limit;
+    std::uint32_t scaled_bottom, scaled_top;
 } vssqrt_data = {
     .half = f32(0x3F000000),
+    .residual_scale = f32(0x4B800000),    // 2^24
+    .residual_unscale = f32(0x33800000),  // 2^-24
+    .root_scale = f32(0x45800000),        // 2^12
     .special_offset = 0x80800000,
+    .high_special_offset = 0x8D800000,
     .special_limit = std::int32_t(0xFEFFFFFF),       // b up to 0x7F7FFFFF
-    .high_special_limit = std::int32_t(0xFDFFFFFF),  // b up to 0x7E7FFFFF
+    .high_special_limit = std::int32_t(0xF0FFFFFF),  // b from 0x0D800000 up to 0x7E7FFFFF
+    .scaled_bottom = 0x00800000,
+    .scaled_top = 0x0D800000,
 };
 
 [[gnu::always_inline]] inline Lanes<f32x8> ssqrt_fast(f32x8 x) {
@@ -141,7 +149,11 @@ constexpr struct {
 }
 
 // A coupled Newton step for the root s and the half reciprocal h, then the residual of s corrected by h.
-[[gnu::always_inline]] inline Lanes<f32x8> ssqrt_high(f32x8 x) {
+// The residual e = x - s1^2 is exact (s1^2 lies within a factor 2 of x); below 2^-100 it is formed 2^24
+// larger, from x 2^24 and s1 2^12, and h1 is taken 2^24 smaller. Every scaling is exact and h1 e is normal,
+// so the result has the same bits, and flush-to-zero cannot drop the residual.
+template <bool scaled>
+[[gnu::always_inline]] inline f32x8 ssqrt_high_value(f32x8 x) {
     constexpr auto& c = vssqrt_data;
     const f32x8 r = approx_rsqrt(x);
     const f32x8 s = x * r;
@@ -149,14 +161,30 @@ constexpr struct {
     const f32x8 d = c.half - s * h;
     const f32x8 s1 = s * d + s;
     const f32x8 h1 = h * d + h;
-    const f32x8 e = x - s1 * s1;
-    return {.value = h1 * e + s1, .special = wrapped_above(x, c.special_offset, c.high_special_limit)};
+    if constexpr (scaled) {
+        const f32x8 s1_up = s1 * c.root_scale;
+        const f32x8 e_up = x * c.residual_scale - s1_up * s1_up;
+        return (h1 * c.residual_unscale) * e_up + s1;
+    } else {
+        const f32x8 e = x - s1 * s1;
+        return h1 * e + s1;
+    }
+}
+
+[[gnu::always_inline]] inline Lanes<f32x8> ssqrt_high(f32x8 x) {
+    constexpr auto& c = vssqrt_data;
+    return {.value = ssqrt_high_value<false>(x),
+            .special = wrapped_above(x, c.high_special_offset, c.high_special_limit)};
 }
 
 ZeqStatus vssqrt_cout_rare(const float* px, float* result) {
     constexpr auto& t = _joldSqrtHATab;
     const float x = *px;
     const std::uint32_t b = bits_of(x);
+    if (b - vssqrt_data.scaled_bottom < vssqrt_data.scaled_top - vssqrt_data.scaled_bottom) {
+        *result = ssqrt_high_value<true>(splat<f32x8>(x))[0];  // only high accuracy sends these
+        return ok;
+    }
     const bool negative = b >> 31;
     if ((b & 0x7F800000) == 0x7F800000) {
         if (!negative || (b & 0x007FFFFF) != 0) {
