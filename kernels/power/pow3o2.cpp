@@ -257,7 +257,9 @@ struct ShortRoot {
     acc = acc + (v.r_hi * m) * m_lo;
     acc = acc + (m_lo * m_hi) * v.r_hi;
     acc = acc + v.r_hi * (m_hi * m_hi);
-    return {.value = (acc * P) * P, .special = not_finite(v.B)};
+    // The terms of a zero x are zeros, and rounding down sums +0 and -0 to -0: the result's sign is cleared
+    // (every other lane it keeps is positive).
+    return {.value = abs((acc * P) * P), .special = not_finite(v.B)};
 }
 
 // sqrt(x) = x r_hi (1 + p) from the exact x_hi r_hi, then times x.
@@ -266,7 +268,7 @@ struct ShortRoot {
     const ShortRoot v = short_root(x, c, mask_zeros);
     const f32x8 H = v.x_hi * v.r_hi;
     const f32x8 L = v.x_lo * v.r_hi;
-    const f32x8 s = bor((((v.p * v.r_hi) * x) + L) + H, bandnot(x, abs(x)));
+    const f32x8 s = copy_sign((((v.p * v.r_hi) * x) + L) + H, x);  // by replacement: a zero sum may be -0
     return {.value = s * x, .special = not_finite(H)};
 }
 

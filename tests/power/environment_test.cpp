@@ -1,0 +1,151 @@
+// The power and root functions in every rounding direction and flush mode: the signs of zero, the
+// infinities and the statuses of the special elements, and the inputs whose grid points, seed rows or
+// residuals once followed the caller's direction, against a quad-precision reference within twice the
+// level's limit.
+#include "tests/rig/environment.h"
+
+#include <gtest/gtest.h>
+#include <quadmath.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+const double inf = std::numeric_limits<double>::infinity();
+const double nan = std::numeric_limits<double>::quiet_NaN();
+
+// The six exports of a family: float high, low and enhanced, then double.
+const char* const suffixes[] = {"_32f_A24", "_32f_A21", "_32f_A11", "_64f_A53", "_64f_A50", "_64f_A26"};
+
+struct SpecialCase {
+    const char* family;
+    double x, y;  // y: the exponent of Pow, the scalar of Powx, the second operand of Hypot
+    double want;  // bit for bit with its sign; a NaN matches any NaN
+    int status;
+};
+
+// Elements whose results are exact and the same in every environment, zeros with the sign they have to
+// nearest (zero to a negative power keeps its domain status).
+TEST(PowerEnvironment, SpecialElementsKeepTheirSignsAndStatuses) {
+    const SpecialCase cases[] = {
+        {"Sqrt", 0.0, 0, 0.0, 0},      {"Sqrt", -0.0, 0, -0.0, 0},    {"Sqrt", -1.0, 0, nan, 19},
+        {"Sqrt", inf, 0, inf, 0},      {"InvSqrt", 0.0, 0, inf, 18},  {"InvSqrt", -0.0, 0, -inf, 18},
+        {"InvSqrt", inf, 0, 0.0, 0},   {"InvSqrt", -4.0, 0, nan, 19}, {"Cbrt", -0.0, 0, -0.0, 0},
+        {"Cbrt", 0.0, 0, 0.0, 0},      {"Cbrt", -inf, 0, -inf, 0},    {"InvCbrt", -0.0, 0, -inf, 18},
+        {"InvCbrt", 0.0, 0, inf, 18},  {"InvCbrt", -inf, 0, -0.0, 0}, {"InvCbrt", inf, 0, 0.0, 0},
+        {"Pow2o3", -0.0, 0, 0.0, 0},   {"Pow2o3", 0.0, 0, 0.0, 0},    {"Pow2o3", -inf, 0, inf, 0},
+        {"Pow3o2", 0.0, 0, 0.0, 0},    {"Pow3o2", inf, 0, inf, 0},    {"Pow3o2", -1.0, 0, nan, 19},
+        {"Pow", -0.0, 0.0, 1.0, 0},    {"Pow", inf, -0.0, 1.0, 0},    {"Pow", nan, 0.0, 1.0, 0},
+        {"Pow", 1.0, nan, 1.0, 0},     {"Pow", 1.0, -inf, 1.0, 0},    {"Pow", -0.0, 3.0, -0.0, 0},
+        {"Pow", 0.0, 3.0, 0.0, 0},     {"Pow", -0.0, 2.0, 0.0, 0},    {"Pow", -0.0, 2.5, 0.0, 0},
+        {"Pow", -0.0, -3.0, -inf, 19}, {"Pow", 0.0, -2.0, inf, 19},   {"Pow", -0.0, -inf, inf, 19},
+        {"Pow", -2.0, 0.5, nan, 19},   {"Pow", -inf, 3.0, -inf, 0},   {"Pow", -inf, -3.0, -0.0, 0},
+        {"Pow", 0.5, inf, 0.0, 0},     {"Pow", -1.0, inf, 1.0, 0},    {"Powx", -0.0, 3.0, -0.0, 0},
+        {"Powx", -0.0, 5.0, -0.0, 0},  {"Powx", 0.0, 2.5, 0.0, 0},    {"Powx", -0.0, -3.0, -inf, 19},
+        {"Powx", 0.0, -2.5, inf, 19},  {"Powx", -2.0, 1.5, nan, 19},  {"Powx", inf, 0.0, 1.0, 0},
+        {"Powx", -inf, -5.0, -0.0, 0}, {"Hypot", 0.0, 0.0, 0.0, 0},   {"Hypot", -0.0, -0.0, 0.0, 0},
+        {"Hypot", -0.0, 0.0, 0.0, 0},
+    };
+    for (const rig::Mode& m : rig::modes())
+        for (const SpecialCase& c : cases)
+            for (const char* suffix : suffixes) {
+                const std::string name = std::string("zeqs") + c.family + suffix;
+                for (const int copies : {1, 9}) {
+                    const rig::Outcome o = rig::call_one(name, {c.x}, {c.y}, m.mxcsr, copies);
+                    SCOPED_TRACE(name + " of " + std::to_string(c.x) + ", " + std::to_string(c.y) + " " + m.name);
+                    if (c.want != c.want) {
+                        EXPECT_TRUE(o.first[0] != o.first[0]) << o.first[0];
+                    } else {
+                        EXPECT_EQ(o.first[0], c.want);
+                        EXPECT_EQ(std::signbit(o.first[0]), std::signbit(c.want));
+                    }
+                    EXPECT_EQ(o.status, c.status);
+                }
+            }
+}
+
+// x^y of a negative base to an odd power that underflows: -0 or the negative subnormal that the direction
+// gives, never +0.
+TEST(PowerEnvironment, UnderflowKeepsTheSignOfAnOddPower) {
+    for (const rig::Mode& m : rig::modes())
+        for (const char* suffix : suffixes) {
+            const bool single = std::string(suffix).find("32f") != std::string::npos;
+            const double y = single ? -201.0 : -1501.0;
+            for (const char* family : {"Pow", "Powx"}) {
+                const std::string name = std::string("zeqs") + family + suffix;
+                const rig::Outcome o = rig::call_one(name, {-2.0}, {y}, m.mxcsr, 3);
+                EXPECT_TRUE(std::signbit(o.first[0]) && std::fabs(o.first[0]) <= 0x1p-1074 * (single ? 0x1p925 : 1))
+                    << name << " " << m.name << " " << o.first[0];
+                EXPECT_EQ(o.status, 0) << name << " " << m.name;
+            }
+        }
+}
+
+using Reference = __float128 (*)(__float128, __float128);
+
+struct WorstCase {
+    const char* name;
+    double x, y;
+    const char* mode;
+    Reference exact;
+    double limit;  // twice the level's limit, in ulps
+};
+
+__float128 power(__float128 x, __float128 y) {
+    return powq(x, y);
+}
+__float128 root(__float128 x, __float128) {
+    return sqrtq(x);
+}
+__float128 inverse_root(__float128 x, __float128) {
+    return 1 / sqrtq(x);
+}
+__float128 cube_root(__float128 x, __float128) {
+    return cbrtq(x);
+}
+__float128 inverse_cube_root(__float128 x, __float128) {
+    return 1 / cbrtq(x);
+}
+
+// The inputs that lost most of their accuracy: the power's grid point and the exponential's shifter sum
+// rounded in the caller's direction, the handlers' seed rows taken from such a sum, the float root's
+// residual flushed below 2^-100, a float subnormal flushed before its cube root was taken.
+TEST(PowerEnvironment, WorstInputsStayWithinTwiceTheLimit) {
+    const double ep_float = 16384, ep_double = 268435456;
+    const WorstCase cases[] = {
+        {"zeqsPow_32f_A11", 3, 2.5, "down", power, ep_float},
+        {"zeqsPowx_32f_A11", 3, 2.5, "down", power, ep_float},
+        {"zeqsPow_32f_A11", 0x1.62715ap+9, 0x1.2cc2p+3, "toward-zero", power, ep_float},
+        {"zeqsPow_32f_A11", 0x1.ab133ep-1, 0x1.6ee5bep+3, "up", power, ep_float},
+        {"zeqsPowx_32f_A11", 0x1.d0cc44p+9, -10.75, "up", power, ep_float},
+        {"zeqsPow_64f_A26", 0x1.cbd9e0a54b09p-2, 0x1.bb6409efcf0ebp-13, "down", power, ep_double},
+        {"zeqsPowx_64f_A26", 0x1.fec9d62db139p-1, 0.5, "down", power, ep_double},
+        {"zeqsPowx_64f_A26", 0x1.ff226e9a55781p-1, 0.5, "up", power, ep_double},
+        {"zeqsPow_32f_A24", 0x1.1bf9aap-9, 0x1.5beac6p-14, "down", power, 2},
+        {"zeqsPow_64f_A53", 3, 2.5, "up", power, 2},
+        {"zeqsPowx_64f_A50", 3, 2.5, "toward-zero", power, 8},
+        {"zeqsInvSqrt_64f_A53", 0x1.07fffb33e696p-1008, 0, "down", inverse_root, 2},
+        {"zeqsInvSqrt_64f_A53", 0x1.07fb0481cb3ecp+1022, 0, "toward-zero", inverse_root, 2},
+        {"zeqsInvSqrt_64f_A50", 0x1.0000000000040p-1022, 0, "up", inverse_root, 8},
+        {"zeqsInvCbrt_64f_A53", 0x0.47ffe3a97386p-1022, 0, "down", inverse_cube_root, 2},
+        {"zeqsInvCbrt_64f_A53", -0x0.00080001e9d33p-1022, 0, "up", inverse_cube_root, 2},
+        {"zeqsInvCbrt_64f_A50", 0x0.47ffe3a97386p-1022, 0, "toward-zero", inverse_cube_root, 8},
+        {"zeqsSqrt_32f_A24", 0x1.df2ed8p-125, 0, "ftz", root, 2},
+        {"zeqsSqrt_32f_A24", 0x1.df2ed8p-125, 0, "ftz+daz", root, 2},
+        {"zeqsSqrt_32f_A24", 0x1.df2ed8p-125, 0, "daz", root, 2},
+        {"zeqsCbrt_32f_A24", 0x1p-138, 0, "ftz", cube_root, 2},
+        {"zeqsCbrt_32f_A24", -0x1.8p-140, 0, "ftz", cube_root, 2},
+    };
+    for (const WorstCase& c : cases) {
+        const rig::Outcome o = rig::call_one(c.name, {c.x}, {c.y}, rig::mode(c.mode).mxcsr, 5);
+        const __float128 exact = c.exact(c.x, c.y);
+        const bool single = std::string(c.name).find("32f") != std::string::npos;
+        const double error = single ? rig::ulp_error(float(o.first[0]), exact) : rig::ulp_error(o.first[0], exact);
+        EXPECT_LE(error, c.limit) << c.name << " of " << c.x << ", " << c.y << " " << c.mode << ": " << o.first[0];
+        EXPECT_EQ(o.status, 0) << c.name;
+    }
+}
+
+}  // namespace
