@@ -54,7 +54,7 @@ constexpr struct {
 constexpr struct {
     double c1, c2, c3, c4, e1, e2, e3, e4, e5;
     double limits[2], signs[2];
-    double zero, shifter, c_hi, splitter, up_scale, down_scale, huge, tiny;
+    double zero, shifter, c_hi, up_scale, down_scale, huge, tiny;
 } vdpow_rare_data = {
     .c1 = f64(0x3E79C3A6966457E8),
     .c2 = f64(0xBFD62E4346694107),
@@ -70,7 +70,6 @@ constexpr struct {
     .zero = f64(0x0000000000000000),
     .shifter = f64(0x42C8000000000000),     // 1.5 x 2^45: rounds to a multiple of 1/128
     .c_hi = f64(0x3FF7154740000000),        // log2 e cut to 23 significant bits
-    .splitter = f64(0x41A0000002000000),    // 2^27 + 1
     .up_scale = f64(0x4C70000000000000),    // 2^200
     .down_scale = f64(0x3370000000000000),  // 2^-200
     .huge = f64(0x7FE0000000000000),        // 2^1023
@@ -90,6 +89,16 @@ Parity parity(std::uint64_t Y) {
     const std::uint64_t significand = F | (std::uint64_t{1} << 52);
     if (p < 52 && (significand & ((std::uint64_t{1} << (52 - p)) - 1)) != 0) return Parity::none;
     return (significand >> (52 - p)) & 1 ? Parity::odd : Parity::even;
+}
+
+// Veltkamp's split by 2^27 + 1 as round-to-nearest gives it, in every direction: v rounded to 26 significant
+// bits, ties to even, on its bit pattern, and the exact rest. Rounded in another direction the split stays
+// exact but its halves need not be short, and t = y log2 |x| would then leave the 2^-8 that the power's
+// polynomial covers.
+Split half_split(double v) {
+    const std::uint64_t b = bits_of(v);
+    const double hi = f64((b + 0x3FFFFFF + ((b >> 27) & 1)) & 0xFFFFFFFFF8000000);
+    return {hi, v - hi};
 }
 
 int exponent_field(double v) {
@@ -124,32 +133,37 @@ double general_power(double x, double y, double s) {
 
     const double S0 = ((k + t.stage1[i][1]) + t.stage2[j][1]) + t.stage3[l][1];
     const double v = P - c.c_hi;
-    const auto [mh, ml] = split(m, c.splitter);
-    const auto [Rh, Rl] = split(R, c.splitter);
+    const auto [mh, ml] = half_split(m);
+    const auto [Rh, Rl] = half_split(R);
     const double dP = (((mh * Rh - P) + Rh * ml) + mh * Rl) + ml * Rl;  // m R - P exactly
     const double T = S0 + v;
     const double d4 = v + (S0 - T);
 
+    // T is zero when m R rounds to c_hi itself (x next to 1, rounding away from it): the exact dP then leads
+    // log2 |x|, and takes T's place, so that the sums below keep their larger term first.
+    const bool cancelled = T == c.zero;
+    const double lead = cancelled ? dP : T;
+
     // |t| >= 2048 overflows or underflows whatever the last bits; |t| < 2^-60 rounds to 1.
-    const int g = exponent_field(y) + exponent_field(T);
+    const int g = exponent_field(y) + exponent_field(lead);
     if (g >= 2057) {
-        const double q = c.limits[(bits_of(y) ^ bits_of(T)) >> 63];
+        const double q = c.limits[(bits_of(y) ^ bits_of(lead)) >> 63];
         return (opaque(q) * q) * s;
     }
     if (g <= 1984) return (opaque(c.signs[0]) + c.tiny) * s;
 
     const double w = v + dP;
-    const double D = dP + d4;
+    const double D = cancelled ? c.zero : dP + d4;
     const double q = horner(w, c.c1, c.c2, c.c3, c.c4) * w;
-    const double H = T + q;
-    const double dH = (T - H) + q;
+    const double H = lead + q;
+    const double dH = (lead - H) + q;
     const double Lambda = ((t.stage2[j][2] + t.stage3[l][2]) + t.stage1[i][2]) + D;
     const double G = Lambda + H;
     const double dG = (H - G) + Lambda;
     const double Lo = dG + dH;  // log2 |x| = G + Lo
 
-    const auto [Gh, Gl] = split(G, c.splitter);
-    const auto [yh, yl] = split(y, c.splitter);
+    const auto [Gh, Gl] = half_split(G);
+    const auto [yh, yl] = half_split(y);
     const double A = yh * Gh;
     const double Ns = shifted_nearest(A, c.shifter);
     const double N = Ns - c.shifter;
@@ -168,7 +182,7 @@ double general_power(double x, double y, double s) {
     if (ex >= -1032) {
         // Near the normal range the last bits of E count: E's rounding error joins its low half.
         const double dE = tau + (pow_exp2[kk][0] - E);
-        const auto [Eh, El] = split(E, c.splitter);
+        const auto [Eh, El] = half_split(E);
         const double lambda = El + dE;
         return ((Eh * scale) * (s * c.down_scale)) + ((lambda * scale) * (s * c.down_scale));
     }
@@ -192,7 +206,7 @@ constexpr struct {
 constexpr struct {
     float c1, c2, c3, c4, e1, e2, e3;
     float limits[2], signs[2];
-    float zero, shifter, scale, splitter, up_scale, down_scale, huge, tiny;
+    float zero, shifter, scale, up_scale, down_scale, huge, tiny;
 } vspow_rare_data = {
     .c1 = f32(0x3A6A6369),
     .c2 = f32(0xBEB1C35D),
@@ -206,19 +220,19 @@ constexpr struct {
     .zero = f32(0x00000000),
     .shifter = f32(0x47C00000),     // 1.5 x 2^16: rounds to a multiple of 1/128
     .scale = f32(0x3FB88000),       // 1.44140625, close to 1/ln 2, built into the third stage
-    .splitter = f32(0x45800800),    // 2^12 + 1
     .up_scale = f32(0x5F800000),    // 2^64
     .down_scale = f32(0x1F800000),  // 2^-64
     .huge = f32(0x7F000000),        // 2^127
     .tiny = f32(0x00800000),        // 2^-126
 };
 
+// The split by 2^12 + 1 as round-to-nearest gives it, as in the double procedure: 12 significant bits.
 struct SplitF {
     float hi, lo;
 };
 SplitF split_f(float v) {
-    const float t = v * vspow_rare_data.splitter;
-    const float hi = t - (t - v);
+    const std::uint32_t b = bits_of(v);
+    const float hi = f32((b + 0x7FF + ((b >> 12) & 1)) & 0xFFFFF000);
     return {hi, v - hi};
 }
 
@@ -271,18 +285,22 @@ float general_power(float x, float y, float s) {
     const float T = S3 + v;
     const float d4 = v + (S3 - T);
 
-    const int g = exponent_field(y) + exponent_field(T);
+    // As in the double procedure: where m R rounds to the scale itself, the exact dP takes T's place.
+    const bool cancelled = T == c.zero;
+    const float lead = cancelled ? dP : T;
+
+    const int g = exponent_field(y) + exponent_field(lead);
     if (g >= 265) {
-        const float q = c.limits[(bits_of(y) ^ bits_of(T)) >> 31];
+        const float q = c.limits[(bits_of(y) ^ bits_of(lead)) >> 31];
         return (opaque(q) * q) * s;
     }
     if (g <= 192) return (opaque(c.signs[0]) + c.tiny) * s;
 
     const float w = v + dP;
-    const float D = dP + d4;
+    const float D = cancelled ? c.zero : dP + d4;
     const float q = horner(w, c.c1, c.c2, c.c3, c.c4) * w;
-    const float H = T + q;
-    const float dH = (T - H) + q;
+    const float H = lead + q;
+    const float dH = (lead - H) + q;
     const float Lambda = (((((d2 + d1) + d3) + t.stage1[i][2]) + t.stage2[j][2]) + t.stage3[l][2]) + D;
     const float G = Lambda + H;
     const float dG = (H - G) + Lambda;

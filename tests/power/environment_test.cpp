@@ -110,8 +110,12 @@ __float128 inverse_cube_root(__float128 x, __float128) {
 }
 
 // The inputs that lost most of their accuracy: the power's grid point and the exponential's shifter sum
-// rounded in the caller's direction, the handlers' seed rows taken from such a sum, the float root's
-// residual flushed below 2^-100, a float subnormal flushed before its cube root was taken.
+// rounded in the caller's direction; a base next to 1 whose m R rounds up to the scale of the power
+// procedure's table stages, so that the leading part of its logarithm vanishes; a subnormal base, whose
+// exponent and logarithm the power procedure splits into halves that a directed rounding left long; the
+// handlers' seed rows
+// taken from a shifter sum; the float root's residual flushed below 2^-100; a float subnormal flushed
+// before its cube root was taken.
 TEST(PowerEnvironment, WorstInputsStayWithinTwiceTheLimit) {
     const double ep_float = 16384, ep_double = 268435456;
     const WorstCase cases[] = {
@@ -126,6 +130,11 @@ TEST(PowerEnvironment, WorstInputsStayWithinTwiceTheLimit) {
         {"zeqsPow_32f_A24", 0x1.1bf9aap-9, 0x1.5beac6p-14, "down", power, 2},
         {"zeqsPow_64f_A53", 3, 2.5, "up", power, 2},
         {"zeqsPowx_64f_A50", 3, 2.5, "toward-zero", power, 8},
+        {"zeqsPow_64f_A53", 0x1.fffffffffffffp-1, 0x1.6p+62, "up", power, 2},
+        {"zeqsPowx_64f_A50", 0x1.fffffffffffffp-1, 0x1.6p+62, "up", power, 8},
+        {"zeqsPow_32f_A24", -0x1.fffffep-1, 0x1.5adf5cp+30, "up", power, 2},
+        {"zeqsPow_32f_A24", 0x1.8b3e4p-130, -0x1.d29f1cp-1, "down", power, 2},
+        {"zeqsPow_32f_A21", 0x1.ad7cp-135, 0x1.b6c086p-1, "toward-zero", power, 8},
         {"zeqsInvSqrt_64f_A53", 0x1.07fffb33e696p-1008, 0, "down", inverse_root, 2},
         {"zeqsInvSqrt_64f_A53", 0x1.07fb0481cb3ecp+1022, 0, "toward-zero", inverse_root, 2},
         {"zeqsInvSqrt_64f_A50", 0x1.0000000000040p-1022, 0, "up", inverse_root, 8},
