@@ -108,8 +108,10 @@ template <bool high_accuracy, std::int32_t t_bound>
     const f64x4 thh = yh * Lhh;
     const f64x4 tlo = (yl * Lhh + (yh * Lhl + yl * Lhl)) + y * Ll;
 
-    // Power: t = n + k/128 + r.
-    const f64x4 s = shifted_nearest(thh, c.shifter);
+    // Power: t = n + k/128 + r. The sum with the shifter is rounded in the caller's direction: n + k/128 may
+    // then be the grid point next to the nearest, and r, formed exactly, up to 2^-7, which the polynomial
+    // still covers (rounding it to nearest explicitly would cost a tenth of the kernel's time).
+    const f64x4 s = thh + c.shifter;
     const f64x4 nr = s - c.shifter;
     const f64x4 r = tlo + (thh - nr);
     const i32x4 N = low_words(s);

@@ -53,7 +53,7 @@ constexpr struct {
 // w + c1 w + ... + c4 w^4 is close to log2(1 + w/c_hi); e1 .. e5 are (ln 2)^i / i! to nearest.
 constexpr struct {
     double c1, c2, c3, c4, e1, e2, e3, e4, e5;
-    double limits[2], signs[2];
+    double limits[2], signs[2], tiny_steps[2];
     double zero, shifter, c_hi, up_scale, down_scale, huge, tiny;
 } vdpow_rare_data = {
     .c1 = f64(0x3E79C3A6966457E8),
@@ -67,6 +67,7 @@ constexpr struct {
     .e5 = f64(0x3F55D87FE78A6731),
     .limits = {f64(0x7FE0000000000000), f64(0x0010000000000000)},  // squared: an overflow, an underflow
     .signs = {f64(0x3FF0000000000000), f64(0xBFF0000000000000)},
+    .tiny_steps = {f64(0x0010000000000000), f64(0x8010000000000000)},  // +-2^-1022: 1 + it rounds to x^y
     .zero = f64(0x0000000000000000),
     .shifter = f64(0x42C8000000000000),     // 1.5 x 2^45: rounds to a multiple of 1/128
     .c_hi = f64(0x3FF7154740000000),        // log2 e cut to 23 significant bits
@@ -144,13 +145,14 @@ double general_power(double x, double y, double s) {
     const bool cancelled = T == c.zero;
     const double lead = cancelled ? dP : T;
 
-    // |t| >= 2048 overflows or underflows whatever the last bits; |t| < 2^-60 rounds to 1.
+    // |t| >= 2048 overflows or underflows whatever the last bits; |t| < 2^-60 rounds to 1, or to the number
+    // next to 1 on the side of t's sign, which a small step of that sign leaves to the direction.
     const int g = exponent_field(y) + exponent_field(lead);
     if (g >= 2057) {
         const double q = c.limits[(bits_of(y) ^ bits_of(lead)) >> 63];
         return (opaque(q) * q) * s;
     }
-    if (g <= 1984) return (opaque(c.signs[0]) + c.tiny) * s;
+    if (g <= 1984) return (opaque(c.signs[0]) + c.tiny_steps[(bits_of(y) ^ bits_of(lead)) >> 63]) * s;
 
     const double w = v + dP;
     const double D = cancelled ? c.zero : dP + d4;
@@ -205,7 +207,7 @@ constexpr struct {
 // w + c1 w + ... + c4 w^4 is close to log2(1 + w/1.44140625); e1 .. e3 are (ln 2)^i / i! to nearest.
 constexpr struct {
     float c1, c2, c3, c4, e1, e2, e3;
-    float limits[2], signs[2];
+    float limits[2], signs[2], tiny_steps[2];
     float zero, shifter, scale, up_scale, down_scale, huge, tiny;
 } vspow_rare_data = {
     .c1 = f32(0x3A6A6369),
@@ -217,6 +219,7 @@ constexpr struct {
     .e3 = f32(0x3D635847),
     .limits = {f32(0x7F000000), f32(0x00800000)},  // squared: an overflow, an underflow
     .signs = {f32(0x3F800000), f32(0xBF800000)},
+    .tiny_steps = {f32(0x00800000), f32(0x80800000)},  // +-2^-126
     .zero = f32(0x00000000),
     .shifter = f32(0x47C00000),     // 1.5 x 2^16: rounds to a multiple of 1/128
     .scale = f32(0x3FB88000),       // 1.44140625, close to 1/ln 2, built into the third stage
@@ -294,7 +297,7 @@ float general_power(float x, float y, float s) {
         const float q = c.limits[(bits_of(y) ^ bits_of(lead)) >> 31];
         return (opaque(q) * q) * s;
     }
-    if (g <= 192) return (opaque(c.signs[0]) + c.tiny) * s;
+    if (g <= 192) return (opaque(c.signs[0]) + c.tiny_steps[(bits_of(y) ^ bits_of(lead)) >> 31]) * s;
 
     const float w = v + dP;
     const float D = cancelled ? c.zero : dP + d4;

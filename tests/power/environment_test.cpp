@@ -83,6 +83,27 @@ TEST(PowerEnvironment, UnderflowKeepsTheSignOfAnOddPower) {
         }
 }
 
+// x^y within 2^-60 of 1 is 1 or the number next to it on the side of the exact result, as the direction
+// has it: x^y < 1 here, so rounding up gives 1 and rounding down 1 - 2^-53 (1 - 2^-24 in float).
+TEST(PowerEnvironment, PowersNextToOneRoundTowardTheExactSide) {
+    struct Case {
+        const char* name;
+        double x, y, below;
+    };
+    const Case cases[] = {
+        {"zeqsPow_64f_A53", 0x0.fffffffffffd6p-1022, 0x1.511a94778fd2p-72, 1 - 0x1p-53},
+        {"zeqsPowx_64f_A53", 0x0.fffffffffffd6p-1022, 0x1.511a94778fd2p-72, 1 - 0x1p-53},
+        {"zeqsPow_32f_A24", 0x1p-140, 0x1p-70, 1 - 0x1p-24},
+        {"zeqsPow_64f_A53", 0x1.8p+1, -0x1p-70, 1 - 0x1p-53},
+    };
+    for (const Case& c : cases)
+        for (const char* mode : {"nearest", "down", "up", "toward-zero"}) {
+            const rig::Outcome o = rig::call_one(c.name, {c.x}, {c.y}, rig::mode(mode).mxcsr, 3);
+            const bool toward_below = std::string(mode) == "down" || std::string(mode) == "toward-zero";
+            EXPECT_EQ(o.first[0], toward_below ? c.below : 1.0) << c.name << " " << mode;
+        }
+}
+
 using Reference = __float128 (*)(__float128, __float128);
 
 struct WorstCase {
