@@ -59,15 +59,14 @@ template <bool subtract, class V>
 }
 
 // Whether a part of finite operands overflows to nearest. A float sum is decided in double, where it is
-// exact or rounded far below the overflow bound; a double sum by half of it.
+// exact or rounded far below the overflow bound; a double sum is computed again to nearest.
 template <bool subtract>
 [[gnu::always_inline]] inline bool part_overflows(float x, float y) {
     return complex_mul::float_overflows(op<subtract>(double(x), double(y)));
 }
 template <bool subtract>
 [[gnu::always_inline]] inline bool part_overflows(double x, double y) {
-    constexpr double half = f64(0x3FE0000000000000);
-    return complex_mul::half_overflows(op<subtract>(pinned_mul(x, half), pinned_mul(y, half)));
+    return complex_mul::overflows_to_nearest([](double u, double v) { return op<subtract>(u, v); }, x, y);
 }
 
 // An overflow when a part overflows and no operand part is infinite.

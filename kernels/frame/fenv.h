@@ -29,6 +29,22 @@ inline constexpr std::uint32_t sse_sticky_flags = 0x1F;  // invalid, denormal, d
     asm volatile("fldcw %0" ::"m"(w) : "memory");
 }
 
+// op(x, y) rounded to nearest whatever the caller's direction (its flush modes kept), for a scalar path that
+// must decide as round-to-nearest does: whether a part overflows, say, where the direction would round it
+// to the largest finite number. The operands pass through empty asm statements after the switch and the
+// result before the switch back, so that the operation cannot move out from between them.
+inline constexpr std::uint32_t sse_rounding = 0x6000;
+template <class T, class Op>
+[[gnu::always_inline]] inline T rounded_to_nearest(Op op, T x, T y) {
+    const std::uint32_t caller = read_mxcsr();
+    write_mxcsr(caller & ~sse_rounding);
+    asm volatile("" : "+x"(x), "+x"(y));
+    T r = op(x, y);
+    asm volatile("" : "+x"(r));
+    write_mxcsr(caller);
+    return r;
+}
+
 // Waits for pending x87 work, then clears its exception flags. Reading the status word first avoids the
 // slow clear when no flag is set.
 [[gnu::always_inline]] inline void clear_x87_flags() {

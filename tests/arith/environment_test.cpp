@@ -62,7 +62,7 @@ TEST(ArithEnvironment, OverflowsReportTwelveInEveryDirection) {
         const char* name;
         double ar, ai, br, bi;
         bool float_parts;
-        double re;     // the real part to nearest: +-inf, or a finite part that must not report
+        double re;     // the real part to nearest: +-inf, the largest finite number, or NaN: not checked
         ZeqStatus st;  // to nearest, and so in every mode
     };
     const double inf = INFINITY;
@@ -82,6 +82,12 @@ TEST(ArithEnvironment, OverflowsReportTwelveInEveryDirection) {
         {"zeqsMul_64fc_A53", 1e300, 0, 1e300, 0, false, inf, 12},                      // through the one product left
         {"zeqsMulByConj_64fc_A50", 1e300, 1e300, 1e300, 0, false, inf, 12},
         {"zeqsMul_64fc_A53", 0x1p500, 0x1p500, 0x1p500, 0x1p-600, false, 0x1p1000, 0},  // the scaled path, in range
+        // Just past and just short of halfway from the largest finite number to the next power of two.
+        {"zeqsAdd_64fc_A53", dmax, 0, 0x1p970, 0, false, inf, 12},
+        {"zeqsAdd_64fc_A53", dmax, 0, 0x1p969, 0, false, NAN, 0},
+        {"zeqsAdd_32fc_A24", fmax, 0, 0x1p103, 0, true, inf, 12},
+        {"zeqsAdd_32fc_A24", fmax, 0, 0x1p102, 0, true, NAN, 0},
+        {"zeqsMul_64fc_A50", 0, dmax, 0, 0x1.0000000000001p0, false, -inf, 12},
         // Parts at the largest finite number that do not overflow.
         {"zeqsAdd_32fc_A24", fmax, 0, 0, 0, true, fmax, 0},
         {"zeqsMul_32fc_A24", fmax, 0, 1, 0, true, fmax, 0},
