@@ -130,7 +130,8 @@ struct Atan2Reduction {
     const f64x4 PL = bxor(band(negative, splat<f64x4>(k.pi_lo)), sign_of(x));
     const f64x4 v = AH + (qh + (corr + ((ql + AL) + PL)));
     const f64x4 folded = bxor(v, sign_of(x)) + band(negative, splat<f64x4>(k.pi));
-    return {.value = bor(folded, sign_of(y)), .special = atan2_special(y, x)};
+    // The sign by replacement: an angle that underflows is a sum of zeros, -0 when rounding down.
+    return {.value = copy_sign(folded, y), .special = atan2_special(y, x)};
 }
 
 // ---- float -----------------------------------------------------------------------------------------------
@@ -206,7 +207,7 @@ struct FloatAtan2Reduction {
     const f32x8 s3 = ((P * z) * T_hi) + ((B_lo + T_lo) + PL);
     const f32x8 s5 = (s3 + T_hi) + B_hi;
     const f32x8 s7 = bor(s5, sign_of(x)) + band(negative, splat<f32x8>(vsatan2_data.pi_hi));
-    return {.value = bor(s7, sign_of(y)), .special = satan2_special(y, x)};
+    return {.value = copy_sign(s7, y), .special = satan2_special(y, x)};
 }
 
 // Enhanced performance: the polynomial of the float arctangent on the smaller magnitude over the larger.
