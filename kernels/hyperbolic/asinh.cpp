@@ -256,7 +256,8 @@ void sasinh_fast_block(Sse2Call<A>& call, int i) {
     store(call.io.dst[0] + i + 4, copy_sign(y1, x1));
 }
 
-// A single element takes the huge form only above the largest float below 2^64, whose square is finite.
+// A single element takes the huge form from the largest float below 2^64 on, as a block does: its square
+// is finite, but rounding up a^2 + 1 overflows.
 template <class A>
 void sasinh_fast_element(Sse2Call<A>& call, int i) {
     constexpr auto& c = static_const_table_asinh_fast;
@@ -265,7 +266,7 @@ void sasinh_fast_element(Sse2Call<A>& call, int i) {
     f32x4 y = sasinh_fast(a);
     const i32x4 b = as<i32x4>(a);
     const f32x4 huge = sasinh_fast_log(significand_of(a)) + exponent_less(a, 0x3F000000) * c.ln2;
-    y = select(b > c.huge, huge, y);
+    y = select(b >= c.huge, huge, y);
     y = select(b >= c.exponent_mask, a, y);
     write(call.io.dst[0] + i, copy_sign(y, x)[0]);
 }

@@ -3,6 +3,7 @@
 #include "tests/rig/environment.h"
 
 #include <gtest/gtest.h>
+#include <quadmath.h>
 
 #include <cmath>
 #include <limits>
@@ -79,3 +80,13 @@ TEST(HyperbolicEnvironment, OverflowReportsAndRoundsByDirection) {
 }
 
 }  // namespace
+
+// The largest float below 2^64 alone (a single element): rounding up, a^2 + 1 would overflow.
+TEST(HyperbolicEnvironment, AsinhOfTheLargestFloatBelowTwoToThe64) {
+    const double x = 0x1.fffffep+63;
+    for (const rig::Mode& m : rig::modes()) {
+        SCOPED_TRACE(m.name);
+        const rig::Outcome o = rig::call_one("zeqsAsinh_32f_A11", {x}, {}, m.mxcsr);
+        EXPECT_LE(rig::ulp_error(float(o.first[0]), asinhq(x)), 2 * 8192.0);
+    }
+}
