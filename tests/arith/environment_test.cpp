@@ -6,9 +6,11 @@
 #include "tests/rig/environment.h"
 
 #include <gtest/gtest.h>
+#include <quadmath.h>
 
 #include <cfloat>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -184,6 +186,37 @@ TEST(ArithEnvironment, WorstQuotientsStayWithinTwiceTheLimit) {
             const __float128 ref = c.inv ? 1 / __float128(a) : __float128(a) / __float128(b);
             const double err = c.single ? rig::ulp_error(float(o.first[0]), ref) : rig::ulp_error(o.first[0], ref);
             EXPECT_LE(err, c.limit) << c.name << " " << c.mode << " x" << copies;
+        }
+}
+
+// Arguments of normal parts whose quotient falls below the normal range: under flushing the arctangent
+// lanes once lost them whole (2.8e-38 + 3.8e-38i gave pi/4).
+TEST(ArithEnvironment, ArgumentsOfTinyPartsUnderFlushing) {
+    struct Case {
+        const char* name;
+        double re, im;
+        bool single;
+        double limit;  // twice the level's
+    };
+    const Case cases[] = {
+        {"zeqsArg_32fc_A24", 2.80243158e-38, 3.83374633e-38, true, 2},
+        {"zeqsArg_32fc_A21", 2.80243158e-38, 3.83374633e-38, true, 8},
+        {"zeqsArg_64fc_A53", 0x1.B7CABF40B78B0p-964, 0x0.000036F919B09p-1022, false, 4},
+        {"zeqsArg_64fc_A53", -0x1.227B376A09E88p-1015, 0x1.2488246E8400Ep-1016, false, 4},
+        {"zeqsArg_64fc_A50", 0x1.B7CABF40B78B0p-964, 0x0.000036F919B09p-1022, false, 8},
+    };
+    for (const char* mode : {"ftz", "daz", "ftz+daz"})
+        for (const Case& c : cases) {
+            const double re = c.single ? double(float(c.re)) : c.re, im = c.single ? double(float(c.im)) : c.im;
+            // Denormals-are-zero reads a subnormal part as zero: that is the mode, not judged here.
+            const auto subnormal = [&](double v) {
+                return c.single ? std::fpclassify(float(v)) == FP_SUBNORMAL : std::fpclassify(v) == FP_SUBNORMAL;
+            };
+            if (std::string(mode) != "ftz" && (subnormal(re) || subnormal(im))) continue;
+            const rig::Outcome o = rig::call_one(c.name, {re, im}, {}, rig::mode(mode).mxcsr, 9);
+            const __float128 ref = atan2q(__float128(im), __float128(re));
+            const double err = c.single ? rig::ulp_error(float(o.first[0]), ref) : rig::ulp_error(o.first[0], ref);
+            EXPECT_LE(err, c.limit) << c.name << "(" << re << ", " << im << ") " << mode;
         }
 }
 
