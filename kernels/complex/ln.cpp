@@ -459,7 +459,7 @@ constexpr struct {
     const f32x8 lo0 = bxor(band(negative, splat<f32x8>(vsatan2_data.pi_lo)), sign_of(x));
     const f32x8 a = (((lo0 + (base_lo + ql)) + Q * qh) + qh) + base_hi;
     const f32x8 s = bor(a, sign_of(x)) + band(negative, splat<f32x8>(vsatan2_data.pi_hi));
-    return bor(s, sign_of(y));
+    return copy_sign(s, y);  // by replacement: a zero sum of zeros is -0 when rounding down
 }
 
 [[gnu::always_inline]] inline Lanes2<f32x8> cln_high(f32x8 x, f32x8 y) {
