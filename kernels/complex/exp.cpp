@@ -177,9 +177,10 @@ struct Fast {
     return band(v, splat_bits<f64x4>(mask));
 }
 
-// Where y is zero, the imaginary part is y itself, of either sign.
+// Where y is zero, the imaginary part is a zero with the sign of y (also of a subnormal y that
+// denormals-are-zero reads as zero).
 [[gnu::always_inline]] inline f64x4 zero_imaginary_kept(f64x4 im, f64x4 y) {
-    return select(compare<Cmp::eq_oq>(y, f64x4{}), y, im);
+    return select(compare<Cmp::eq_oq>(y, f64x4{}), sign_of(y), im);
 }
 
 [[gnu::always_inline]] inline Lanes2<f64x4> zexp_high(f64x4 re, f64x4 im) {

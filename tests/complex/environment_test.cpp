@@ -55,6 +55,15 @@ TEST(ComplexEnvironment, ZerosHaveTheSignsOfRoundToNearest) {
                     << c.name << " " << m.name << " part " << p << ": " << rig::hex(o.first[p]);
         }
 
+    // Denormals-are-zero reads a subnormal y as a zero: e^(x + iy) is then e^x with a zero of y's sign.
+    for (const char* e : {"zeqsExp_64fc_A53", "zeqsExp_64fc_A50"})
+        for (const char* m : {"daz", "ftz+daz"})
+            for (const double y : {1e-310, -1e-310}) {
+                const rig::Outcome o = call(e, {{2.0, y}}, rig::mode(m).mxcsr);
+                EXPECT_TRUE(rig::same(o.first[1], std::copysign(0.0, y)))
+                    << e << " " << m << ": " << rig::hex(o.first[1]);
+            }
+
     // The argument of 1e30 + 1e-30 i, 1e-60, underflows to +0 (or a subnormal rounding up), not to a
     // -0 made by rounding down.
     for (const rig::Mode& m : rig::modes()) {
