@@ -436,8 +436,14 @@ constexpr struct {
 // atan2(y, x) about the centres 0, 0.5, 1, 2 and infinity of the float arctangent: the reduced quotient in
 // double from the estimate e of 1/den, refined as e ((2 - d)(((2 - d) - d) + d^2)) with d = e den, its head
 // of 24 bits and its rest as floats, and the odd polynomial of degree 9 in two terms of t^4 and t^2.
-[[gnu::always_inline]] inline f32x8 cln_ha_argument(f32x8 y, f32x8 x) {
+// Parts both below 2^-60 are first scaled by 2^64, which leaves the arctangent as it is: a numerator |y| -
+// c|x| that cancels to a subnormal is then normal, and is not flushed to zero. Round-to-nearest forms it
+// exactly at either scale, and rounds the other sums and products alike.
+[[gnu::always_inline]] inline f32x8 cln_ha_argument(f32x8 y_in, f32x8 x_in) {
     constexpr auto& k = vsatan_data;
+    const f32x8 tiny = compare<Cmp::lt_oq>(maximum(abs(x_in), abs(y_in)), splat<f32x8>(f32(0x21800000)));  // 2^-60
+    const f32x8 scale = select(tiny, splat<f32x8>(f32(0x5F800000)), splat<f32x8>(1.0f));                   // 2^64
+    const f32x8 y = y_in * scale, x = x_in * scale;
     const auto [num, den, base_hi, base_lo] = satan2_reduce_high(y, x);
 
     const f32x8 estimate = approx_reciprocal(den);

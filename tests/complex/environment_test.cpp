@@ -138,9 +138,10 @@ TEST(ComplexEnvironment, KernelsUnderTheCallersMasksTrapOnNoOrdinaryElement) {
             }
 }
 
-TEST(ComplexEnvironment, DirectedRoundingsKeepTheExponentialAccurate) {
+TEST(ComplexEnvironment, WorstInputsStayWithinTwiceTheirLimits) {
     // Reductions that rounded to an integer in the caller's direction: a tiny x or y reduced by a whole
-    // step of ln2/64 or pi/32 lost most of the result's bits.
+    // step of ln2/64 or pi/32 lost most of the result's bits. And the float argument of parts near the
+    // least normal float, whose reduced numerator flushed to zero.
     struct Case {
         std::string name;
         const char* mode;
@@ -154,6 +155,8 @@ TEST(ComplexEnvironment, DirectedRoundingsKeepTheExponentialAccurate) {
         {"zeqsExp_64fc_A50", "down", {{0x1.93ad4bf5dbb6cp-29, 0x1.921f805973168p+0}}, 8},
         {"zeqsExp_32fc_A21", "up", {{0x1.64d102p-14, 0x1.b263f4p-68}}, 8},
         {"zeqsExp_32fc_A24", "down", {{-0x1.d1db14p-28, -0x1.004dbap-68}}, 2},
+        {"zeqsLn_32fc_A24", "ftz", {{0x1.2e9f92p-124, 0x1.7582e2p-125}}, 2},
+        {"zeqsLn_32fc_A24", "daz", {{0x1.2e9f92p-124, 0x1.7582e2p-125}}, 2},
     };
     for (const Case& c : cases) {
         const bool single = rig::find_export(c.name).in == rig::Elem::c32;
