@@ -140,8 +140,8 @@ TEST(ComplexEnvironment, KernelsUnderTheCallersMasksTrapOnNoOrdinaryElement) {
 
 TEST(ComplexEnvironment, WorstInputsStayWithinTwiceTheirLimits) {
     // Reductions that rounded to an integer in the caller's direction: a tiny x or y reduced by a whole
-    // step of ln2/64 or pi/32 lost most of the result's bits. And the float argument of parts near the
-    // least normal float, whose reduced numerator flushed to zero.
+    // step of ln2/64 or pi/32 lost most of the result's bits. And logarithms whose intermediate low parts
+    // flushed to zero.
     struct Case {
         std::string name;
         const char* mode;
@@ -157,6 +157,9 @@ TEST(ComplexEnvironment, WorstInputsStayWithinTwiceTheirLimits) {
         {"zeqsExp_32fc_A24", "down", {{-0x1.d1db14p-28, -0x1.004dbap-68}}, 2},
         {"zeqsLn_32fc_A24", "ftz", {{0x1.2e9f92p-124, 0x1.7582e2p-125}}, 2},
         {"zeqsLn_32fc_A24", "daz", {{0x1.2e9f92p-124, 0x1.7582e2p-125}}, 2},
+        // Parts whose squares' low parts, or whose quotient's, lie below the normal range.
+        {"zeqsLn_64fc_A53", "ftz", {{0x1.5e2f2c18004f7p+493, 0x1.d42f458aced12p-493}}, 2},
+        {"zeqsLn_64fc_A50", "ftz+daz", {{0x1.44242ba8c2b43p-500, 0x1.37571f80a572fp-497}}, 10.2},
     };
     for (const Case& c : cases) {
         const bool single = rig::find_export(c.name).in == rig::Elem::c32;
