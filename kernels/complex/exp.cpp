@@ -427,7 +427,7 @@ constexpr struct {
     constexpr auto& c = vcexp_data_la;
     const i32x4 special = (as<i32x4>(abs(re)) > c.bound_re) | (as<i32x4>(abs(im)) > c.bound_im);
     // A special element is computed by the fallback: its lanes compute +0, which traps on nothing.
-    const f32x4 x = select(special, f32x4{}, re), y = select(special, f32x4{}, im);
+    const f32x4 x = bandnot(re, as<f32x4>(special)), y = bandnot(im, as<f32x4>(special));
 
     // e^x = 2^m 2^(j/128) e^r, n = 128m + j the integer nearest x 128/ln2.
     const f32x4 t = shifted_nearest(x * c.inverse_step, c.shifter);

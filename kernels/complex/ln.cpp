@@ -448,8 +448,11 @@ constexpr struct {
 [[gnu::always_inline]] inline f32x8 cln_ha_argument(f32x8 y_in, f32x8 x_in) {
     constexpr auto& k = vsatan_data;
     const f32x8 tiny = compare<Cmp::lt_oq>(maximum(abs(x_in), abs(y_in)), splat<f32x8>(f32(0x21800000)));  // 2^-60
-    const f32x8 scale = select(tiny, splat<f32x8>(f32(0x5F800000)), splat<f32x8>(1.0f));                   // 2^64
-    const f32x8 y = y_in * scale, x = x_in * scale;
+    f32x8 y = y_in, x = x_in;
+    if (lane_bits(tiny)) [[unlikely]] {
+        const f32x8 scale = select(tiny, splat<f32x8>(f32(0x5F800000)), splat<f32x8>(1.0f));  // 2^64
+        y = y_in * scale, x = x_in * scale;
+    }
     const auto [num, den, base_hi, base_lo] = satan2_reduce_high(y, x);
 
     const f32x8 estimate = approx_reciprocal(den);
