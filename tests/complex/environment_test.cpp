@@ -138,6 +138,27 @@ TEST(ComplexEnvironment, KernelsUnderTheCallersMasksTrapOnNoOrdinaryElement) {
             }
 }
 
+TEST(ComplexEnvironment, ExactCallsRaiseNoFlag) {
+    // The lanes of a partial pass that hold no element compute a live one: with inexact unmasked, a call
+    // whose elements are exact neither traps nor leaves a flag.
+    struct Case {
+        const char* name;
+        Operands z;
+    };
+    const Case cases[] = {
+        {"zeqsExp_64fc_A53", {{0, 0}}},   {"zeqsExp_64fc_A50", {{0, 0}}},  {"zeqsExp_32fc_A24", {{0, 0}}},
+        {"zeqsExp_32fc_A21", {{0, 0}}},   {"zeqsSqrt_64fc_A53", {{0, 0}}}, {"zeqsSqrt_32fc_A21", {{0, 0}}},
+        {"zeqsLn_64fc_A53", {{1, 0}}},    {"zeqsLn_64fc_A50", {{1, 0}}},   {"zeqsLn_32fc_A24", {{1, 0}}},
+        {"zeqsLog10_64fc_A53", {{1, 0}}}, {"zeqsSin_64fc_A53", {{0, 0}}},
+    };
+    for (const Case& c : cases)
+        for (const int copies : {1, 3, 7, 17}) {
+            const rig::Outcome o = call(c.name, c.z, rig::mxcsr_default & ~rig::mask_inexact, copies);
+            EXPECT_FALSE(o.trapped) << c.name << " x" << copies;
+            EXPECT_EQ(o.flags, 0u) << c.name << " x" << copies;
+        }
+}
+
 TEST(ComplexEnvironment, WorstInputsStayWithinTwiceTheirLimits) {
     // Reductions that rounded to an integer in the caller's direction: a tiny x or y reduced by a whole
     // step of ln2/64 or pi/32 lost most of the result's bits. And logarithms whose intermediate low parts
