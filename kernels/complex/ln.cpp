@@ -60,10 +60,15 @@ template <class V, class R, class N>
 // Elements whose parts lie in [2^-500, 2^500): x^2 + y^2 stays a normal double.
 constexpr double range_lo = f64(0x20B0000000000000), range_hi = f64(0x5F30000000000000);
 // Where subnormals flush, from 2^-470: below, the low parts of the squares and of the argument's quotient
-// would leave the normal range and flush to zero.
+// would leave the normal range and flush to zero. The control register is read only for a pass that holds
+// such parts.
 constexpr double range_lo_flushing = f64(0x2290000000000000);
-[[gnu::always_inline]] inline double lowest_part() {
-    return flushes_subnormals() ? range_lo_flushing : range_lo;
+[[gnu::always_inline]] inline f64x4 vector_lanes(f64x4 x, f64x4 y) {
+    const f64x4 in = within(x, y, range_lo, range_hi);
+    const f64x4 in_flushing = within(x, y, range_lo_flushing, range_hi);
+    if (lane_bits(in) != lane_bits(in_flushing) && flushing_subnormals()) [[unlikely]]
+        return in_flushing;
+    return in;
 }
 
 // The near-unit test on M = max(|x|, |y|) and m = min(|x|, |y|): sqrt(15/32) < M <= sqrt(17/16) and
@@ -199,7 +204,7 @@ constexpr double vzln_ha_near[10] = {
 }
 
 [[gnu::always_inline]] inline Lanes2<f64x4> zln_high(f64x4 x, f64x4 y) {
-    const f64x4 in = within(x, y, lowest_part(), range_hi);
+    const f64x4 in = vector_lanes(x, y);
     const f64x4 ax = band(in, abs(x)), ay = band(in, abs(y));  // +0 in the lanes the handler recomputes
     const f64x4 M = maximum(ax, ay), m = minimum(ax, ay);
     const f64x4 G = by_path(
@@ -267,7 +272,7 @@ constexpr struct {
 }
 
 [[gnu::always_inline]] inline Lanes2<f64x4> zln_low(f64x4 x, f64x4 y) {
-    const f64x4 in = within(x, y, lowest_part(), range_hi);
+    const f64x4 in = vector_lanes(x, y);
     const f64x4 ax = band(in, abs(x)), ay = band(in, abs(y));
     const f64x4 a = maximum(ax, ay), b = minimum(ax, ay);
     const f64x4 G = by_path(
@@ -333,7 +338,7 @@ constexpr struct {
 }
 
 [[gnu::always_inline]] inline Lanes2<f64x4> zln_fast(f64x4 x, f64x4 y) {
-    const f64x4 in = within(x, y, lowest_part(), range_hi);
+    const f64x4 in = vector_lanes(x, y);
     const f64x4 ax = band(in, abs(x)), ay = band(in, abs(y));
     const f64x4 M = maximum(ax, ay), m = minimum(ax, ay);
     const f64x4 L = by_path(

@@ -21,15 +21,6 @@ inline constexpr std::uint32_t sse_flush_modes = 0x8040;  // flush-to-zero, deno
     asm volatile("vldmxcsr %0" ::"m"(v) : "memory");
 }
 
-// Whether the caller's SSE modes flush subnormals, results (flush-to-zero) or operands (denormals-are-zero).
-// The kernels do not change these bits, so the read may move anywhere in the call.
-inline constexpr std::uint32_t sse_flush_modes = 0x8040;
-[[gnu::always_inline]] inline bool flushes_subnormals() {
-    std::uint32_t v;
-    asm("vstmxcsr %0" : "=m"(v));
-    return (v & sse_flush_modes) != 0;
-}
-
 [[gnu::always_inline]] inline std::uint16_t read_x87_control() {
     std::uint16_t w;
     asm volatile("fnstcw %0" : "=m"(w)::"memory");
