@@ -1,5 +1,6 @@
 // The accuracy sweep: every finite float through each float function of one argument, and at least ten
-// million well-spread inputs of every other function, on all cores; writes docs/accuracy.md.
+// million well-spread inputs of every other function, on all cores; writes docs/accuracy.md. With --mode,
+// a sample of every function in another rounding direction or flush mode, against doubled limits.
 //
 // The float functions of one argument take the C library's double function as the reference (its error, a
 // few double ulps, is 2^-28 of a float ulp), and the quad reference wherever the double one leaves the
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <random>
@@ -33,6 +35,7 @@
 #include <vector>
 
 #include "tests/rig/catalogue.h"
+#include "tests/rig/environment.h"
 #include "tests/rig/exports.h"
 #include "tests/rig/rig.h"
 
@@ -163,6 +166,44 @@ const void* kernel_of(const Export& e) {
     return e.table[e.slot];
 }
 
+// ---- the environment the exports run in ------------------------------------------------------------------
+
+// Round-to-nearest, or with --mode one of the other environments: the exports then run in it (the
+// references in round-to-nearest), inputs that it changes (subnormals under denormals-are-zero) and exact
+// results outside the normal range are not judged, and every limit is doubled.
+const rig::Mode* sweep_mode = nullptr;
+
+ZeqStatus call_export(const Export& e, const void* src1, const void* src2, void* dst1, void* dst2, int len,
+                      const void* scalar = nullptr) {
+    if (!sweep_mode) return rig::call(e, src1, src2, dst1, dst2, len, scalar);
+    const rig::ScopedMxcsr env(sweep_mode->mxcsr);
+    return rig::call(e, src1, src2, dst1, dst2, len, scalar);
+}
+
+double judged_limit(double limit) {
+    return sweep_mode ? 2 * limit : limit;
+}
+
+bool flushes_inputs() {
+    return sweep_mode && (sweep_mode->mxcsr & rig::denormals_are_zero);
+}
+template <class T>
+bool subnormal(T x) {
+    return x != 0 && std::fabs(x) < std::numeric_limits<T>::min();
+}
+// An input the mode judges: none of its operands subnormal where denormals-are-zero reads them as zeros.
+template <class T>
+bool judged_input(T a, T b = 0, T c = 0, T d = 0) {
+    return !flushes_inputs() || !(subnormal(a) || subnormal(b) || subnormal(c) || subnormal(d));
+}
+// An exact result the mode judges: zero, or in the normal range.
+template <class T>
+bool judged_result(__float128 r) {
+    if (!sweep_mode || isnanq(r) || r == 0) return true;
+    const __float128 m = fabsq(r);
+    return m >= __float128(std::numeric_limits<T>::min()) && m <= __float128(std::numeric_limits<T>::max());
+}
+
 // ---- the float functions of one argument, every finite input --------------------------------------------
 
 struct Level {
@@ -179,7 +220,7 @@ std::vector<Result> exhaustive(const std::vector<const Row*>& rows, unsigned thr
     std::vector<Level> levels;
     for (const Row* r : rows) {
         const Export& e = rig::find_export(r->name);
-        Level l{r, &e, r->limit > 0 ? r->limit : rig::ulp_limit<float>(r->level), -1};
+        Level l{r, &e, judged_limit(r->limit > 0 ? r->limit : rig::ulp_limit<float>(r->level)), -1};
         for (std::size_t i = 0; i < levels.size(); ++i)
             if (kernel_of(*levels[i].e) == kernel_of(e)) l.same_as = int(i);
         levels.push_back(l);
@@ -192,6 +233,8 @@ std::vector<Result> exhaustive(const std::vector<const Row*>& rows, unsigned thr
         if (levels[i].row->level == rig::Level::ha) ha = int(i);
 
     constexpr std::uint64_t chunk = 1 << 16;
+    // Another environment samples every 256th block at least.
+    const unsigned stride = sweep_mode ? std::max(::stride, 256u) : ::stride;
     const std::uint64_t chunks = (std::uint64_t(1) << 32) / chunk / stride;
     const std::size_t nl = levels.size();
     // Per thread and level, per destination.
@@ -228,10 +271,10 @@ std::vector<Result> exhaustive(const std::vector<const Row*>& rows, unsigned thr
             if (levels[l].same_as >= 0) continue;
             const Row& row = *levels[l].row;
             if (row.complex_result) {
-                rig::call(*levels[l].e, x.data(), nullptr, parts.data(), nullptr, int(chunk));
+                call_export(*levels[l].e, x.data(), nullptr, parts.data(), nullptr, int(chunk));
                 for (std::uint64_t i = 0; i < chunk; ++i) r1[l][i] = parts[2 * i], r2[l][i] = parts[2 * i + 1];
             } else {
-                rig::call(*levels[l].e, x.data(), nullptr, r1[l].data(), r2[l].data(), int(chunk));
+                call_export(*levels[l].e, x.data(), nullptr, r1[l].data(), r2[l].data(), int(chunk));
             }
         }
         for (std::size_t l = 0; l < nl; ++l)
@@ -242,7 +285,7 @@ std::vector<Result> exhaustive(const std::vector<const Row*>& rows, unsigned thr
         std::vector<Worst>& w = worst[t];
         for (std::uint64_t i = 0; i < chunk; ++i) {
             const float xi = x[i];
-            if (!std::isfinite(xi)) continue;
+            if (!std::isfinite(xi) || !judged_input(xi)) continue;
             const double xd = xi;
             double ref[2];
             if (first.reference64) {
@@ -267,6 +310,10 @@ std::vector<Result> exhaustive(const std::vector<const Row*>& rows, unsigned thr
                 for (int d = 0; d < (two ? 2 : 1); ++d) {
                     const float y = d ? r2[l][i] : r1[l][i];
                     Worst& k = w[2 * l + std::size_t(d)];
+                    if (sweep_mode) {
+                        quad_ref();
+                        if (!judged_result<float>(q[d])) continue;
+                    }
                     if (!levels[l].row->defined.empty() &&
                         std::none_of(levels[l].row->defined.begin(), levels[l].row->defined.end(),
                                      [&](const rig::Domain& v) { return xd >= v.lo && xd <= v.hi; }))
@@ -305,10 +352,10 @@ std::vector<Result> exhaustive(const std::vector<const Row*>& rows, unsigned thr
                 const float xw = float(all.x);
                 float y[2] = {0, 0}, parts2[2];
                 if (row.complex_result) {
-                    rig::call(*levels[l].e, &xw, nullptr, parts2, nullptr, 1);
+                    call_export(*levels[l].e, &xw, nullptr, parts2, nullptr, 1);
                     y[0] = parts2[0], y[1] = parts2[1];
                 } else {
-                    rig::call(*levels[l].e, &xw, nullptr, &y[0], &y[1], 1);
+                    call_export(*levels[l].e, &xw, nullptr, &y[0], &y[1], 1);
                 }
                 const __float128 qw = d ? row.second_reference(__float128(xw)) : row.reference(__float128(xw));
                 all.err = rig::ulp_error(y[d], qw);
@@ -347,7 +394,7 @@ std::vector<Result> sampled_real(const std::vector<const Row*>& rows, std::size_
     std::vector<Level> levels;
     for (const Row* r : rows) {
         const Export& e = rig::find_export(r->name);
-        Level l{r, &e, r->limit > 0 ? r->limit : rig::ulp_limit<T>(r->level), -1};
+        Level l{r, &e, judged_limit(r->limit > 0 ? r->limit : rig::ulp_limit<T>(r->level)), -1};
         for (std::size_t i = 0; i < levels.size(); ++i)
             if (kernel_of(*levels[i].e) == kernel_of(e)) l.same_as = int(i);
         levels.push_back(l);
@@ -393,7 +440,7 @@ std::vector<Result> sampled_real(const std::vector<const Row*>& rows, std::size_
             }
             const Export& e = *levels[l].e;
             if (levels[l].row->complex_result) {
-                rig::call(e, xs.data() + b, nullptr, parts.data(), nullptr, int(len));
+                call_export(e, xs.data() + b, nullptr, parts.data(), nullptr, int(len));
                 for (std::size_t i = 0; i < len; ++i) r1[l][i] = parts[2 * i], r2[l][i] = parts[2 * i + 1];
             } else if (powx) {
                 // One call a scalar: chunks never straddle two scalars' runs when the run is a multiple; else split.
@@ -401,22 +448,24 @@ std::vector<Result> sampled_real(const std::vector<const Row*>& rows, std::size_
                 while (i < len) {
                     std::size_t j = i + 1;
                     while (j < len && rig::bits(y[b + j]) == rig::bits(y[b + i])) ++j;
-                    rig::call(e, xs.data() + b + i, nullptr, r1[l].data() + i, nullptr, int(j - i), &y[b + i]);
+                    call_export(e, xs.data() + b + i, nullptr, r1[l].data() + i, nullptr, int(j - i), &y[b + i]);
                     i = j;
                 }
             } else {
-                rig::call(e, xs.data() + b, binary ? y.data() + b : nullptr, r1[l].data(), r2[l].data(), int(len));
+                call_export(e, xs.data() + b, binary ? y.data() + b : nullptr, r1[l].data(), r2[l].data(), int(len));
             }
         }
         std::vector<Worst>& w = worst[t];
         for (std::size_t i = 0; i < len; ++i) {
             const T xi = xs[b + i];
             if (!std::isfinite(xi) || (binary && !std::isfinite(y[b + i]))) continue;
+            if (!judged_input(xi, binary ? y[b + i] : T(0))) continue;
             const __float128 q0 =
                 binary ? first.reference2(__float128(xi), __float128(y[b + i])) : first.reference(__float128(xi));
             const __float128 q1 = two ? first.second_reference(__float128(xi)) : 0;
             for (std::size_t l = 0; l < nl; ++l)
                 for (int d = 0; d < (two ? 2 : 1); ++d) {
+                    if (!judged_result<T>(d ? q1 : q0)) continue;
                     const double e = rig::ulp_error(d ? r2[l][i] : r1[l][i], d ? q1 : q0);
                     Worst& k = w[2 * l + std::size_t(d)];
                     if (e > levels[l].limit) ++k.beyond;
@@ -550,7 +599,7 @@ std::vector<Result> sampled_complex(const std::vector<const ComplexRow*>& rows, 
                 const void* src2 = b.empty() ? nullptr
                                    : single  ? (const void*)(fb.data() + i)
                                              : (const void*)(b.data() + base + i);
-                rig::call(e, src1, src2, dst, nullptr, int(m), src2);
+                call_export(e, src1, src2, dst, nullptr, int(m), src2);
             };
             if (powx) {
                 std::size_t i = 0;
@@ -574,12 +623,19 @@ std::vector<Result> sampled_complex(const std::vector<const ComplexRow*>& rows, 
         for (std::size_t i = 0; i < len; ++i) {
             const Zeq64fc x = a[base + i];
             const Zeq64fc y = b.empty() ? Zeq64fc{0, 0} : b[base + i];
+            if (single ? !judged_input(float(x.re), float(x.im), float(y.re), float(y.im))
+                       : !judged_input(x.re, x.im, y.re, y.im))
+                continue;
             Quad r{};
             __float128 rr = 0;
             if (real_out)
                 rr = first.real_reference(rig::quad(x));
             else
                 r = first.reference(rig::quad(x), rig::quad(y));
+            const auto judged = [&](__float128 v) {
+                return single ? judged_result<float>(v) : judged_result<double>(v);
+            };
+            if (real_out ? !judged(rr) : !(judged(crealq(r)) && judged(cimagq(r)))) continue;
             for (std::size_t l = 0; l < nl; ++l) {
                 const Zeq64fc got = out[l][i];
                 const ComplexRow& row = *levels[l].row;
@@ -612,7 +668,7 @@ std::vector<Result> sampled_complex(const std::vector<const ComplexRow*>& rows, 
                     }
                 }
                 Worst& k = w[l];
-                if (err > row.limit) ++k.beyond;
+                if (err > judged_limit(row.limit)) ++k.beyond;
                 if (err > k.err || (err != err && k.err == k.err)) {
                     k.err = err;
                     k.x = x.re, k.y = x.im, k.x2 = y.re, k.y2 = y.im;
@@ -634,7 +690,7 @@ std::vector<Result> sampled_complex(const std::vector<const ComplexRow*>& rows, 
         const std::string what = row.metric == rig::Metric::normwise ? "normwise"
                                  : row.metric == rig::Metric::power  ? "units of 2^-p (1 + |b ln a|)"
                                                                      : "";
-        res.push_back({row.name, area, what, row.level, row.limit, single, false, total, all, secs});
+        res.push_back({row.name, area, what, row.level, judged_limit(row.limit), single, false, total, all, secs});
     }
     return res;
 }
@@ -858,9 +914,12 @@ int main(int argc, char** argv) {
             resume = true;
         else if (a == "--trial" && i + 1 < argc)
             stride = unsigned(std::max(1, std::atoi(argv[++i])));
+        else if (a == "--mode" && i + 1 < argc)
+            sweep_mode = &rig::mode(argv[++i]);
         else
             filter = a;
     }
+    if (sweep_mode) samples = 1000000;  // a million inputs an export in another environment
     samples /= stride;
     const std::regex re(filter.empty() ? "." : filter);
     const auto selected = [&](const std::string& name) {
@@ -897,12 +956,12 @@ int main(int argc, char** argv) {
         const std::string path = state.empty() ? "" : state + "/" + first_name + ".txt";
         Kept k;
         std::vector<Result> r;
-        if (resume && !path.empty() && load(path, k) && current(k)) {
+        if (resume && !sweep_mode && !path.empty() && load(path, k) && current(k)) {
             r = k.results;
         } else {
             r = run();
             k.started = this_run;
-            if (!path.empty() && stride == 1) save(path, r, this_run, threads);
+            if (!path.empty() && stride == 1 && !sweep_mode) save(path, r, this_run, threads);
         }
         first_start = std::min(first_start, k.started);
         last_start = std::max(last_start, k.started);
@@ -983,7 +1042,7 @@ int main(int argc, char** argv) {
     std::size_t beyond = 0;
     for (const Result& r : results) beyond += r.worst.beyond ? 1 : 0;
     std::printf("%zu results, %zu beyond their limit, %.0f s\n", results.size(), beyond, seconds);
-    if (!out.empty() && stride == 1) {
+    if (!out.empty() && stride == 1 && !sweep_mode) {
         std::string command = "./run accuracy";
         if (!filter.empty()) command += " " + filter;
         write_report(out, results, command, seconds, threads, samples, first_start, last_start, int(runs.size()));
