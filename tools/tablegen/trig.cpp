@@ -488,9 +488,16 @@ void scalar_tangent_rows(Output& out) {
             cd[14] = (j == 15 ? 1 : -1) * bits_to_double(0xBE625A8A576BF12B);
         }
         const double c0_hi = pole ? rounded_to_bits(c[0], 40) : to_double(c[0]);
-        const double c0_lo = to_double(c[0] - Real(c0_hi));
         const double c1_int = std::nearbyint(to_double(c[1]));
-        const double c1_rest = to_double(c[1] - Real(c1_int));
+        // At a_j = pi/4 and 3 pi/4, tan = +-1 and its slope 2 exactly: what the working precision leaves of
+        // them beyond is noise, which would put a few units of 2^-256 in the low parts (and make rows 8 and
+        // 24 differ from mirror images).
+        const auto rest = [](const Real& v, double hi) {
+            const Real r = v - Real(hi);
+            return abs(r) < Real(std::ldexp(std::fabs(hi), -200)) ? 0.0 : to_double(r);
+        };
+        const double c0_lo = rest(c[0], c0_hi);
+        const double c1_rest = rest(c[1], c1_int);
         const double f[19] = {cd[8],  cd[9], cd[10], cd[2], cd[11], cd[3], cd[12], cd[4],   cd[13],          cd[5],
                               cd[14], cd[6], cd[15], cd[7], c0_hi,  c0_lo, c1_int, c1_rest, pole ? 1.0 : 0.0};
         std::array<std::uint64_t, 20> b{};
