@@ -9,7 +9,8 @@
 namespace zeq {
 
 inline constexpr std::uint32_t sse_exception_masks = 0x1F80;
-inline constexpr std::uint32_t sse_sticky_flags = 0x1F;  // invalid, denormal, divide, overflow, underflow
+inline constexpr std::uint32_t sse_sticky_flags = 0x1F;   // invalid, denormal, divide, overflow, underflow
+inline constexpr std::uint32_t sse_flush_modes = 0x8040;  // flush-to-zero, denormals-are-zero
 
 [[gnu::always_inline]] inline std::uint32_t read_mxcsr() {
     std::uint32_t v;
@@ -27,6 +28,12 @@ inline constexpr std::uint32_t sse_sticky_flags = 0x1F;  // invalid, denormal, d
 }
 [[gnu::always_inline]] inline void write_x87_control(std::uint16_t w) {
     asm volatile("fldcw %0" ::"m"(w) : "memory");
+}
+
+// Whether the caller's SSE modes flush subnormal results to zero or read subnormal operands as zero: for
+// the rare lanes whose exact parts would fall below the normal range and are then better computed apart.
+[[gnu::always_inline]] inline bool flushing_subnormals() {
+    return (read_mxcsr() & sse_flush_modes) != 0;
 }
 
 // Waits for pending x87 work, then clears its exception flags. Reading the status word first avoids the
