@@ -17,8 +17,8 @@
  *   A11 / A26  enhanced performance (EP): at least 11 (float) or 26 (double) correct bits.
  * Add, Sub, Sqr, Conj, the real Mul and the real Abs have the high-accuracy suffix only; the rounding
  * functions and Modf have none. Some levels share one computation, as their notes say.
- * The accuracy holds in round-to-nearest without flush-to-zero; in the other modes the functions lose some
- * accuracy.
+ * The accuracy holds in round-to-nearest. In the other rounding directions and under flush-to-zero and
+ * denormals-are-zero (see Floating-point environment) it holds doubled.
  *
  * Arrays. Lengths count elements (complex elements for complex arrays). Arrays need no alignment, not even
  * to their element size. A destination may be a source (an in-place call gives what separate arrays give,
@@ -29,8 +29,24 @@
  * Mul and both Sqr say so.
  *
  * Floating-point environment. The functions compute in the caller's SSE rounding direction and its
- * flush-to-zero and denormals-are-zero modes, and return with every control bit of the SSE register (modes
- * and exception masks) and the x87 control word as the caller set them. On return:
+ * flush-to-zero and denormals-are-zero modes. In round-to-nearest they give the results documented here.
+ * Rounding down, up or toward zero, with flush-to-zero or denormals-are-zero, or both:
+ *   - a result whose exact value is in the normal range, of an input the mode leaves as it is, is within
+ *     twice the level's bound: HA 2 ulp, LA 8 ulp, EP one correct bit fewer (10 or 25 bits); the functions
+ *     whose notes give a wider bound, within twice that;
+ *   - a zero result has the sign that it has in round-to-nearest (sin +0 = +0, ln 1 = +0, Modf's fraction
+ *     the sign of x), except the sums whose zero sign IEEE ties to the direction: Add, Sub and the sums
+ *     inside complex Mul, MulByConj and Div;
+ *   - each element reports the status that it reports in round-to-nearest; an element whose exact result
+ *     overflows reports 12 also where the direction rounds it to the largest finite number, which is then
+ *     its result;
+ *   - under denormals-are-zero a subnormal input is a zero and gets the function's value at zero; under
+ *     flush-to-zero a subnormal result may be flushed, and results just above the least normal number of a
+ *     few methods whose own value falls below it are flushed with it (Sinh_32f_A11 from 2^-126 to about
+ *     1.0001 x 2^-126, the argument of Ln_32fc_A11 there);
+ *   - Rint and NearbyInt round in the caller's direction, as they always do.
+ * The functions return with every control bit of the SSE register (modes and exception masks) and the x87
+ * control word as the caller set them. On return:
  *   - the x87 exception flags are clear, also those that were set before the call, and the x87 stack is
  *     empty. Functions that compute on the x87 load a control word of their own for the call (all x87
  *     exceptions masked and, where it matters, 53- or 64-bit precision and rounding to nearest), except
@@ -42,8 +58,12 @@
  *     before or the call raised it. If the caller had unmasked any, the SSE register is put back as it was
  *     on entry, flags included;
  *   - real Abs, Conj, ErfcInv, CdfNormInv, the complex Sqrt, the 32fc complex Exp and zeqsExp_64fc_A53 run
- *     under the caller's exception masks, so an unmasked exception raised by an element traps; on return
- *     the five flags but inexact are clear, as above;
+ *     under the caller's exception masks. They raise invalid, divide-by-zero and overflow only for an
+ *     element whose exact result raises it, so with those unmasked an ordinary element, a zero or an
+ *     infinity whose result raises nothing never traps; on return the five flags but inexact are clear, as
+ *     above;
+ *   - the lanes of a partial vector that hold no element compute copies of a live one, so a call raises no
+ *     flag that its elements do not raise;
  *   - the complex functions computed in x87 extended precision (Sin, Cos, Tan, Sinh, Cosh, Tanh, Asin,
  *     Acos, Atan, Asinh, Acosh, Atanh, Log10, Pow and Powx of 32fc and 64fc) neither read nor write the SSE
  *     register: they run under the caller's masks, and the flags that they raise stay set beside the
@@ -333,8 +353,9 @@ ZEQ_API ZeqStatus zeqsSinCos_64f_A26(const Zeq64f* src, Zeq64f* sin, Zeq64f* cos
  * +-inf gives the default NaN with status 19; NaN gives a quiet NaN without a warning. A24 works in blocks
  * of 4: a block with an element beyond 10000 (or not finite) is computed element by element in double, so
  * an element's last bit can depend on its neighbours. A21 and A11 work in blocks of 16, beyond 8256 by the
- * exact reduction; A21 may reach 4.4 ulp; A11 and the poles of A21 use the processor's reciprocal estimate,
- * whose last bits vary between processors. */
+ * exact reduction, where tan(-x) = -tan(x) bit for bit but within pi/256 of pi/4 modulo pi/2 (|tan x| near 1,
+ * where the pole term of one side has no twin on the other); A21 may reach 4.4 ulp; A11 and the poles of A21
+ * use the processor's reciprocal estimate, whose last bits vary between processors. */
 ZEQ_API ZeqStatus zeqsTan_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsTan_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsTan_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);

@@ -46,6 +46,17 @@ namespace zeq::part {
     return nan(v) ? v : f64(bits_of(v) ^ 0x8000000000000000);
 }
 
+// a + b and a - b with the sign that round-to-nearest gives an exact zero (-0 only from -0 + -0 and
+// -0 - +0), in every rounding direction: rounding down would make x - x a -0. Of two NaNs, a's survives.
+[[gnu::always_inline]] inline double sum_signed_as_nearest(double a, double b) {
+    const double s = pinned_add(a, b);
+    return zero(s) ? f64(bits_of(a) & bits_of(b) & 0x8000000000000000) : s;
+}
+[[gnu::always_inline]] inline double difference_signed_as_nearest(double a, double b) {
+    const double d = a - b;
+    return zero(d) ? f64(bits_of(a) & ~bits_of(b) & 0x8000000000000000) : d;
+}
+
 inline constexpr double min_normal = f64(0x0010000000000000);  // 2^-1022
 inline constexpr double max_normal = f64(0x7FEFFFFFFFFFFFFF);
 

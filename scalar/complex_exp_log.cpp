@@ -169,8 +169,10 @@ Zeq64fc own_zeqs_clog10_scalar(Zeq64fc z) {
 
 Zeq64fc own_zeqs_cpow_scalar(Zeq64fc a, Zeq64fc b) {
     const Zeq64fc L = own_zeqs_clog_scalar(a);
-    const double p1 = b.re * L.re, p2 = b.im * L.im, p3 = b.re * L.im, p4 = b.im * L.re;
-    return own_zeqs_cexp_scalar({p1 - p2, p3 + p4});
+    // The operand orders decide which of two NaNs survives.
+    const double p1 = pinned_mul(b.re, L.re), p2 = pinned_mul(L.im, b.im), p3 = pinned_mul(b.re, L.im),
+                 p4 = pinned_mul(L.re, b.im);
+    return own_zeqs_cexp_scalar({difference_signed_as_nearest(p1, p2), sum_signed_as_nearest(p3, p4)});
 }
 
 }  // namespace zeq

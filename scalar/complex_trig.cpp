@@ -12,8 +12,13 @@ namespace {
 
 using namespace part;
 
+// +inf, the overflow value of the results beyond the extended range: the square of the largest double
+// raises overflow and inexact, and its value is replaced by the infinity that round-to-nearest gives, as the
+// rest of the routine rounds to nearest in the x87, also where the caller's SSE direction would make it
+// the largest double.
 [[gnu::always_inline]] inline double huge() {
-    return hidden(max_normal) * max_normal;  // +inf, with overflow
+    consume(hidden(max_normal) * max_normal);
+    return f64(0x7FF0000000000000);
 }
 [[gnu::always_inline]] inline void raise_inexact() {
     consume(hidden(max_normal) - min_normal);

@@ -11,6 +11,7 @@
 // core, which reports an overflow from parts that are both finite and nonzero with status 12.
 #include "kernels/explog/exp_tables.h"
 #include "kernels/frame/complex_frame.h"
+#include "kernels/frame/element_frame.h"
 #include "kernels/trig/reduction.h"
 #include "kernels/trig/scalar.h"
 #include "kernels/trig/sincos64.h"
@@ -29,16 +30,14 @@ using C = ComplexArrays<Zeq32fc, 1, Zeq32fc>;
     const std::uint32_t b = bits_of(v) & 0x7FFFFFFF;
     return b != 0 && b < 0x00800000;
 }
-[[gnu::always_inline]] inline bool inf_f(float v) {
-    return (bits_of(v) & 0x7FFFFFFF) == 0x7F800000;
-}
 [[gnu::always_inline]] inline bool finite_nonzero_f(float v) {
     const std::uint32_t b = bits_of(v) & 0x7FFFFFFF;
     return b != 0 && b < 0x7F800000;
 }
 
 // Computes element i with the extended-precision core (float parts widened, the result narrowed) and stores
-// it; an eligible element (both parts finite and nonzero) with an infinite stored part reports overflow. A
+// it; an eligible element (both parts finite and nonzero) with an infinite part reports overflow (a float
+// part that overflows on narrowing, also where the direction rounds it to the largest float). A
 // subnormal float part raises underflow by squaring the smallest normal float.
 template <class A>
 void _jol_cexpt_scalar(ZeqStatus& status, const A& io, int i, const Reporter& report) {
@@ -55,7 +54,7 @@ void _jol_cexpt_scalar(ZeqStatus& status, const A& io, int i, const Reporter& re
         const Zeq32fc r = {float(w.re), float(w.im)};
         if (subnormal_f(r.re) || subnormal_f(r.im)) consume(hidden(f32(0x00800000)) * f32(0x00800000));
         write(io.dst + i, r);
-        infinite = inf_f(r.re) || inf_f(r.im);
+        infinite = element::overflows_narrowed(w.re) || element::overflows_narrowed(w.im);
     }
     if (eligible && infinite) {
         status = overflow;
@@ -109,7 +108,7 @@ struct Angle {
 template <int degree>
 [[gnu::always_inline]] inline Angle reduce_pi32(f64x4 y) {
     constexpr auto& c = vzexp_data_ha;
-    const f64x4 v = y * c.inverse_pi32 + c.shifter;
+    const f64x4 v = shifted_nearest(y * c.inverse_pi32, c.shifter);
     const f64x4 N = v - c.shifter;
     const f64x4 s1 = y - N * c.P1;
     const f64x4 s = s1 - N * c.P2;
@@ -148,7 +147,7 @@ struct Exponential {
 template <int degree>
 [[gnu::always_inline]] inline Exponential exp_pi64(f64x4 x) {
     constexpr auto& c = vzexp_data_ha;
-    const f64x4 u = x * c.inverse_step + c.shifter;
+    const f64x4 u = shifted_nearest(x * c.inverse_step, c.shifter);
     const f64x4 n = u - c.shifter;
     const f64x4 r = (x - n * c.L1) - n * c.L2;
     f64x4 p;
@@ -178,9 +177,10 @@ struct Fast {
     return band(v, splat_bits<f64x4>(mask));
 }
 
-// Where y is zero, the imaginary part is y itself, of either sign.
+// Where y is zero, the imaginary part is a zero with the sign of y (also of a subnormal y that
+// denormals-are-zero reads as zero).
 [[gnu::always_inline]] inline f64x4 zero_imaginary_kept(f64x4 im, f64x4 y) {
-    return select(compare<Cmp::eq_oq>(y, f64x4{}), y, im);
+    return select(compare<Cmp::eq_oq>(y, f64x4{}), sign_of(y), im);
 }
 
 [[gnu::always_inline]] inline Lanes2<f64x4> zexp_high(f64x4 re, f64x4 im) {
@@ -265,7 +265,7 @@ constexpr struct {
 // |y| = k pi/256 + r + c, pi/256 in three parts.
 [[gnu::always_inline]] inline Remainder64 reduce_pi256(f64x4 v) {
     constexpr auto& c = vzexp_data_la;
-    const f64x4 t = v * c.inverse_pi256 + c.shifter;
+    const f64x4 t = shifted_nearest(v * c.inverse_pi256, c.shifter);
     const f64x4 k = t - c.shifter;
     const f64x4 a = v - k * c.P1;
     const f64x4 r = a - k * c.P2;
@@ -281,7 +281,7 @@ unsigned zexp_low(ComplexPass<f64x4, 2, Z>& p) {
     unsigned special = 0;
     for (int k = 0; k < 2; ++k) {
         const f64x4 x = p.re[0][k], y = p.im[0][k], v = abs(y);
-        const f64x4 t = x * c.inverse_step + c.shifter;
+        const f64x4 t = shifted_nearest(x * c.inverse_step, c.shifter);
         const f64x4 n = t - c.shifter;
         const f64x4 r = (x - n * c.L1) - n * c.L2;
         const f64x4 q = (((c.c5 * r + c.c4) * r + c.c3) * r + c.c2) * (r * r) + r;
@@ -299,7 +299,7 @@ unsigned zexp_low(ComplexPass<f64x4, 2, Z>& p) {
         const f64x4 sine = bxor(rebuild_low(z, z.j, false), sign_of(y));
         const f64x4 cosine = rebuild_low(z, z.j + c.quarter, true);
         p.out[0][k] = E * cosine;
-        p.out[1][k] = E * sine;
+        p.out[1][k] = zero_imaginary_kept(E * sine, y);
         special |= (high_word_above(x, c.threshold) | marked) << (4 * k);
     }
     return special;
@@ -423,12 +423,14 @@ constexpr struct {
     .B4 = f32(0x37CCF5CE),            // 2.44331567955669e-05
 };
 
-[[gnu::always_inline]] inline Lanes2<f32x4> cexp_low(f32x4 x, f32x4 y) {
+[[gnu::always_inline]] inline Lanes2<f32x4> cexp_low(f32x4 re, f32x4 im) {
     constexpr auto& c = vcexp_data_la;
-    const i32x4 special = (as<i32x4>(abs(x)) > c.bound_re) | (as<i32x4>(abs(y)) > c.bound_im);
+    const i32x4 special = (as<i32x4>(abs(re)) > c.bound_re) | (as<i32x4>(abs(im)) > c.bound_im);
+    // A special element is computed by the fallback: its lanes compute +0, which traps on nothing.
+    const f32x4 x = bandnot(re, as<f32x4>(special)), y = bandnot(im, as<f32x4>(special));
 
     // e^x = 2^m 2^(j/128) e^r, n = 128m + j the integer nearest x 128/ln2.
-    const f32x4 t = x * c.inverse_step + c.shifter;
+    const f32x4 t = shifted_nearest(x * c.inverse_step, c.shifter);
     const f32x4 minus_n = c.shifter - t;
     const u32x4 tb = as<u32x4>(t);
     const u32x4 j = tb & 127;
@@ -439,7 +441,7 @@ constexpr struct {
     const f32x4 E = (T_hi * ((T_lo + r) + c.half * (r * r)) + T_hi) * scale;
 
     // y = k pi/2 + rho; the square is taken before the fourth part is subtracted.
-    const f32x4 u = y * c.inverse_pi2 + c.shifter_trig;
+    const f32x4 u = shifted_nearest(y * c.inverse_pi2, c.shifter_trig);
     const f32x4 k = u - c.shifter_trig;
     const u32x4 q = as<u32x4>(u) & 0x007FFFFF;
     const f32x4 rho3 = ((y - k * c.PI1) - k * c.PI2) - k * c.PI3;

@@ -59,6 +59,17 @@ template <class V, class R, class N>
 
 // Elements whose parts lie in [2^-500, 2^500): x^2 + y^2 stays a normal double.
 constexpr double range_lo = f64(0x20B0000000000000), range_hi = f64(0x5F30000000000000);
+// Where subnormals flush, from 2^-470: below, the low parts of the squares and of the argument's quotient
+// would leave the normal range and flush to zero. The control register is read only for a pass that holds
+// such parts.
+constexpr double range_lo_flushing = f64(0x2290000000000000);
+[[gnu::always_inline]] inline f64x4 vector_lanes(f64x4 x, f64x4 y) {
+    const f64x4 in = within(x, y, range_lo, range_hi);
+    const f64x4 in_flushing = within(x, y, range_lo_flushing, range_hi);
+    if (lane_bits(in) != lane_bits(in_flushing) && flushing_subnormals()) [[unlikely]]
+        return in_flushing;
+    return in;
+}
 
 // The near-unit test on M = max(|x|, |y|) and m = min(|x|, |y|): sqrt(15/32) < M <= sqrt(17/16) and
 // |M^2 - 1 + m^2| <= 1/16.
@@ -193,7 +204,7 @@ constexpr double vzln_ha_near[10] = {
 }
 
 [[gnu::always_inline]] inline Lanes2<f64x4> zln_high(f64x4 x, f64x4 y) {
-    const f64x4 in = within(x, y, range_lo, range_hi);
+    const f64x4 in = vector_lanes(x, y);
     const f64x4 ax = band(in, abs(x)), ay = band(in, abs(y));  // +0 in the lanes the handler recomputes
     const f64x4 M = maximum(ax, ay), m = minimum(ax, ay);
     const f64x4 G = by_path(
@@ -261,7 +272,7 @@ constexpr struct {
 }
 
 [[gnu::always_inline]] inline Lanes2<f64x4> zln_low(f64x4 x, f64x4 y) {
-    const f64x4 in = within(x, y, range_lo, range_hi);
+    const f64x4 in = vector_lanes(x, y);
     const f64x4 ax = band(in, abs(x)), ay = band(in, abs(y));
     const f64x4 a = maximum(ax, ay), b = minimum(ax, ay);
     const f64x4 G = by_path(
@@ -327,7 +338,7 @@ constexpr struct {
 }
 
 [[gnu::always_inline]] inline Lanes2<f64x4> zln_fast(f64x4 x, f64x4 y) {
-    const f64x4 in = within(x, y, range_lo, range_hi);
+    const f64x4 in = vector_lanes(x, y);
     const f64x4 ax = band(in, abs(x)), ay = band(in, abs(y));
     const f64x4 M = maximum(ax, ay), m = minimum(ax, ay);
     const f64x4 L = by_path(
@@ -436,8 +447,17 @@ constexpr struct {
 // atan2(y, x) about the centres 0, 0.5, 1, 2 and infinity of the float arctangent: the reduced quotient in
 // double from the estimate e of 1/den, refined as e ((2 - d)(((2 - d) - d) + d^2)) with d = e den, its head
 // of 24 bits and its rest as floats, and the odd polynomial of degree 9 in two terms of t^4 and t^2.
-[[gnu::always_inline]] inline f32x8 cln_ha_argument(f32x8 y, f32x8 x) {
+// Parts both below 2^-60 are first scaled by 2^64, which leaves the arctangent as it is: a numerator |y| -
+// c|x| that cancels to a subnormal is then normal, and is not flushed to zero. Round-to-nearest forms it
+// exactly at either scale, and rounds the other sums and products alike.
+[[gnu::always_inline]] inline f32x8 cln_ha_argument(f32x8 y_in, f32x8 x_in) {
     constexpr auto& k = vsatan_data;
+    const f32x8 tiny = compare<Cmp::lt_oq>(maximum(abs(x_in), abs(y_in)), splat<f32x8>(f32(0x21800000)));  // 2^-60
+    f32x8 y = y_in, x = x_in;
+    if (lane_bits(tiny)) [[unlikely]] {
+        const f32x8 scale = select(tiny, splat<f32x8>(f32(0x5F800000)), splat<f32x8>(1.0f));  // 2^64
+        y = y_in * scale, x = x_in * scale;
+    }
     const auto [num, den, base_hi, base_lo] = satan2_reduce_high(y, x);
 
     const f32x8 estimate = approx_reciprocal(den);
@@ -459,7 +479,7 @@ constexpr struct {
     const f32x8 lo0 = bxor(band(negative, splat<f32x8>(vsatan2_data.pi_lo)), sign_of(x));
     const f32x8 a = (((lo0 + (base_lo + ql)) + Q * qh) + qh) + base_hi;
     const f32x8 s = bor(a, sign_of(x)) + band(negative, splat<f32x8>(vsatan2_data.pi_hi));
-    return bor(s, sign_of(y));
+    return copy_sign(s, y);  // by replacement: a zero sum of zeros is -0 when rounding down
 }
 
 [[gnu::always_inline]] inline Lanes2<f32x8> cln_high(f32x8 x, f32x8 y) {

@@ -96,8 +96,8 @@ struct Split {
 [[gnu::always_inline]] inline Split split(V v) {
     constexpr auto& c = zsqrt_data;
     const V av = keep(v, c.abs_mask);
-    const I small = (bits(av) >> 52) == 0;  // zero or subnormal
-    const V a = pick(small, av * c.two_52, av);
+    const I small = (bits(av) >> 52) == 0;                           // zero or subnormal
+    const V a = pick(small, from(bits(av) & small) * c.two_52, av);  // scaled only where it is small
     const I e = (bits(a) >> 52) - 1023 - (small & 52);
     const V f = from((bits(a) & std::int64_t(c.mantissa)) | std::int64_t(c.one));
     const I E = e & -2;  // rounded down to even
@@ -131,7 +131,8 @@ struct Seed {
     const I x_larger = (Ex > Ey) | ((Ex == Ey) & as<I>(compare<Cmp::gt_oq>(mx, my)));
     const V b = pick(x_larger, mx, my), s = pick(x_larger, my, mx);
     const I Eb = pick(x_larger, Ex, Ey), Es = pick(x_larger, Ey, Ex);
-    const V s1 = pick(Eb > Es + c.gap, V{}, s * power_of_two(Es - Eb));
+    const I s_dropped = Eb > Es + c.gap;
+    const V s1 = pick(s_dropped, V{}, s * power_of_two(pick(s_dropped, I{}, Es - Eb)));
 
     // N = b^2 + s'^2 as (T, Tl), in [1, 32).
     const V bh = keep(b, c.hi26), bl = b - bh, sh = keep(s1, c.hi26), sl = s1 - sh;
@@ -177,10 +178,12 @@ struct Seed {
     const V cy = (yh * Ql + yl * Qh) + yl * Ql;
     const V P = yh * Qh + cy, pl = cy - (P - yh * Qh);
     const I eR = ((bits(P) >> 52) & 0x7FF) - 1023 + D;
-    const auto scaled = [&](V v) { return with_exponent_added(v, D + c.subnormal_offset) * c.two_m200; };
+    // Where u is +0 the scalings run with D = 0, so that no exponent field wraps into an infinity or a NaN.
+    const I Ds = pick(eR < c.zero_exponent, I{}, D);
+    const auto scaled = [&](V v) { return with_exponent_added(v, Ds + c.subnormal_offset) * c.two_m200; };
     const V I0 = scaled(P);
     // I0 2^-D, exactly; an I0 rounded to zero counts as 0.
-    const V P1 = pick(bits(I0) == 0, V{}, with_exponent_taken(I0 * c.two_200, D + c.subnormal_offset));
+    const V P1 = pick(bits(I0) == 0, V{}, with_exponent_taken(I0 * c.two_200, Ds + c.subnormal_offset));
     const V R = pl + (P - P1);
     const I R_zero = (bits(R) & std::int64_t(c.abs_mask)) == 0;  // either zero counts as 0
     const V u_subnormal = I0 + pick(R_zero, V{}, scaled(R));
@@ -260,18 +263,21 @@ constexpr struct {
     .A2 = f64(0x3FD80011800E700D),   // 0.3750041723776583
 };
 
-// Flags the lanes outside (2^-126, inf) in magnitude, of either part.
-[[gnu::always_inline]] inline unsigned outside_normal(f32x4 x, f32x4 y) {
+// The lanes outside (2^-126, inf) in magnitude, of either part.
+[[gnu::always_inline]] inline i32x4 outside_normal(f32x4 x, f32x4 y) {
     constexpr auto& c = csqrt_ha_data;
     const auto out = [](f32x4 v) {
         return as<i32x4>((as<u32x4>(v) & std::uint32_t(c.abs_mask)) + std::uint32_t(c.range_add)) <= c.range_bound;
     };
-    return lane_bits(out(x) | out(y));
+    return out(x) | out(y);
 }
 
-[[gnu::always_inline]] inline Lanes2<f32x4> csqrt_high(f32x4 xf, f32x4 yf) {
+[[gnu::always_inline]] inline Lanes2<f32x4> csqrt_high(f32x4 x, f32x4 y) {
     constexpr auto& c = csqrt_ha_data;
     using D = f64x4;
+    const i32x4 special = outside_normal(x, y);
+    // A special element is computed by the fallback: its lanes compute 1 + i, which traps on nothing.
+    const f32x4 xf = select(special, splat<f32x4>(1.0f), x), yf = select(special, splat<f32x4>(1.0f), y);
     const D X = widen(xf), Y = widen(yf);
     const D ax = abs(X), ay = abs(Y);
     const D R = square_root(X * X + Y * Y);
@@ -292,7 +298,7 @@ constexpr struct {
     const f32x4 negative = as<f32x4>(as<i32x4>(xf) < 0);
     const f32x4 re = select(negative, u, t);
     const f32x4 im = bor(select(negative, t, u), sign_of(yf));
-    return {.first = re, .second = im, .special = outside_normal(xf, yf)};
+    return {.first = re, .second = im, .special = lane_bits(special)};
 }
 
 constexpr struct {
@@ -314,8 +320,13 @@ constexpr struct {
     .C3 = f32(0x3EA00000),
 };
 
-[[gnu::always_inline]] inline Lanes2<f32x4> csqrt_low(f32x4 x, f32x4 y) {
+[[gnu::always_inline]] inline Lanes2<f32x4> csqrt_low(f32x4 re, f32x4 im) {
     constexpr auto& c = csqrt_la_data;
+    // Special unless both parts are zero or in (2^-126, 2^127).
+    const auto bad = [](u32x4 v) { return (as<i32x4>(v) != 0) & (as<i32x4>(v + c.range_add) <= c.range_bound); };
+    const i32x4 special = bad(as<u32x4>(re) & c.abs_mask) | bad(as<u32x4>(im) & c.abs_mask);
+    // A special element is computed by the fallback: its lanes compute 1 + i, which traps on nothing.
+    const f32x4 x = select(special, splat<f32x4>(1.0f), re), y = select(special, splat<f32x4>(1.0f), im);
     const u32x4 A = as<u32x4>(x) & c.abs_mask, B = as<u32x4>(y) & c.abs_mask;
     const f32x4 a = as<f32x4>(A), b = as<f32x4>(B);
     const i32x4 ex = as<i32x4>(A - c.one) >> 23, ey = as<i32x4>(B - c.one) >> 23;
@@ -342,11 +353,9 @@ constexpr struct {
     const f32x4 P = as<f32x4>(c.one + S);  // 2^(2k)
     const f32x4 t = (W * P) * V, u = W * b;
     const f32x4 negative = as<f32x4>(as<i32x4>(x) < 0);
-    const f32x4 re = select(negative, u, t);
-    const f32x4 im = bor(select(negative, t, u), sign_of(y));
-    // Special unless both parts are zero or in (2^-126, 2^127).
-    const auto bad = [](u32x4 v) { return (as<i32x4>(v) != 0) & (as<i32x4>(v + c.range_add) <= c.range_bound); };
-    return {.first = re, .second = im, .special = lane_bits(bad(A) | bad(B))};
+    const f32x4 real = select(negative, u, t);
+    const f32x4 imag = bor(select(negative, t, u), sign_of(y));
+    return {.first = real, .second = imag, .special = lane_bits(special)};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The element loop: complex functions computed one element at a time by an extended-precision routine,
 // under an x87 control word of 64-bit precision; the SSE register is left alone. The only warning is an
-// overflow: an infinite result part from operands whose parts are all finite and nonzero.
+// overflow: an infinite result part from operands whose parts are all finite and nonzero (of a float
+// result, a part that overflows on narrowing, whatever the caller's rounding direction makes of it).
 #pragma once
 
 #include "kernels/frame/vector_frame.h"
@@ -26,6 +27,14 @@ namespace element {
 template <class C>
 [[gnu::always_inline]] inline bool finite_nonzero(const C& z) {
     return finite_nonzero(z.re) && finite_nonzero(z.im);
+}
+
+// Whether a double part, narrowed to float, overflows: it lies at least halfway from the largest float to
+// 2^128, where round-to-nearest carries it to infinity. A direction that rounds it to the largest float
+// overflows as well, so the test is on the double, not on the float it gives.
+[[gnu::always_inline]] inline bool overflows_narrowed(double x) {
+    const std::uint64_t b = bits_of(x) & 0x7FFFFFFFFFFFFFFF;
+    return b >= 0x47EFFFFFF0000000 && b <= 0x7FF0000000000000;
 }
 
 // Narrows a result part to float in the caller's SSE rounding direction.
@@ -78,14 +87,17 @@ template <auto routine, bool reports_overflow, class A>
             r = routine(wa.re, wa.im);
         }
         C out;
+        bool overflowed;
         if constexpr (std::is_same_v<C, Zeq32fc>) {
             out = {element::narrow(r.re), element::narrow(r.im)};
             if (element::is_subnormal(out.re) || element::is_subnormal(out.im)) element::signal_underflow();
+            overflowed = element::overflows_narrowed(r.re) || element::overflows_narrowed(r.im);
         } else {
             out = r;
+            overflowed = element::is_infinite(out.re) || element::is_infinite(out.im);
         }
         write(io.dst[0] + i, out);
-        if (reports_overflow && candidate && (element::is_infinite(out.re) || element::is_infinite(out.im))) {
+        if (reports_overflow && candidate && overflowed) {
             status = overflow;
             report(overflow, i);
         }

@@ -115,7 +115,7 @@ Tail upper_tail(double x, const CdfNormRare& t) {
     const double q = (xl * xl + xl * xh) + xl * xh;
     const double eh = (xh * xh) * -0.5;  // exact
     const double el = q * -0.5;
-    const double tN = eh * t.inverse_step + t.shifter;
+    const double tN = round_nearest(eh * t.inverse_step) + t.shifter;  // N in the low bits, in every direction
     const auto N = std::int32_t(std::uint32_t(bits_of(tN)));
     const int j = N & 63, M = N >> 6;
     const double fN = tN - t.shifter;
@@ -242,12 +242,12 @@ constexpr double cdfnorm_64[2465][2] = {
 
 // The frame of every level: the node, the offset d and the signed result from 2^128 Q(|x|).
 constexpr struct {
-    double sign, least, offset_source, bound;
+    double sign, least, offset, bound;
 } vdcdfnorm_common = {
     .sign = f64(0x8000000000000000),
-    .least = f64(0x37F0000000000000),          // 2^-128: the least |x| in d, and the magnitude of the scale
-    .offset_source = f64(0x47E0000000000000),  // 2^127
-    .bound = f64(0xC0433E21DC3F3BD7),          // -38.485408335567335: Phi = 2^-1075
+    .least = f64(0x37F0000000000000),   // 2^-128: the least |x| in d, and the magnitude of the scale
+    .offset = f64(0xC7F0000000000000),  // -2^128
+    .bound = f64(0xC0433E21DC3F3BD7),   // -38.485408335567335: Phi = 2^-1075
 };
 
 struct Node {
@@ -258,7 +258,7 @@ template <std::uint64_t clamp, std::uint64_t shifter>
 [[gnu::always_inline]] inline Node node_of(f64x4 x) {
     constexpr auto& c = vdcdfnorm_common;
     const f64x4 y = minimum(abs(x), splat<f64x4>(f64(clamp)));  // a NaN gives the clamp
-    const f64x4 T = y + f64(shifter);
+    const f64x4 T = shifted_nearest(y, f64(shifter));           // the nearest node, in every rounding direction
     const f64x4 x0 = T - f64(shifter);
     const f64x4 d = maximum(y, splat<f64x4>(c.least)) - x0;
     return {x0, d, x0 * d, d * d, T};
@@ -269,7 +269,9 @@ template <std::uint64_t clamp, std::uint64_t shifter>
 [[gnu::always_inline]] inline Lanes<f64x4> signed_result(f64x4 x, f64x4 V) {
     constexpr auto& c = vdcdfnorm_common;
     const f64x4 sigma = bandnot(splat<f64x4>(c.sign), x);  // the sign of -x
-    const f64x4 C0 = bor(splat<f64x4>(c.offset_source), sigma) - c.offset_source;
+    // Chosen, not made by a difference: offset - offset would be the -0 that rounding down gives, and a
+    // zero V would carry it into a negative zero result.
+    const f64x4 C0 = select(sigma, splat<f64x4>(c.offset), f64x4{});
     const f64x4 S = bor(splat<f64x4>(c.least), sigma);
     return {.value = (V + C0) * S, .special = lane_bits(compare<Cmp::ngt_uq>(x, splat<f64x4>(c.bound)))};
 }
@@ -423,17 +425,17 @@ struct NodeF {
 template <std::uint32_t clamp, std::uint32_t shifter, std::uint32_t least>
 [[gnu::always_inline]] inline NodeF node_of(f32x8 x) {
     const f32x8 y = minimum(abs(x), splat<f32x8>(f32(clamp)));
-    const f32x8 T = y + f32(shifter);
+    const f32x8 T = shifted_nearest(y, f32(shifter));
     const f32x8 x0 = T - f32(shifter);
     const f32x8 d = maximum(y, splat<f32x8>(f32(least))) - x0;
     return {x0, d, x0 * d, lane_offsets(T, std::int32_t(shifter))};
 }
 
-// Phi(x) = (V + C0) S from V = 2^s Q(|x|), with the offset source 2^(s-1) and the scale 2^-s.
-template <std::uint32_t offset_source, std::uint32_t scale>
+// Phi(x) = (V + C0) S from V = 2^s Q(|x|), with the offset -2^s (C0 for positive x) and the scale 2^-s.
+template <std::uint32_t offset, std::uint32_t scale>
 [[gnu::always_inline]] inline Lanes<f32x8> signed_result(f32x8 x, f32x8 V) {
     const f32x8 sigma = bandnot(splat<f32x8>(f32(0x80000000)), x);
-    const f32x8 C0 = bor(splat<f32x8>(f32(offset_source)), sigma) - f32(offset_source);
+    const f32x8 C0 = select(sigma, splat<f32x8>(f32(offset)), f32x8{});
     const f32x8 S = bor(splat<f32x8>(f32(scale)), sigma);
     const f32x8 bound = splat<f32x8>(f32(0xC162B914));  // -14.1701851: Phi just above 2^-150
     return {.value = (V + C0) * S, .special = lane_bits(compare<Cmp::ngt_uq>(x, bound))};
@@ -473,7 +475,7 @@ constexpr struct {
     const f32x8 s3 = ((R * d) * d) * d - L;
     const f32x8 t = (u * u) * G - u * 0.5f;
     const f32x8 tau = t * d + s3;
-    return signed_result<0x5F000000, 0x1F800000>(x, h - ((tau * F + d * Fl) + r));  // 2^63, 2^-64
+    return signed_result<0xDF800000, 0x1F800000>(x, h - ((tau * F + d * Fl) + r));  // -2^64, 2^-64
 }
 
 constexpr struct {
@@ -494,7 +496,7 @@ constexpr struct {
     const f32x8 s1 = horner(u, c.s0, c.s1, c.s2, c.s3);
     const f32x8 q2 = c.q1 * u + c.q0;
     const f32x8 z = s1 * u + (d * d) * q2;
-    return signed_result<0x57000000, 0x27800000>(x, A - d * (z * B + B));  // 2^47, 2^-48
+    return signed_result<0xD7800000, 0x27800000>(x, A - d * (z * B + B));  // -2^48, 2^-48
 }
 
 constexpr struct {
@@ -511,7 +513,7 @@ constexpr struct {
     const auto [x0, d, u, row] = node_of<0x41630000, 0x48800000, 0x27800000>(x);  // 14.1875, 2^18, 2^-48
     const auto [A, B] = gather_pairs(cdfnorm_32_f, row);
     const f32x8 Q = ((c.c1 * u + c.c2) * u + c.c3) * u;
-    return signed_result<0x57000000, 0x27800000>(x, A - (Q * B + B) * d);  // 2^47, 2^-48
+    return signed_result<0xD7800000, 0x27800000>(x, A - (Q * B + B) * d);  // -2^48, 2^-48
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // erf(x) of real arrays.
 //
 // The magnitude y = |x| is clamped (to 5.9921875 in double, 3.9296875 in float, where erf is 1 to the last
-// bit), rounded to a node x0 of a grid by adding a shifter, and with d = y - x0
+// bit), rounded to the nearest node x0 of a grid by a shifter sum, and with d = y - x0
 //   erf(x0 + d) = erf(x0) + erf'(x0) d (1 + Q),   erf'(x0) = (2/sqrt(pi)) e^(-x0^2),
 // where 1 + Q approximates (1/d) times the integral of e^(-2 x0 t - t^2) over [0, d]: a short polynomial in
 // u = x0 d and d^2. High accuracy keeps erf(x0) as hi + lo packed into one word and the factor 2/sqrt(pi)
@@ -9,7 +9,8 @@
 //
 // No lane is special. Infinities clamp to 1; a NaN clamps to the last node but is carried into the sum by a
 // minimum that returns it; zeros and subnormals fall out of the arithmetic, with d^2 cut to zero below a
-// bound so that it cannot underflow.
+// bound so that it cannot underflow. The node is the nearest one in every rounding direction, and the sign is
+// put on the magnitude last, so that a zero keeps the sign of x.
 #include "kernels/frame/vector_frame.h"
 #include "kernels/special/bits.h"
 
@@ -69,15 +70,16 @@ constexpr struct {
 [[gnu::always_inline]] inline Lanes<f64x4> erf_high(f64x4 x) {
     constexpr auto& c = vderf_ha_data;
     const f64x4 a = abs(x);
-    const f64x4 s = bxor(x, a);  // the sign bit alone
+    const f64x4 s = band(bxor(x, a), compare<Cmp::ord_q>(x, x));  // the sign bit alone, none for a NaN
     const f64x4 y = minimum(a, splat<f64x4>(c.clamp));
-    const f64x4 S = y + c.shifter;  // 128 x0 in the low bits
+    const f64x4 S = shifted_nearest(y, c.shifter);  // 128 x0 in the low bits
     const f64x4 node = S - c.shifter;
-    // The node follows the row: a rounding mode that moves y across 3.5/128 moves both together.
     const f64x4 x0 = bandnot(node, compare<Cmp::lt_oq>(node, splat<f64x4>(c.first_node)));
-    const f64x4 d = y - x0;
+    // Below the cut-off x0 = 0 and d = y, taken as it is: flushing to zero would make y - 0 zero.
+    const f64x4 g = compare<Cmp::gt_oq>(y, splat<f64x4>(c.cutoff));
+    const f64x4 d = select(g, y - x0, y);
     const f64x4 u = x0 * d;
-    const f64x4 e = band(d, compare<Cmp::gt_oq>(y, splat<f64x4>(c.cutoff)));
+    const f64x4 e = band(d, g);
     const f64x4 d2 = e * e;
     const auto [A, B] = gather_pairs(c.rows, low_bits<10>(S));
     const f64x4 E = horner(u, c.p00, c.p10, c.p20, c.p30, c.p40, c.p50);
@@ -87,7 +89,8 @@ constexpr struct {
     const f64x4 T = B * d;
     const f64x4 hi = minimum(band(A, splat<f64x4>(c.hi_field)), a) * c.hi_scale;  // a NaN a gives a NaN hi
     const f64x4 lo = hi * one_plus_high_word(A) - hi;                             // 2^32 times the low part
-    return {.value = (T + (T * P + lo)) * bxor(splat<f64x4>(c.tail_scale), s) + bxor(hi, s)};
+    // The magnitude, then the sign: rounding down makes the zero of x = +0 a -0 on the way.
+    return {.value = bxor(abs((T + (T * P + lo)) * c.tail_scale + hi), s)};
 }
 
 // ---- double, low accuracy and enhanced performance ------------------------------------------------------
@@ -99,29 +102,28 @@ constexpr double erf_128[768][2] = {
 
 constexpr struct {
     const double (*rows)[2];
-    double clamp, shifter, first_row, cutoff;
+    double clamp, shifter, cutoff;
     double q50, q40, q31, q21, q12, q02, q30, q11, q20, q01;
     double e20, e10, e11, e01;
 } vderf_data = {
     .rows = erf_128,
-    .clamp = f64(0x4017F80000000000),      // 5.9921875 = 767/128
-    .shifter = f64(0x42C0000000000000),    // 2^45
-    .first_row = f64(0x3F70000000000000),  // 1/256: below it row 0, whatever the rounding mode
-    .cutoff = f64(0x2FF0000000000000),     // 2^-256
-    .q50 = f64(0xBFA6C16DB05BDEA5),        // -0.044444492128545655
-    .q40 = f64(0x3FC1111235A363B1),        // 0.13333346957258876
-    .q31 = f64(0x3FCC71CA1C71EB57),        // 0.2222225798503483
-    .q21 = f64(0xBFD9999C2BE2DDA8),        // -0.40000061307679369
-    .q12 = f64(0xBFC5555800001B4F),        // -0.16666698455829951
-    .q02 = f64(0x3FB9999E2BE2F122),        // 0.10000027247855717
-    .q30 = f64(0xBFD55555555547F6),        // -0.3333333333331433
-    .q11 = f64(0x3FDFFFFFFFFFD4CD),        // 0.4999999999993861
-    .q20 = f64(0x3FE5555555554B0C),        // 0.66666666666637431
-    .q01 = f64(0xBFD5555555555555),        // -1/3
-    .e20 = f64(0x3FE55557BBBBDCA6),        // 0.66666781107678186
-    .e10 = f64(0xBFF0000180001429),        // -1.0000014305126206
-    .e11 = f64(0x3FE0000400005666),        // 0.5000019073510884
-    .e01 = f64(0xBFD5555C88892F64),        // -0.33333504994947405
+    .clamp = f64(0x4017F80000000000),    // 5.9921875 = 767/128
+    .shifter = f64(0x42C0000000000000),  // 2^45
+    .cutoff = f64(0x2FF0000000000000),   // 2^-256
+    .q50 = f64(0xBFA6C16DB05BDEA5),      // -0.044444492128545655
+    .q40 = f64(0x3FC1111235A363B1),      // 0.13333346957258876
+    .q31 = f64(0x3FCC71CA1C71EB57),      // 0.2222225798503483
+    .q21 = f64(0xBFD9999C2BE2DDA8),      // -0.40000061307679369
+    .q12 = f64(0xBFC5555800001B4F),      // -0.16666698455829951
+    .q02 = f64(0x3FB9999E2BE2F122),      // 0.10000027247855717
+    .q30 = f64(0xBFD55555555547F6),      // -0.3333333333331433
+    .q11 = f64(0x3FDFFFFFFFFFD4CD),      // 0.4999999999993861
+    .q20 = f64(0x3FE5555555554B0C),      // 0.66666666666637431
+    .q01 = f64(0xBFD5555555555555),      // -1/3
+    .e20 = f64(0x3FE55557BBBBDCA6),      // 0.66666781107678186
+    .e10 = f64(0xBFF0000180001429),      // -1.0000014305126206
+    .e11 = f64(0x3FE0000400005666),      // 0.5000019073510884
+    .e01 = f64(0xBFD5555C88892F64),      // -0.33333504994947405
 };
 
 enum class Terms { low, fast };
@@ -132,15 +134,16 @@ template <Terms terms>
     const f64x4 a = abs(x);
     const f64x4 s = bxor(x, a);
     const f64x4 y = minimum(a, splat<f64x4>(c.clamp));
-    // Rounding upward would take the smallest arguments to row 1 and cancel erf(x0) against erf'(x0) d.
-    const f64x4 S = select(compare<Cmp::lt_oq>(y, splat<f64x4>(c.first_row)), splat<f64x4>(c.shifter), y + c.shifter);
+    const f64x4 S = shifted_nearest(y, c.shifter);
     const f64x4 x0 = S - c.shifter;
-    const f64x4 d = y - x0;
+    // Below the cut-off x0 = 0 and d = y, taken as it is: flushing to zero would make y - 0 zero.
+    const f64x4 g = compare<Cmp::gt_oq>(y, splat<f64x4>(c.cutoff));
+    const f64x4 d = select(g, y - x0, y);
     const f64x4 u = x0 * d;
-    const f64x4 e = band(d, compare<Cmp::gt_oq>(y, splat<f64x4>(c.cutoff)));
+    const f64x4 e = band(d, g);
     const f64x4 d2 = e * e;
     const auto [A, B] = gather_pairs(c.rows, low_bits<10>(S));
-    const f64x4 T = B * bxor(minimum(d, a), s);  // d, or a NaN a
+    const f64x4 T = B * minimum(d, a);  // d, or a NaN a
     f64x4 Q;
     if constexpr (terms == Terms::fast) {
         Q = d2 * (c.e11 * u + c.e01) + u * (c.e20 * u + c.e10);
@@ -149,7 +152,11 @@ template <Terms terms>
         Q = d2 * (((c.q31 * u + c.q21) * u + c.q11) * u + (d2 * (c.q12 * u + c.q02) + c.q01)) +
             ((u * u) * (((c.q50 * u + c.q40) * u + c.q30) * u + c.q20) - u);
     }
-    return {.value = (T * Q + T) + bxor(A, s)};
+    // The magnitude, then the sign (a NaN's own): rounding down makes the zero of x = +0 a -0 on the way.
+    // Enhanced performance gives +0 for both zeros, as its signed sum of two zeros does to nearest.
+    if constexpr (terms == Terms::fast)
+        return {.value = bxor(abs((T * Q + T) + A), band(s, compare<Cmp::neq_uq>(x, f64x4{})))};
+    return {.value = bxor(abs((T * Q + T) + A), s)};
 }
 
 // ---- float, high accuracy -------------------------------------------------------------------------------
@@ -183,21 +190,22 @@ constexpr struct {
 [[gnu::always_inline]] inline Lanes<f32x8> serf_high(f32x8 x) {
     constexpr auto& c = vserf_ha_data;
     const f32x8 a = abs(x);
-    const f32x8 s = bxor(x, a);
+    const f32x8 s = band(bxor(x, a), compare<Cmp::ord_q>(x, x));  // none for a NaN
     const f32x8 y = minimum(a, splat<f32x8>(c.clamp));
-    const f32x8 S = y + c.shifter;  // 256 x0 in the low bits
+    const f32x8 S = shifted_nearest(y, c.shifter);  // 256 x0 in the low bits
     const f32x8 node = S - c.shifter;
     const f32x8 x0 = bandnot(node, compare<Cmp::lt_oq>(node, splat<f32x8>(c.first_node)));
-    const f32x8 d = y - x0;
+    const f32x8 g = compare<Cmp::gt_oq>(y, splat<f32x8>(c.cutoff));
+    const f32x8 d = select(g, y - x0, y);  // y as it is below the cut-off, where x0 = 0
     const f32x8 u = x0 * d;
-    const f32x8 e = band(d, compare<Cmp::gt_oq>(y, splat<f32x8>(c.cutoff)));
+    const f32x8 e = band(d, g);
     const f32x8 d2 = e * e;
     const auto [A, B] = gather_pairs(c.rows, lane_offsets(S, c.shifter_bits));
     const f32x8 P = u * (u * c.p20 + c.p10) + (d2 * c.p01 + c.p00);
     const f32x8 T = B * d;
     const f32x8 hi = minimum(band(A, splat<f32x8>(c.hi_field)), a) * c.hi_scale;
     const f32x8 lo = hi * one_plus_top_bits(A) - hi;  // 64 times the low part
-    return {.value = (T + (T * P + lo)) * bxor(splat<f32x8>(c.tail_scale), s) + bxor(hi, s)};
+    return {.value = bxor(abs((T + (T * P + lo)) * c.tail_scale + hi), s)};
 }
 
 // ---- float, low accuracy and enhanced performance -------------------------------------------------------
@@ -209,15 +217,14 @@ constexpr float erf_128_f[504][2] = {
 
 constexpr struct {
     const float (*rows)[2];
-    float clamp, shifter, first_row, cutoff, c3;
+    float clamp, shifter, cutoff, c3;
     std::int32_t shifter_bits;
 } vserf_data = {
     .rows = erf_128_f,
-    .clamp = f32(0x407B8000),      // 3.9296875 = 503/128
-    .shifter = f32(0x47800000),    // 2^16: adding it rounds to a multiple of 1/128
-    .first_row = f32(0x3B800000),  // 1/256: below it row 0, whatever the rounding mode
-    .cutoff = f32(0x2F800000),     // 2^-32: the cubic term is 0 up to it
-    .c3 = f32(0xBEAAAADE),         // -0.333334863
+    .clamp = f32(0x407B8000),    // 3.9296875 = 503/128
+    .shifter = f32(0x47800000),  // 2^16: adding it rounds to a multiple of 1/128
+    .cutoff = f32(0x2F800000),   // 2^-32: the cubic term is 0 up to it
+    .c3 = f32(0xBEAAAADE),       // -0.333334863
     .shifter_bits = 0x47800000,
 };
 
@@ -227,22 +234,23 @@ template <Terms terms>
     const f32x8 a = abs(x);
     const f32x8 s = bxor(x, a);
     const f32x8 y = minimum(a, splat<f32x8>(c.clamp));
-    const f32x8 t = select(compare<Cmp::lt_oq>(y, splat<f32x8>(c.first_row)), splat<f32x8>(c.shifter), y + c.shifter);
+    const f32x8 t = shifted_nearest(y, c.shifter);
     const f32x8 x0 = t - c.shifter;
-    const f32x8 d = y - x0;
-    const f32x8 dn = minimum(d, a);  // d, or a NaN a
+    const f32x8 g = compare<Cmp::gt_oq>(y, splat<f32x8>(c.cutoff));
+    const f32x8 d = select(g, y - x0, y);  // y as it is below the cut-off, where x0 = 0
+    const f32x8 dn = minimum(d, a);        // d, or a NaN a
     const auto [E, B] = gather_pairs(c.rows, lane_offsets(t, c.shifter_bits));
     f32x8 r;
     if constexpr (terms == Terms::fast) {
         r = dn * B + E;
     } else {
         // erf(x0 + d) = E + B (d - x0 d^2 + c3 d^3): the Taylor series with its cubic coefficient fixed.
-        const f32x8 dm = band(d, compare<Cmp::gt_oq>(y, splat<f32x8>(c.cutoff)));
+        const f32x8 dm = band(d, g);
         const f32x8 u = d * x0;
         const f32x8 q = c.c3 * (dm * dm) - u;
-        r = (q * dn + dn) * B + E;
+        r = select(g, q * dn + dn, dn) * B + E;  // q = 0 below the cut-off, where dn may be subnormal
     }
-    return {.value = bor(r, s)};
+    return {.value = copy_sign(r, s)};
 }
 
 }  // namespace

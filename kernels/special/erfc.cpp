@@ -80,7 +80,7 @@ constexpr struct {
     const f64x4 a = abs(x);
     const f64x4 sign = bxor(x, a);
     const f64x4 y = minimum(a, splat<f64x4>(c.clamp));  // a NaN gives the clamp
-    const f64x4 t = y + c.shifter;                      // 128 x0 in the low bits
+    const f64x4 t = shifted_nearest(y, c.shifter);      // 128 x0 in the low bits, x0 the nearest node
     const f64x4 x0 = t - c.shifter;
     const f64x4 d = maximum(y, splat<f64x4>(c.least)) - x0;
     const f64x4 u = x0 * d;
@@ -172,7 +172,7 @@ constexpr struct {
 [[gnu::always_inline]] inline f64x4 gaussian(f64x4 a, f64x4 sign) {
     constexpr auto& c = erfc_exp;
     const f64x4 m = -(a * a);
-    const f64x4 t = m * c.inverse_step - c.negated_shifter;  // N in the low bits
+    const f64x4 t = shifted_nearest(m * c.inverse_step, -c.negated_shifter);  // N in the low bits
     const f64x4 n = t + c.negated_shifter;
     const f64x4 r = m - n * c.step;
     const f64x4 q = horner(r, c.e0, c.e1, c.e2, c.e3, c.e4);
@@ -237,7 +237,9 @@ template <Path path>
     const auto coeff = [&](int i) { return gather(&erfc_segments_f[0][i], k); };
     const f64x4 z = a - coeff(7);
     const f64x4 P = horner(z, coeff(0), coeff(1), coeff(2), coeff(3), coeff(4), coeff(5), coeff(6));
-    return narrow(two_or_zero + e * P);
+    // Below 2^-27 erfc is 1.0: chosen, since P(0) lies just below 1 and a directed rounding would show it.
+    const i32x4 tiny = (as<i32x4>(x) & 0x7FFFFFFF) < c.tiny_bits;
+    return select(tiny, splat<f32x4>(1.0f), narrow(two_or_zero + e * P));
 }
 
 // The special-group rules: arguments beyond the zero bound or below 2^-27 are computed as +0, then the
@@ -363,7 +365,7 @@ template <Path path>
     const f32x8 sign = bxor(x, a);
     const f32x8 two_or_zero = select(sign, splat<f32x8>(c.two), f32x8{});
     const f32x8 q = x * x;
-    const f32x8 k = q * c.log2e - c.negated_shifter;  // n = round(x^2 log2 e) in the low bits
+    const f32x8 k = shifted_nearest(q * c.log2e, -c.negated_shifter);  // n = round(x^2 log2 e) in the low bits
     const f32x8 n = k + c.negated_shifter;
     const auto power_half = [&](u32x4 w) { return (c.exponent_base - w) << 23; };
     const f32x8 power = join_as<f32x8>(power_half(lo_as<u32x4>(k)), power_half(hi_as<u32x4>(k)));

@@ -129,7 +129,7 @@ struct CosSingle32 {
     [[gnu::always_inline]] static Lanes<f32x8> main(f32x8 x) {
         const auto [m, flip] = quarter_shift(x);
         if constexpr (high) {
-            return {bxor(join(sine_in_double(lo(x), lo(m)), sine_in_double(hi(x), hi(m))), flip)};
+            return {bxor(within_unit(join(sine_in_double(lo(x), lo(m)), sine_in_double(hi(x), hi(m)))), flip)};
         } else {
             constexpr auto& e = single_ep;
             f32x8 r = x - m * e.P1;

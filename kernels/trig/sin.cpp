@@ -26,10 +26,10 @@ struct SinHigh64 {
     static constexpr double threshold = vdsin_data_ha.threshold;
     [[gnu::always_inline]] static f64x4 test(f64x4 x) { return abs(x); }
     [[gnu::always_inline]] static Lanes<f64x4> main(f64x4 x) {
-        return {bxor(rebuild<Order::A>(reduce_main(abs(x)), 0), sign_of(x))};
+        return {odd_result(rebuild<Order::A>(reduce_main(abs(x)), 0), sign_of(x), x)};
     }
     [[gnu::always_inline]] static Lanes<f64x4> large(f64x4 x) {
-        return {bxor(rebuild<Order::A>(reduce_any(abs(x)), 0), sign_of(x))};
+        return {odd_result(rebuild<Order::A>(reduce_any(abs(x)), 0), sign_of(x), x)};
     }
 };
 
@@ -64,7 +64,7 @@ struct SinLow64 {
         const f64x4 z = r * r;
         const f64x4 rs = bxor(r, parity_sign(k));
         const f64x4 y = pinned_add(pinned_mul(odd_part(vdsin_data, z) * z, rs), rs);
-        return {bxor(y, sign_of(x))};
+        return {odd_result(y, sign_of(x), x)};
     }
     [[gnu::always_inline]] static Lanes<f64x4> large(f64x4 x) { return SinHigh64::large(x); }
 };
@@ -87,7 +87,7 @@ ZeqStatus vdsin_cout_rare(const double* x, double* result) {
     const f64x4 z = r * r;
     const f64x4 v = pinned_add(pinned_mul((((s.s4 * z + s.s3) * z + s.s2) * z + s.s1) * z, rp), rp);
     const f64x4 T = splat<f64x4>(f64(0x4170000000000000));  // 2^24
-    return {bxor(v, sign_of(x)), lane_bits(compare<Cmp::gt_oq>(a, T))};
+    return {odd_result(v, sign_of(x), x), lane_bits(compare<Cmp::gt_oq>(a, T))};
 }
 
 // The whole sine of an infinity or of a finite x beyond 2^24.
@@ -118,11 +118,11 @@ struct SinHigh32 {
         const f32x8 a = abs(x);
         const f32x8 t = round_nearest(a * c.inverse_pi) + c.shifter;
         const f32x8 N = t - c.shifter;
-        const f32x8 y = join(odd_polynomial(lo(a), lo(N)), odd_polynomial(hi(a), hi(N)));
-        return {bxor(y, bxor(parity_sign(t), sign_of(x)))};
+        const f32x8 y = within_unit(join(odd_polynomial(lo(a), lo(N)), odd_polynomial(hi(a), hi(N))));
+        return {odd_result(y, bxor(parity_sign(t), sign_of(x)), x)};
     }
     [[gnu::always_inline]] static Lanes<f32x8> large(f32x8 x) {
-        return {rebuild<Grouping::one_output>(reduce_large(x), 0)};
+        return {positive_zero(rebuild<Grouping::one_output>(reduce_large(x), 0))};
     }
 };
 
@@ -148,7 +148,7 @@ struct SinSingle32 {
         r = r - N * c.P2;
         r = r - N * c.P3;
         if constexpr (c.parts == 4) r = r - N * c.P4;
-        return {bxor(odd_single_flipped(c, r, parity_sign(u)), sign_of(x))};
+        return {odd_result(odd_single_flipped(c, r, parity_sign(u)), sign_of(x), x)};
     }
     [[gnu::always_inline]] static Lanes<f32x8> large(f32x8 x) { return SinHigh32::large(x); }
 };

@@ -98,14 +98,14 @@ template <const SineParts32& c>
     }
     const f32x8 rs = bxor(r, p);
     const f32x8 rcs = bxor(rc, bxor(p, bxor(sq, sign_bits<f32x8>())));
-    return {bxor(odd_single(c, rs), sign_of(x)), odd_single(c, rcs)};
+    return {odd_result(odd_single(c, rs), sign_of(x), x), odd_single(c, rcs)};
 }
 
 // The large path of both: |x| reduced once, the rows j and j + 64, the sign of x applied to the sine last.
 template <Grouping grouping>
 [[gnu::always_inline]] inline Lanes2<f32x8> sincos_large(f32x8 x) {
     const Reduced32 z = reduce_large(abs(x));
-    return {bxor(rebuild<grouping>(z, 0), sign_of(x)), rebuild<grouping>(z, 64)};
+    return {odd_result(rebuild<grouping>(z, 0), sign_of(x), x), rebuild<grouping>(z, 64)};
 }
 
 template <const SineParts32& c, Grouping grouping>
@@ -126,6 +126,13 @@ constexpr struct {
     .pi_hi = f64(0x400921FB54440000),  // pi to 35 bits: N pi_hi exact below 2^18
     .pi_lo = f64(0x3D968C234C4C6629),  // pi - pi_hi
 };
+
+// Sines and cosines rounded from double, bounded by 1 again. The polynomial of degree 9 passes 1 by up to
+// about 2^-27 near its peaks: rounding to nearest hides it, rounding away from zero would give the float
+// after 1, two units in the last place above a true value just below 1.
+[[gnu::always_inline]] inline f32x8 within_unit(f32x8 y) {
+    return minimum(splat<f32x8>(1.0f), maximum(splat<f32x8>(-1.0f), y));  // a NaN y is the second operand
+}
 
 struct SinCosHalf {
     f32x4 sine, cosine;
@@ -152,7 +159,8 @@ struct SinCosHigh32 {
         const f32x8 N = t - k.shifter;
         const SinCosHalf l = sincos_in_double(lo(a), lo(N)), h = sincos_in_double(hi(a), hi(N));
         const f32x8 flip = parity_sign(t);
-        return {bxor(join(l.sine, h.sine), bxor(flip, sign_of(x))), bxor(join(l.cosine, h.cosine), flip)};
+        return {odd_result(within_unit(join(l.sine, h.sine)), bxor(flip, sign_of(x)), x),
+                bxor(within_unit(join(l.cosine, h.cosine)), flip)};
     }
     [[gnu::always_inline]] static Lanes2<f32x8> large(f32x8 x) { return sincos_large<Grouping::two_outputs>(x); }
 };

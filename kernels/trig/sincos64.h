@@ -144,7 +144,7 @@ constexpr struct {
 // ---- sine and cosine from one reduction, high accuracy --------------------------------------------------
 
 [[gnu::always_inline]] inline Lanes2<f64x4> both(const Remainder64& z, f64x4 x) {
-    return {bxor(rebuild<Order::B>(z, 0), sign_of(x)), rebuild<Order::B>(z, 128)};
+    return {odd_result(rebuild<Order::B>(z, 0), sign_of(x), x), rebuild<Order::B>(z, 128)};
 }
 
 struct SinCosHigh64 {
@@ -186,7 +186,7 @@ struct SinCosLow64 {
         cr = cr - M * c.P2;
         cr = cr - M * c.P3;
         cr = cr - M * c.P4;
-        const f64x4 sine = bxor(bxor(odd_sine(r), p), sign_of(x));
+        const f64x4 sine = odd_result(odd_sine(r), bxor(p, sign_of(x)), x);
         const f64x4 cosine = bxor(odd_sine(cr), bxor(p, bxor(sq, sign_bits<f64x4>())));
         return {sine, cosine};
     }
@@ -208,7 +208,7 @@ struct SinCosLow64 {
     const f64x4 Nc = N + bxor(splat<f64x4>(0.5), st);
     const f64x4 rc = ((a - Nc * c.PI_1) - Nc * c.PI_2) - Nc * c.PI_3;
     const f64x4 T = splat<f64x4>(f64(0x4160000000000000));  // 2^23
-    return {bxor(bxor(sine9_of(rs), p), sign_of(x)), bxor(sine9_of(rc), bxor(p, bxor(st, sign_bits<f64x4>()))),
+    return {odd_result(sine9_of(rs), bxor(p, sign_of(x)), x), bxor(sine9_of(rc), bxor(p, bxor(st, sign_bits<f64x4>()))),
             lane_bits(compare<Cmp::gt_oq>(a, T))};
 }
 

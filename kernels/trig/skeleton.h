@@ -55,6 +55,20 @@ template <class Paths, auto handler, class A>
     return plain_loop<trig_block<Paths, A>, handler, {.per_pass = Paths::E, .tail = Tail::single}>(io, len);
 }
 
+// Signs of zero in every rounding direction. An exact zero sum is -0 when rounding down (+0 in the other
+// directions), so the arithmetic of a zero argument may end in -0 there. An odd function therefore takes its
+// value at |x| with a zero made +0 and then puts on the sign bits `flip` (that of x, and the quadrant's
+// parity where a path folds it in), so that f(+-0) = +-0; a path that reduces x with its sign and gives +0
+// for both zeros makes its zero +0 likewise.
+template <class V>
+[[gnu::always_inline]] inline V positive_zero(V y) {
+    return band(y, compare<Cmp::neq_uq>(y, V{}));
+}
+template <class V>
+[[gnu::always_inline]] inline V odd_result(V y, V flip, V x) {
+    return bxor(band(y, compare<Cmp::neq_uq>(x, V{})), flip);
+}
+
 // The lowest bit of a shifter sum, moved to the sign bit: the parity of an integer as a sign flip.
 [[gnu::always_inline]] inline f64x4 parity_sign(f64x4 k) {
     return join_as<f64x4>(lo_as<u64x2>(k) << 63, hi_as<u64x2>(k) << 63);

@@ -90,7 +90,7 @@ struct TanSingle32 {
             w = num / den;
         else
             w = num * approx_reciprocal(den);
-        return {bxor(w, bxor(sign_of(x), odd))};
+        return {odd_result(w, bxor(sign_of(x), odd), x)};
     }
     [[gnu::always_inline]] static Lanes<f32x8> large(f32x8 x) {
         const Reduced32 z = reduce_large(x);
@@ -125,14 +125,14 @@ struct TanSingle32 {
             const f32x8 L1 = ((f3 - H1) + B1) + A2;
             const f32x8 L2 = (A1 - H) + H1;
             const f32x8 L = L1 + L2;
-            return {H + (G * Y + (f4 + L))};
+            return {positive_zero(H + (G * Y + (f4 + L)))};
         } else {
             const f32x8 D = f0 - Y;
             const f32x8 R = approx_reciprocal(D);
             const f32x8 e = 1.0f - D * R;
             const f32x8 A1 = R * f2;
             const f32x8 A = A1 * e + A1;
-            return {(G * Y + (f5 * Y + f3)) + A};
+            return {positive_zero((G * Y + (f5 * Y + f3)) + A)};
         }
     }
 };
@@ -280,7 +280,7 @@ void own_zeqs_sTan_SC_HA(TanCall& call, int i) {
     const f32x4 odd = as<f32x4>(as<i32x4>(N + f32(0x4B400000)) << 31);  // the parity of N as a sign
     const f64x4 odd_lanes = widen(as<f32x4>(as<i32x4>(odd) != 0));
     const f64x4 v = select(odd_lanes, Q, P) / select(odd_lanes, P, Q);
-    return bxor(narrow(v), bxor(odd, bandnot(x, a)));
+    return odd_result(narrow(v), bxor(odd, bandnot(x, a)), x);
 }
 
 void tan_block(TanCall& call, int i) {
@@ -382,11 +382,11 @@ struct TanHigh64 {
         const f64x4 l = ((t - h) - N * c.P2) - N * c.P3;
         const f64x4 r = h + l;
         const f64x4 rl = (h - r) + l;
-        return {bxor(tan_from_row(low_bits<9>(s), r, rl), sign_of(x))};
+        return {odd_result(tan_from_row(low_bits<9>(s), r, rl), sign_of(x), x)};
     }
     [[gnu::always_inline]] static Lanes<f64x4> large(f64x4 x) {
         const Reduced64 z = reduce_large(abs(x));
-        return {bxor(tan_from_row(z.j, z.rh, z.rl), sign_of(x))};
+        return {odd_result(tan_from_row(z.j, z.rh, z.rl), sign_of(x), x)};
     }
 };
 
@@ -426,9 +426,8 @@ struct TanLow64 {
         const f64x4 P = ((c.p3 * z + c.p2) * z + c.p1) * z + c.one;
         const f64x4 Q = ((c.q3 * z + c.q2) * z + c.q1) * z + c.one;
         const f64x4 rP = r * P;
-        const f64x4 odd_lanes = as<f64x4>(as<i64x4>(odd) != 0);
-        const f64x4 y = select(odd_lanes, Q, rP) / select(odd_lanes, rP, Q);
-        return {bxor(y, bxor(sign_of(x), odd))};
+        const f64x4 y = select(odd, Q, rP) / select(odd, rP, Q);  // the sign bit of odd lanes chooses
+        return {odd_result(y, bxor(sign_of(x), odd), x)};
     }
     [[gnu::always_inline]] static Lanes<f64x4> large(f64x4 x) {
         constexpr auto& c = vdtan_la_data;
@@ -440,7 +439,7 @@ struct TanLow64 {
         const f64x4 e = c.one - D * y0;
         const f64x4 e2 = e * e;
         const f64x4 R = ((y0 * e2 + y0) * (e2 + e)) + y0;
-        return {tan_polynomial(w, r) * r + (w.sel * R + (w.base_hi + w.slope * r))};
+        return {positive_zero(tan_polynomial(w, r) * r + (w.sel * R + (w.base_hi + w.slope * r)))};
     }
 };
 

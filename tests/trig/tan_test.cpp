@@ -1,6 +1,9 @@
 // tan x of floats: results pinned to the bit on the paths that do not pass through the reciprocal estimate,
 // the block decisions, and special values and statuses.
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "tests/trig/trig_test.h"
@@ -73,6 +76,49 @@ TEST(Tan, NearThePoles) {
                 EXPECT_LE(rig::ulp_error(y[i], tanq(x[i])), limit) << name << " " << x[i] << " " << large;
         }
     }
+}
+
+// tan(-x) = -tan(x) bit for bit on the large path, whose rows of j pi/128 and (128 - j) pi/128 mirror each
+// other, for every float from the threshold 8256 to 2^24 and for every 64th slab of 2^20 floats above.
+// The pole row of pi/4 has no twin (the row of 3 pi/4 is plain): there, where |tan x| is within pi/256 of
+// the angle pi/4, the two may differ. The 32-bit and instrumented builds sample every 61st float.
+void check_odd_large_path(const char* name) {
+#if defined(__i386__) || defined(__SANITIZE_ADDRESS__)
+    constexpr std::uint32_t stride = 61;
+#else
+    constexpr std::uint32_t stride = 1;
+#endif
+    const rig::Export& e = rig::find_export(name);
+    std::vector<float> x, minus, y, z;
+    long compared = 0, outside = 0;
+    const auto run = [&](std::uint32_t lo, std::uint32_t hi) {
+        for (std::uint32_t b = lo; b < hi; b += 65536 * stride) {
+            x.clear();
+            for (std::uint32_t u = b; u < std::min(hi, b + 65536 * stride); u += stride)
+                x.push_back(from_bits<float>(u));
+            minus.resize(x.size()), y.resize(x.size()), z.resize(x.size());
+            for (std::size_t i = 0; i < x.size(); ++i) minus[i] = -x[i];
+            rig::call(e, x.data(), nullptr, y.data(), nullptr, int(x.size()));
+            rig::call(e, minus.data(), nullptr, z.data(), nullptr, int(x.size()));
+            for (std::size_t i = 0; i < x.size(); ++i) {
+                ++compared;
+                if (std::bit_cast<std::uint32_t>(y[i]) == (std::bit_cast<std::uint32_t>(z[i]) ^ 0x80000000u)) continue;
+                const double t = std::fabs(std::tan(double(x[i])));
+                if (t > 0.9757 && t < 1.0249) continue;  // tan(pi/4 -+ pi/256)
+                if (++outside <= 5) ADD_FAILURE() << name << " " << rig::hex(x[i]) << ": " << y[i] << ", " << z[i];
+            }
+        }
+    };
+    run(0x46010000, 0x4B800000);
+    for (std::uint32_t b = 0x4B800000; b < 0x7F800000; b += 64u << 20) run(b, b + (1u << 20));
+    EXPECT_EQ(outside, 0) << name << ", of " << compared;
+}
+
+TEST(Tan, FloatLowAccuracyIsOdd) {
+    check_odd_large_path("zeqsTan_32f_A21");
+}
+TEST(Tan, FloatEnhancedPerformanceIsOdd) {
+    check_odd_large_path("zeqsTan_32f_A11");
 }
 
 TEST(Tan, SpecialValuesAndStatuses) {

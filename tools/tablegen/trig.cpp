@@ -348,7 +348,7 @@ double nearest_power_of_two(const Real& v) {
 // The float tangent's rows j = 0..127 around a_j = j pi/128, |Y| <= pi/256: tan(a_j + Y) = f2/(f0 + f1 - Y) +
 // (f3 + f4) + (f5 + f6) Y + f7 Y^2 + f8 Y^3 + f9 Y^4, with the pole 1/(d_j - Y), d_j = pi/2 - a_j, taken out in
 // rows 32..95. f0, f1, f2, f3 and f5 by rule; the rest from the degree-4 interpolation of the regular part at
-// Chebyshev nodes. Rows 0, 1, 31, 32, 64 and 96 are the given ones.
+// Chebyshev nodes. Rows 0, 1, 31, 32, 64 and 96 are the given ones; rows 65 to 127 but 96 mirror rows 63 to 1.
 void float_tangent_rows(Output& out) {
     std::ostringstream s;
     const Real h = pi() / Real(256);
@@ -414,6 +414,15 @@ void float_tangent_rows(Output& out) {
     given(64, {0, 0, 0x3F800000, 0, 0, 0x3E800000, 0x3DAAAAAB, 0, 0x3CB5E28B, 0});
     given(96, {0xBF490FDB, 0x32BBBD2E, 0, 0xBF800000, 0x2B410000, 0x40000000, 0xB3000000, 0xC0000000, 0x402AB7C8,
                0xC05561DB});
+    // tan(pi - a_j - Y) = -tan(a_j + Y), and the pole part likewise: row 128 - j is row j with the fields of
+    // even powers of Y (and the pole distance) negated, built from its twin so that tan stays odd bit for bit.
+    // Row 96 is no twin of the pole row 32.
+    for (int j = 1; j < 64; ++j) {
+        if (j == 32) continue;
+        auto& m = rows[std::size_t(128 - j)];
+        m = rows[std::size_t(j)];
+        for (int i : {0, 1, 3, 4, 7, 9}) m[std::size_t(i)] = float_bits(-bits_to_float(m[std::size_t(i)]) + 0.0f);
+    }
     for (const auto& r : rows) {
         s << "{";
         for (int i = 0; i < 10; ++i) s << (i ? ", " : "") << "f32(" << hex(bits_to_float(r[std::size_t(i)])) << ")";
@@ -422,7 +431,9 @@ void float_tangent_rows(Output& out) {
     out.emit("kernels/trig/tables/tan_128.inc",
              "Row j, a_j = j pi/128, d_j = pi/2 - a_j: {d_j hi, d_j lo, pole, g(0), c0 - g(0), p2, c1 - p2, c2, c3, "
              "c4}; g = tan(a_j + Y), less 1/(d_j - Y) in rows 32..95; c the degree-4 interpolation of g at Chebyshev "
-             "nodes of |Y| <= pi/256; p2 the power of two nearest g'(0). Rows 0, 1, 31, 32, 64, 96 as given.",
+             "nodes of |Y| <= pi/256; p2 the power of two nearest g'(0). Rows 0, 1, 31, 32, 64, 96 as given; row 128 - "
+             "j (j = 1..63 "
+             "but 32) is row j with d_j, g(0), c0 - g(0), c2 and c4 negated.",
              s.str());
 }
 
@@ -477,9 +488,16 @@ void scalar_tangent_rows(Output& out) {
             cd[14] = (j == 15 ? 1 : -1) * bits_to_double(0xBE625A8A576BF12B);
         }
         const double c0_hi = pole ? rounded_to_bits(c[0], 40) : to_double(c[0]);
-        const double c0_lo = to_double(c[0] - Real(c0_hi));
         const double c1_int = std::nearbyint(to_double(c[1]));
-        const double c1_rest = to_double(c[1] - Real(c1_int));
+        // At a_j = pi/4 and 3 pi/4, tan = +-1 and its slope 2 exactly: what the working precision leaves of
+        // them beyond is noise, which would put a few units of 2^-256 in the low parts (and make rows 8 and
+        // 24 differ from mirror images).
+        const auto rest = [](const Real& v, double hi) {
+            const Real r = v - Real(hi);
+            return abs(r) < Real(std::ldexp(std::fabs(hi), -200)) ? 0.0 : to_double(r);
+        };
+        const double c0_lo = rest(c[0], c0_hi);
+        const double c1_rest = rest(c[1], c1_int);
         const double f[19] = {cd[8],  cd[9], cd[10], cd[2], cd[11], cd[3], cd[12], cd[4],   cd[13],          cd[5],
                               cd[14], cd[6], cd[15], cd[7], c0_hi,  c0_lo, c1_int, c1_rest, pole ? 1.0 : 0.0};
         std::array<std::uint64_t, 20> b{};
