@@ -1,10 +1,13 @@
 // Sums and differences of complex arrays, part by part, the first operand first. High accuracy adds an
-// overflow report: an element whose result has an infinite part although none of its four input parts is
-// infinite reports 12 (a NaN part does not prevent it). The flag test on the results' infinities runs on
-// whole vectors; the handler confirms each flagged element on its operands.
+// overflow report: an element with a part that overflows although none of its four input parts is
+// infinite reports 12 (a NaN part does not prevent it). The flag test runs on whole vectors and flags the
+// parts of the largest finite magnitude or more, so that a direction which rounds an overflow to the
+// largest finite number still flags it; the handler decides each flagged element on its operands, by the
+// magnitude of the exact sum as round-to-nearest rounds it.
 //
 // The enhanced-performance kernels, which no exported name selects, do the plain operation without any
 // test, under the 53-bit x87 setting.
+#include "kernels/arith/complex_mul.h"
 #include "kernels/frame/complex_frame.h"
 
 namespace zeq {
@@ -12,27 +15,22 @@ namespace zeq {
 namespace {
 
 constexpr struct {
-    std::int32_t magnitude, infinity;
+    float largest;
 } vcadd_data = {
-    .magnitude = 0x7FFFFFFF,
-    .infinity = 0x7F800000,  // +inf
+    .largest = f32(0x7F7FFFFF),  // the largest finite float
 };
 constexpr struct {
-    std::int32_t magnitude, infinity;
+    double largest;
 } vzadd_data = {
-    .magnitude = 0x7FFFFFFF,
-    .infinity = 0x7FF00000,  // the high word of +inf
+    .largest = f64(0x7FEFFFFFFFFFFFFF),  // the largest finite double
 };
 
-// Lanes with an infinite part: a NaN result of a sum or difference is quiet, so only infinities match.
-[[gnu::always_inline]] inline unsigned infinite(f32x8 v) {
-    constexpr auto& c = vcadd_data;
-    return lane_bits((lo_as<i32x4>(v) & c.magnitude) == c.infinity) |
-           lane_bits((hi_as<i32x4>(v) & c.magnitude) == c.infinity) << 4;
+// Lanes with a part of the largest finite magnitude or more; NaN parts do not match.
+[[gnu::always_inline]] inline unsigned at_the_top(f32x8 v) {
+    return lane_bits(compare<Cmp::ge_oq>(abs(v), splat<f32x8>(vcadd_data.largest)));
 }
-[[gnu::always_inline]] inline unsigned infinite(f64x4 v) {
-    constexpr auto& c = vzadd_data;
-    return lane_bits((high_words(v) & c.magnitude) == c.infinity);
+[[gnu::always_inline]] inline unsigned at_the_top(f64x4 v) {
+    return lane_bits(compare<Cmp::ge_oq>(abs(v), splat<f64x4>(vzadd_data.largest)));
 }
 
 template <bool subtract, class X>
@@ -46,7 +44,7 @@ template <bool subtract, class X>
 template <bool subtract, class V>
 [[gnu::always_inline]] inline Lanes2<V> checked(V ar, V ai, V br, V bi) {
     const V re = op<subtract>(ar, br), im = op<subtract>(ai, bi);
-    return {.first = re, .second = im, .special = infinite(re) | infinite(im)};
+    return {.first = re, .second = im, .special = at_the_top(re) | at_the_top(im)};
 }
 template <bool subtract, class V>
 [[gnu::always_inline]] inline Lanes2<V> plain(V ar, V ai, V br, V bi) {
@@ -60,13 +58,25 @@ template <bool subtract, class V>
     return (bits_of(x) & 0x7FFFFFFFFFFFFFFF) == 0x7FF0000000000000;
 }
 
-// An overflow when a recomputed part is infinite and no operand part is.
+// Whether a part of finite operands overflows to nearest. A float sum is decided in double, where it is
+// exact or rounded far below the overflow bound; a double sum is computed again to nearest.
+template <bool subtract>
+[[gnu::always_inline]] inline bool part_overflows(float x, float y) {
+    return complex_mul::float_overflows(op<subtract>(double(x), double(y)));
+}
+template <bool subtract>
+[[gnu::always_inline]] inline bool part_overflows(double x, double y) {
+    return complex_mul::overflows_to_nearest([](double u, double v) { return op<subtract>(u, v); }, x, y);
+}
+
+// An overflow when a part overflows and no operand part is infinite.
 template <bool subtract, class C>
 ZeqStatus overflow_check(const C* a, const C* b, C* r) {
     r->re = op<subtract>(a->re, b->re);
     r->im = op<subtract>(a->im, b->im);
     const bool from_finite = !is_infinity(a->re) && !is_infinity(a->im) && !is_infinity(b->re) && !is_infinity(b->im);
-    return (is_infinity(r->re) || is_infinity(r->im)) && from_finite ? overflow : ok;
+    const bool over = part_overflows<subtract>(a->re, b->re) || part_overflows<subtract>(a->im, b->im);
+    return over && from_finite ? overflow : ok;
 }
 
 ZeqStatus vcadd_cout_rare(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* r) {

@@ -1,9 +1,10 @@
 // Quotients a / b of complex arrays.
 //
 // Float high accuracy computes in double: d = br^2 + bi^2 (exact squares), one division for 1/d, the
-// numerators from exact products, each part rounded to float at the end. Elements whose rounded quotient
-// has an infinite or NaN part go to the handler: zero divisors give infinities (no singularity is
-// reported), infinite and NaN operands follow the case table below, and overflow reports 12. The
+// numerators from exact products, each part rounded to float at the end. Elements whose double quotient
+// has a NaN part or one that overflows a float go to the handler: zero divisors give infinities (no
+// singularity is reported), infinite and NaN operands follow the case table below, and overflow reports
+// 12, found by magnitude, also where the direction rounds the part to the largest float. The
 // enhanced-performance level multiplies by the processor's reciprocal estimate of d and has no scalar
 // path.
 #include "kernels/arith/complex_mul.h"
@@ -19,17 +20,10 @@ using complex_mul::is_nan;
 using complex_mul::with_sign_of;
 
 constexpr struct {
-    std::int32_t exponent;
     double one;
 } vcdiv_data_cDiv = {
-    .exponent = 0x7F800000,
     .one = f64(0x3FF0000000000000),
 };
-
-[[gnu::always_inline]] inline unsigned infinite_or_nan(f32x8 v) {
-    const std::int32_t e = vcdiv_data_cDiv.exponent;
-    return lane_bits((lo_as<i32x4>(v) & e) == e) | lane_bits((hi_as<i32x4>(v) & e) == e) << 4;
-}
 
 [[gnu::always_inline]] inline Lanes2<f32x8> cdiv_high(f32x8 ar, f32x8 ai, f32x8 br, f32x8 bi) {
     const auto half = [](f64x4 ar, f64x4 ai, f64x4 br, f64x4 bi) {
@@ -39,8 +33,9 @@ constexpr struct {
     };
     const auto l = half(widen_lo(ar), widen_lo(ai), widen_lo(br), widen_lo(bi));
     const auto h = half(widen_hi(ar), widen_hi(ai), widen_hi(br), widen_hi(bi));
-    const f32x8 re = narrow(l.re, h.re), im = narrow(l.im, h.im);
-    return {.first = re, .second = im, .special = infinite_or_nan(re) | infinite_or_nan(im)};
+    using complex_mul::beyond_float;
+    const unsigned special = (beyond_float(l.re) | beyond_float(l.im)) | (beyond_float(h.re) | beyond_float(h.im)) << 4;
+    return {.first = narrow(l.re, h.re), .second = narrow(l.im, h.im), .special = special};
 }
 
 [[gnu::always_inline]] inline Lanes2<f32x8> cdiv_fast(f32x8 ar, f32x8 ai, f32x8 br, f32x8 bi) {
@@ -103,9 +98,10 @@ ZeqStatus vcdiv_cout_rare(const Zeq32fc* pa, const Zeq32fc* pb, Zeq32fc* r) {
     } else if (!any_special) {
         const double dr = ar, di = ai, er = br, ei = bi;
         const double d = er * er + ei * ei;
-        re = float((dr * er + di * ei) / d);
-        im = float((di * er - dr * ei) / d);
-        if (is_inf(re) || is_inf(im)) status = overflow;
+        const double qr = (dr * er + di * ei) / d, qi = (di * er - dr * ei) / d;
+        re = float(qr);
+        im = float(qi);
+        if (complex_mul::float_overflows(qr) || complex_mul::float_overflows(qi)) status = overflow;
     } else if (b_zero && a_inf) {
         re = mul(ar, s);
         im = mul(ai, s);
@@ -388,7 +384,13 @@ ZeqStatus vzdiv_cout_rare(const Zeq64fc* pa, const Zeq64fc* pb, Zeq64fc* r) {
         }
         r->re = re;
         r->im = im;
-        return !(ar_zero && ai_zero) && (is_inf(re) || is_inf(im)) ? overflow : ok;
+        // Only the quotients can overflow; the products hold a zero factor.
+        using complex_mul::quotient_overflows;
+        const bool re_over = !(ar_zero && ai_zero) && (br_zero ? !ai_zero && quotient_overflows(ai, bi)
+                                                               : !ar_zero && quotient_overflows(ar, br));
+        const bool im_over = !(ar_zero && ai_zero) && (br_zero ? !ar_zero && quotient_overflows(ar, bi)
+                                                               : !ai_zero && quotient_overflows(ai, br));
+        return re_over || im_over ? overflow : ok;
     }
     const Significand sar = decompose(ar), sai = decompose(ai), sbr = decompose(br), sbi = decompose(bi);
     // The denominator on significands aligned to one reference exponent.

@@ -6,6 +6,7 @@
 // part that is not a NaN by +1, so that each result part carries the first NaN of its formula.
 #pragma once
 
+#include "kernels/frame/fenv.h"
 #include "kernels/frame/simd.h"
 
 namespace zeq::complex_mul {
@@ -100,6 +101,39 @@ inline Parts<T> nonfinite(T ar, T ai, T br, T bi) {
     if (b_inf && (is_nan(ar) || is_nan(ai))) return nan_rule<conj>(ar, ai, br, bi);
     if (b_inf) return scaled<conj>(ar, ai, box(br), box(bi));
     return nan_rule<conj>(ar, ai, br, bi);
+}
+
+// ---- overflow, found by magnitude ------------------------------------------------------------------------
+//
+// A result overflows as round-to-nearest has it when its exact value reaches halfway from the largest
+// finite number to the next power of two (the tie goes to the even power, an infinity). A direction that
+// rounds it to the largest finite number does not make it less of an overflow, so these tests look at
+// magnitudes or at the part as round-to-nearest gives it, never for the infinities of the caller's
+// direction.
+
+// A float part computed in double: 2^128 - 2^103 is a double and rounding is monotone, so the comparison
+// decides alike in every direction.
+inline constexpr double float_overflow = f64(0x47EFFFFFF0000000);  // 2^128 - 2^103
+[[gnu::always_inline]] inline bool float_overflows(double x) {
+    return std::bit_cast<double>(bits_of(x) & 0x7FFFFFFFFFFFFFFF) >= float_overflow;
+}
+// Lanes that overflow a float or are NaN: the lanes of finite operands whose part overflows, and those
+// that an infinite or NaN operand part reaches.
+[[gnu::always_inline]] inline unsigned beyond_float(f64x4 v) {
+    return lane_bits(compare<Cmp::nlt_uq>(abs(v), splat<f64x4>(float_overflow)));
+}
+
+// A double part of one operation: computed again to nearest, where it overflows exactly when it is an
+// infinity, so that the decision is that of round-to-nearest to the last bit.
+template <class Op>
+[[gnu::always_inline]] inline bool overflows_to_nearest(Op op, double x, double y) {
+    return is_inf(rounded_to_nearest(op, x, y));
+}
+[[gnu::always_inline]] inline bool product_overflows(double x, double y) {
+    return overflows_to_nearest([](double u, double v) { return pinned_mul(u, v); }, x, y);
+}
+[[gnu::always_inline]] inline bool quotient_overflows(double x, double y) {
+    return overflows_to_nearest([](double u, double v) { return u / v; }, x, y);
 }
 
 // ---- error-free double operations, in the orders of the double products and quotients --------------------

@@ -1,9 +1,10 @@
 // Products a b and a conj(b) of float complex arrays.
 //
 // High accuracy widens the parts to double, where the four products are exact, so each result part is
-// rounded twice: once in the double sum, once to float. Elements whose rounded result has an infinite or
-// NaN part (infinite and NaN operands, and overflows) go to the handler, which computes infinite and NaN
-// operands by the case table and reports overflow. The low-accuracy slot holds the same kernel; the
+// rounded twice: once in the double sum, once to float. Elements whose double result has a NaN part or one
+// that overflows a float (infinite and NaN operands, and overflows) go to the handler, which computes
+// infinite and NaN operands by the case table and reports overflow: by the double's magnitude, so that a
+// direction that rounds it to the largest float still reports it. The low-accuracy slot holds the same kernel; the
 // enhanced-performance one computes in float.
 #include "kernels/arith/complex_mul.h"
 #include "kernels/frame/complex_frame.h"
@@ -12,20 +13,14 @@ namespace zeq {
 
 namespace {
 
-constexpr struct { std::int32_t exponent; } vcmul_data_cMul = {.exponent = 0x7F800000};
-
-[[gnu::always_inline]] inline unsigned infinite_or_nan(f32x8 v) {
-    const std::int32_t e = vcmul_data_cMul.exponent;
-    return lane_bits((lo_as<i32x4>(v) & e) == e) | lane_bits((hi_as<i32x4>(v) & e) == e) << 4;
-}
-
 template <bool conj>
 [[gnu::always_inline]] inline Lanes2<f32x8> cmul_high(f32x8 ar, f32x8 ai, f32x8 br, f32x8 bi) {
     const auto half = [](f64x4 ar, f64x4 ai, f64x4 br, f64x4 bi) { return complex_mul::formula<conj>(ar, ai, br, bi); };
     const auto l = half(widen_lo(ar), widen_lo(ai), widen_lo(br), widen_lo(bi));
     const auto h = half(widen_hi(ar), widen_hi(ai), widen_hi(br), widen_hi(bi));
-    const f32x8 re = narrow(l.re, h.re), im = narrow(l.im, h.im);
-    return {.first = re, .second = im, .special = infinite_or_nan(re) | infinite_or_nan(im)};
+    using complex_mul::beyond_float;
+    const unsigned special = (beyond_float(l.re) | beyond_float(l.im)) | (beyond_float(h.re) | beyond_float(h.im)) << 4;
+    return {.first = narrow(l.re, h.re), .second = narrow(l.im, h.im), .special = special};
 }
 
 template <bool conj>
@@ -44,7 +39,7 @@ ZeqStatus product(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* r) {
         const double im = conj ? br * ai - ar * bi : br * ai + ar * bi;
         r->re = float(re);
         r->im = float(im);
-        return complex_mul::is_inf(r->re) || complex_mul::is_inf(r->im) ? overflow : ok;
+        return complex_mul::float_overflows(re) || complex_mul::float_overflows(im) ? overflow : ok;
     }
     const auto p = complex_mul::nonfinite<conj>(a->re, a->im, b->re, b->im);
     r->re = p.re;

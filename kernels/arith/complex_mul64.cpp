@@ -161,7 +161,10 @@ ZeqStatus product(const Zeq64fc* pa, const Zeq64fc* pb, Zeq64fc* r) {
                                    : mul(ai, br);
         r->re = re;
         r->im = im;
-        return is_inf(re) || is_inf(im) ? overflow : ok;
+        // A part overflows only through its one product without a zero factor.
+        const bool re_over = !z1 ? product_overflows(br, ar) : !z2 && product_overflows(ai, bi);
+        const bool im_over = !z3 ? product_overflows(ai, br) : !z4 && product_overflows(ar, bi);
+        return re_over || im_over ? overflow : ok;
     }
     const Decomposed mar = decompose(ar), mai = decompose(ai), mbr = decompose(br), mbi = decompose(bi);
     bool overflowed = false;

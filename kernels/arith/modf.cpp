@@ -1,7 +1,8 @@
-// Integral and fractional parts: t = x truncated toward zero, f = (x - t) with the sign bit of x set into
-// it. The difference is exact, so the caller's rounding direction decides only the sign of a zero
-// difference, and the sign of x always wins: the fraction of -3 is -0. Infinities and NaNs, found by their
-// exponent field, take the scalar path below.
+// Integral and fractional parts: t = x truncated toward zero, f = x - t with the sign of x put on by
+// replacement. The difference is exact, so the caller's rounding direction decides only the sign of a zero
+// difference (-0 when rounding down), and the sign of x always wins: the fraction of 3 is +0 and that of
+// -3 is -0 in every direction. Infinities and NaNs, found by their exponent field, take the scalar path
+// below.
 #include "kernels/frame/vector_frame.h"
 
 namespace zeq {
@@ -11,18 +12,14 @@ namespace {
 constexpr double _zeros[2] = {f64(0x0000000000000000), f64(0x8000000000000000)};  // by the sign bit of x
 
 constexpr struct {
-    float sign;
     std::int32_t exponent;
 } vsmodf_data = {
-    .sign = f32(0x80000000),  // the sign bit
-    .exponent = 0x7F800000,   // exponent field of the bit pattern
+    .exponent = 0x7F800000,  // exponent field of the bit pattern
 };
 constexpr struct {
-    double sign;
     std::int32_t exponent;
 } vdmodf_data = {
-    .sign = f64(0x8000000000000000),  // the sign bit
-    .exponent = 0x7FF00000,           // exponent field of the high word
+    .exponent = 0x7FF00000,  // exponent field of the high word
 };
 
 // Lanes whose exponent field is all ones.
@@ -38,9 +35,8 @@ constexpr struct {
 template <class V>
 [[gnu::always_inline]] inline Lanes2<V> split(V x) {
     constexpr int toward_zero = 3;
-    const V sign = splat<V>(sizeof(element_of<V>) == 4 ? element_of<V>(vsmodf_data.sign) : vdmodf_data.sign);
     const V t = round_to<toward_zero>(x);
-    const V f = bor(x - t, band(x, sign));
+    const V f = copy_sign(x - t, x);
     return {.first = t, .second = f, .special = infinite_or_nan(x)};
 }
 

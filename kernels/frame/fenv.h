@@ -9,7 +9,9 @@
 namespace zeq {
 
 inline constexpr std::uint32_t sse_exception_masks = 0x1F80;
-inline constexpr std::uint32_t sse_sticky_flags = 0x1F;  // invalid, denormal, divide, overflow, underflow
+inline constexpr std::uint32_t sse_sticky_flags = 0x1F;   // invalid, denormal, divide, overflow, underflow
+inline constexpr std::uint32_t sse_flush_modes = 0x8040;  // flush-to-zero, denormals-are-zero
+inline constexpr std::uint32_t sse_rounding = 0x6000;     // the rounding direction
 
 [[gnu::always_inline]] inline std::uint32_t read_mxcsr() {
     std::uint32_t v;
@@ -27,6 +29,27 @@ inline constexpr std::uint32_t sse_sticky_flags = 0x1F;  // invalid, denormal, d
 }
 [[gnu::always_inline]] inline void write_x87_control(std::uint16_t w) {
     asm volatile("fldcw %0" ::"m"(w) : "memory");
+}
+
+// Whether the caller's SSE modes flush subnormal results to zero or read subnormal operands as zero: for
+// the rare lanes whose exact parts would fall below the normal range and are then better computed apart.
+[[gnu::always_inline]] inline bool flushing_subnormals() {
+    return (read_mxcsr() & sse_flush_modes) != 0;
+}
+
+// op(x, y) rounded to nearest whatever the caller's direction (its flush modes kept), for a scalar path that
+// must decide as round-to-nearest does: whether a part overflows, say, where the direction would round it
+// to the largest finite number. The operands pass through empty asm statements after the switch and the
+// result before the switch back, so that the operation cannot move out from between them.
+template <class T, class Op>
+[[gnu::always_inline]] inline T rounded_to_nearest(Op op, T x, T y) {
+    const std::uint32_t caller = read_mxcsr();
+    write_mxcsr(caller & ~sse_rounding);
+    asm volatile("" : "+x"(x), "+x"(y));
+    T r = op(x, y);
+    asm volatile("" : "+x"(r));
+    write_mxcsr(caller);
+    return r;
 }
 
 // Waits for pending x87 work, then clears its exception flags. Reading the status word first avoids the

@@ -59,7 +59,7 @@ template <int terms>
     const f64x4 W_lo = ((a - W) + R_hi) + R_lo;
     const f64x4 large = compare<Cmp::nlt_uq>(a, splat<f64x4>(c.large));
     const f64x4 L = log_core<Level::high>(W, W_lo, large, a);
-    return {.value = bxor(L, sign_of(x)), .special = lane_bits(compare<Cmp::nle_uq>(a, splat<f64x4>(c.largest)))};
+    return {.value = copy_sign(L, x), .special = lane_bits(compare<Cmp::nle_uq>(a, splat<f64x4>(c.largest)))};
 }
 
 template <Level level>
@@ -69,7 +69,7 @@ template <Level level>
     const f64x4 W = a + root_less_one<5>(a).hi;
     const f64x4 large = compare<Cmp::nlt_uq>(a, splat<f64x4>(c.large));
     const f64x4 L = log_core<level>(W, f64x4{}, large, a);
-    return {.value = bxor(L, sign_of(x)), .special = lane_bits(compare<Cmp::nle_uq>(a, splat<f64x4>(c.largest)))};
+    return {.value = copy_sign(L, x), .special = lane_bits(compare<Cmp::nle_uq>(a, splat<f64x4>(c.largest)))};
 }
 
 // ---- float, high accuracy (SSE3) ----------------------------------------------------------------------
@@ -159,7 +159,7 @@ constexpr struct {
         r = select(b >= c.huge, sasinh_log(a, splat<f32x4>(c.one)), r);
         r = select(b >= c.exponent_mask, a, r);
     }
-    return bor(r, sign_of(x));
+    return copy_sign(r, x);
 }
 
 [[gnu::always_inline]] inline bool asinh_low_special(f32x4 x, int lanes) {
@@ -252,11 +252,12 @@ void sasinh_fast_block(Sse2Call<A>& call, int i) {
         y0 = select(as<i32x4>(a0) >= c.exponent_mask, a0, select(odd0, sasinh_huge(a0), y0));
         y1 = select(as<i32x4>(a1) >= c.exponent_mask, a1, select(odd1, sasinh_huge(a1), y1));
     }
-    store(call.io.dst[0] + i, bor(y0, sign_of(x0)));
-    store(call.io.dst[0] + i + 4, bor(y1, sign_of(x1)));
+    store(call.io.dst[0] + i, copy_sign(y0, x0));
+    store(call.io.dst[0] + i + 4, copy_sign(y1, x1));
 }
 
-// A single element takes the huge form only above the largest float below 2^64, whose square is finite.
+// A single element takes the huge form from the largest float below 2^64 on, as a block does: its square
+// is finite, but rounding up a^2 + 1 overflows.
 template <class A>
 void sasinh_fast_element(Sse2Call<A>& call, int i) {
     constexpr auto& c = static_const_table_asinh_fast;
@@ -265,9 +266,9 @@ void sasinh_fast_element(Sse2Call<A>& call, int i) {
     f32x4 y = sasinh_fast(a);
     const i32x4 b = as<i32x4>(a);
     const f32x4 huge = sasinh_fast_log(significand_of(a)) + exponent_less(a, 0x3F000000) * c.ln2;
-    y = select(b > c.huge, huge, y);
+    y = select(b >= c.huge, huge, y);
     y = select(b >= c.exponent_mask, a, y);
-    write(call.io.dst[0] + i, bor(y, sign_of(x))[0]);
+    write(call.io.dst[0] + i, copy_sign(y, x)[0]);
 }
 
 }  // namespace

@@ -14,6 +14,13 @@ namespace zeq::hyperbolic {
 
 namespace {
 
+// atanh x = x below the tiny bound, as x^2 + x: a zero gives +0 in every direction (rounding down, +0 +
+// -0 would be -0), any other x its own sign (rounding up, x^2 + x is +0 for the least negative subnormal).
+template <class V>
+[[gnu::always_inline]] inline V tiny_atanh(V x) {
+    return band(copy_sign(x * x + x, x), compare<Cmp::neq_uq>(x, V{}));
+}
+
 // ---- double -------------------------------------------------------------------------------------------
 
 ZeqStatus vdatanh_cout_rare(const double* px, double* result) {
@@ -59,7 +66,8 @@ template <Level level>
     const f64x4 L = log_core<level>(Q, Q_lo, f64x4{}, a);
     const f64x4 y = bxor(splat<f64x4>(c.half), sign_of(x)) * L;
     const f64x4 tiny = compare<Cmp::lt_oq>(a, splat<f64x4>(c.tiny));
-    return {.value = select(tiny, x * x + x, y), .special = lane_bits(compare<Cmp::nlt_uq>(a, splat<f64x4>(c.one)))};
+    return {.value = select(tiny, tiny_atanh(x), y),
+            .special = lane_bits(compare<Cmp::nlt_uq>(a, splat<f64x4>(c.one)))};
 }
 
 // ---- float --------------------------------------------------------------------------------------------
@@ -144,7 +152,8 @@ struct QuotientF {
     constexpr auto& c = vsatanh_data;
     const f32x8 y = bxor(splat<f32x8>(c.half), sign_of(x)) * L;
     const f32x8 tiny = compare<Cmp::lt_oq>(a, splat<f32x8>(c.tiny));
-    return {.value = select(tiny, x * x + x, y), .special = lane_bits(compare<Cmp::nlt_uq>(a, splat<f32x8>(c.one)))};
+    return {.value = select(tiny, tiny_atanh(x), y),
+            .special = lane_bits(compare<Cmp::nlt_uq>(a, splat<f32x8>(c.one)))};
 }
 
 // ln((1 + a)/(1 - a)) from the 129 rows of ln(256/r): 1 + Q = 2^E s with r the rounded reciprocal of s's

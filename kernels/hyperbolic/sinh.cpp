@@ -87,7 +87,7 @@ constexpr struct {
     const f64x4 A = scale_up(aj, E), P = scale_up(bj, E), Q = scale_down(bj, E);
     const f64x4 SH = A + (P - Q), CH = A + (P + Q);
     const f64x4 y = (S * CH + C * SH) + SH;
-    return {.value = bor(y, sign_of(x)), .special = high_word_above(a, c.bound)};
+    return {.value = copy_sign(y, x), .special = high_word_above(a, c.bound)};
 }
 
 // ---- double, high accuracy (SSE2) ---------------------------------------------------------------------
@@ -173,7 +173,9 @@ void sinh_special(Sse2Call<A>& call, double x, int index) {
         if (u > c.infinity) {
             write(y, f64(0xFFFFFFFFFFFFFFFF));
         } else {
-            write(y, f64(c.infinity | sign));
+            // Infinities stay; a finite x overflows as the direction rounds it (the largest finite number
+            // rounding toward zero).
+            write(y, u < c.infinity ? x * opaque(c.two_1023) : f64(c.infinity | sign));
             if (u < c.infinity) call.warn(overflow, index);
         }
         return;
@@ -304,7 +306,7 @@ constexpr struct {
     const f32x8 S = ((c.s5 * r2 + c.s3) * r2) * r + r;
     const f32x8 C = ((c.c6 * r2 + c.c4) * r2 + c.c2) * r2;
     const f32x8 y = (CH * S + C * SH) + SH;
-    return {.value = bor(y, sign_of(x)), .special = high_word_above(a, c.bound)};
+    return {.value = copy_sign(y, x), .special = high_word_above(a, c.bound)};
 }
 
 constexpr struct {
@@ -331,7 +333,7 @@ constexpr struct {
     const auto [A, B] = half_powers(t);
     const f32x8 P = A + B, Q = A - B;
     const f32x8 y = r * ((((c.c4 * r2 + c.c2) * Q) * r) + ((c.s3 * r2 + c.s1) * P)) + Q;
-    return {.value = bor(y, s), .special = high_word_above(a, c.bound)};
+    return {.value = copy_sign(y, x), .special = high_word_above(a, c.bound)};
 }
 
 }  // namespace

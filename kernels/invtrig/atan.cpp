@@ -91,11 +91,13 @@ constexpr struct {
     const f64x4 z = q * q;
     const f64x4 w = q_lo + Tlo;
     const f64x4 tail = (atan_ha_series(z) * z) * q + w;
-    return {.value = bor((q_hi + tail) + Thi, s), .special = outside_double_range(x)};
+    // Below 2^-960, where atan x rounds to x, the handler gives x: the low parts of a and of the quotient
+    // never fall below the normal range, where flushing would drop them.
+    return {.value = bor((q_hi + tail) + Thi, s), .special = outside_double_range<double_parts_normal>(x)};
 }
 
-// Magnitudes below 2^-53 give x itself (with the flags of the arithmetic), from 2^54 up and infinities
-// +-pi/2; a NaN gives x + x.
+// Magnitudes below 2^-53 give x itself (with the flags of the arithmetic; a normal x as x - x^3, which
+// rounds toward the exact value in every direction), from 2^54 up and infinities +-pi/2; a NaN gives x + x.
 constexpr struct {
     double tiny, huge, one, pi_2_hi, pi_2_lo;
 } _joldAtanHATab = {
@@ -121,7 +123,7 @@ ZeqStatus vdatan_cout_rare(const double* px, double* result) {
     }
     const double a = with_sign(x, 0);
     if (a < t.tiny) {
-        *result = with_sign(zero_exponent ? a * a + a : (a + t.one) * a, s);
+        *result = with_sign(zero_exponent ? a * a + a : a - a * (a * a), s);
     } else if (a >= t.huge) {
         *result = with_sign(opaque(t.pi_2_hi) + t.pi_2_lo, s);
     }

@@ -184,18 +184,25 @@ double atan2_finite(double Y, double X) {
 
 }  // namespace
 
-// Y and X pass through a multiplication by 1: a signalling NaN comes out quiet, and under
-// denormals-are-zero a subnormal operand reads as zero.
+// An operand as the arithmetic reads it: a signalling NaN quiet (through a multiplication by 1), and under
+// denormals-are-zero a subnormal one as a zero of its sign, found by comparison, so that flush-to-zero
+// alone keeps it.
+[[gnu::always_inline]] inline double operand(double v) {
+    constexpr auto& t = _joldAtanHATab;
+    if (is_nan(v)) return opaque(t.one) * v;
+    return v == t.zero ? with_sign(t.zero, bits_of(v) & sign_bit) : v;
+}
+
 ZeqStatus vdatan2_cout_rare(const double* py, const double* px, double* result) {
     constexpr auto& t = _joldAtanHATab;
-    const double Y = opaque(t.one) * *py, X = opaque(t.one) * *px;
+    const double Y = operand(*py), X = operand(*px);
     const std::uint64_t sy = bits_of(Y) & sign_bit, sx = bits_of(X) & sign_bit;
     if (is_nan(Y)) {
-        *result = Y + X;
+        *result = pinned_add(Y, X);  // of two NaNs, y's
     } else if (is_inf(Y) && !is_inf(X) && !is_nan(X)) {
         *result = angle(t.pi_2_hi, t.pi_2_lo, sy);
     } else if (is_nan(X)) {
-        *result = Y + X;
+        *result = pinned_add(Y, X);
     } else if (is_inf(Y)) {
         *result = sx ? angle(t.pi3_4_hi, t.pi3_4_lo, sy) : angle(t.pi_4_hi, t.pi_4_lo, sy);
     } else if (is_inf(X)) {

@@ -111,6 +111,18 @@ struct Atan2Reduction {
     return {Nh, Nl, Dh, Dl, AH, AL};
 }
 
+// The special lanes of the high-accuracy kernels: under flush-to-zero or denormals-are-zero also the pairs
+// with an operand or a reduced quotient q whose low parts would fall below the normal range, which the
+// handler scales.
+[[gnu::always_inline]] inline unsigned atan2_high_special(f64x4 y, f64x4 x, f64x4 q) {
+    const unsigned special = atan2_special(y, x);
+    const unsigned small = outside_double_range<double_parts_normal>(y) | outside_double_range<double_parts_normal>(x) |
+                           outside_double_range<double_parts_normal>(q);
+    if (small != special && flushing_subnormals()) [[unlikely]]
+        return small;
+    return special;
+}
+
 // High accuracy: atan(|y|/|x|) = atan(c) + atan((|y| - c|x|)/(c|y| + |x|)) about c = 0, 0.5, 1, 1.5, or
 // pi/2 + atan(-|x|/|y|); the reduced quotient in double-double from the seed refined to sixth order.
 [[gnu::always_inline]] inline Lanes<f64x4> atan2_high(f64x4 y, f64x4 x) {
@@ -130,7 +142,8 @@ struct Atan2Reduction {
     const f64x4 PL = bxor(band(negative, splat<f64x4>(k.pi_lo)), sign_of(x));
     const f64x4 v = AH + (qh + (corr + ((ql + AL) + PL)));
     const f64x4 folded = bxor(v, sign_of(x)) + band(negative, splat<f64x4>(k.pi));
-    return {.value = bor(folded, sign_of(y)), .special = atan2_special(y, x)};
+    // The sign by replacement: an angle that underflows is a sum of zeros, -0 when rounding down.
+    return {.value = copy_sign(folded, y), .special = atan2_high_special(y, x, q)};
 }
 
 // ---- float -----------------------------------------------------------------------------------------------
@@ -188,6 +201,14 @@ struct FloatAtan2Reduction {
     return {N, D, pick(k.hi), pick(k.lo)};
 }
 
+[[gnu::always_inline]] inline unsigned satan2_high_special(f32x8 y, f32x8 x) {
+    const unsigned special = satan2_special(y, x);
+    const unsigned small = outside_float_range<float_parts_normal>(y) | outside_float_range<float_parts_normal>(x);
+    if (small != special && flushing_subnormals()) [[unlikely]]
+        return small;
+    return special;
+}
+
 // High accuracy: the reduced quotient in double, carried on as two floats.
 [[gnu::always_inline]] inline Lanes<f32x8> satan2_high(f32x8 y, f32x8 x) {
     constexpr auto& k = vsatan_data;
@@ -206,7 +227,7 @@ struct FloatAtan2Reduction {
     const f32x8 s3 = ((P * z) * T_hi) + ((B_lo + T_lo) + PL);
     const f32x8 s5 = (s3 + T_hi) + B_hi;
     const f32x8 s7 = bor(s5, sign_of(x)) + band(negative, splat<f32x8>(vsatan2_data.pi_hi));
-    return {.value = bor(s7, sign_of(y)), .special = satan2_special(y, x)};
+    return {.value = copy_sign(s7, y), .special = satan2_high_special(y, x)};
 }
 
 // Enhanced performance: the polynomial of the float arctangent on the smaller magnitude over the larger.

@@ -25,18 +25,28 @@ template <class V>
 
 // ---- lanes for the handlers ------------------------------------------------------------------------------
 
-// Floats of magnitude below 2^-125 (zeros and subnormals included) or from 2^123 up (infinities and NaNs
-// included): (|x| - 0x81000000) >= 0xFC000000 on the bit patterns, wrapping, compared as signed integers.
+// Floats of magnitude below 2^-125 (the pattern `low`; zeros and subnormals included) or from 2^123 up
+// (infinities and NaNs included): (|x| - 0x81000000) >= 0xFC000000 on the bit patterns, wrapping, compared
+// as signed integers.
+template <std::uint32_t low = 0x01000000>
 [[gnu::always_inline]] inline unsigned outside_float_range(f32x8 x) {
-    const auto test = [](u32x4 u) { return as<i32x4>((u & 0x7FFFFFFFu) - 0x81000000u) >= std::int32_t(0xFC000000); };
+    const auto test = [](u32x4 u) {
+        return as<i32x4>((u & 0x7FFFFFFFu) - (0x80000000u + low)) >= std::int32_t(0x7D000000u - low - 0x80000000u);
+    };
     return lane_bits(test(lo_as<u32x4>(x))) | lane_bits(test(hi_as<u32x4>(x))) << 4;
 }
 
-// Doubles of magnitude below 2^-1020 or from 2^993 up, by the high words: (h - 0x80300000) >= 0xFDD00000.
+// Doubles of magnitude below 2^-1020 (the high word `low`) or from 2^993 up, by the high words:
+// (h - 0x80300000) >= 0xFDD00000.
+template <std::uint32_t low = 0x00300000>
 [[gnu::always_inline]] inline unsigned outside_double_range(f64x4 x) {
     const u32x4 h = as<u32x4>(high_words(x)) & 0x7FFFFFFFu;
-    return lane_bits(as<i32x4>(h - 0x80300000u) >= std::int32_t(0xFDD00000));
+    return lane_bits(as<i32x4>(h - (0x80000000u + low)) >= std::int32_t(0x7E000000u - low - 0x80000000u));
 }
+
+// The magnitudes whose low parts in the high-accuracy reductions (a 2^-27 or 2^-24 share of the operand,
+// and their rounding errors) fall below the normal range: below 2^-960 (double) and 2^-100 (float).
+inline constexpr std::uint32_t double_parts_normal = 0x03F00000, float_parts_normal = 0x0D800000;
 
 // ---- reciprocal seed -------------------------------------------------------------------------------------
 

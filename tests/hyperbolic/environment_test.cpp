@@ -1,0 +1,92 @@
+// The hyperbolic functions outside round-to-nearest: the signs of zero results, and overflow, which
+// reports 12 and rounds as the direction has it.
+#include "tests/rig/environment.h"
+
+#include <gtest/gtest.h>
+#include <quadmath.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<std::string> levels64 = {"_64f_A53", "_64f_A50", "_64f_A26"};
+const std::vector<std::string> levels32 = {"_32f_A24", "_32f_A21", "_32f_A11"};
+
+std::vector<std::string> every_level(const char* family) {
+    std::vector<std::string> names;
+    for (const auto* levels : {&levels64, &levels32})
+        for (const std::string& l : *levels) names.push_back(std::string("zeqs") + family + l);
+    return names;
+}
+
+// A zero result has the sign it has in round-to-nearest: Sinh and Asinh are odd to the zero, and
+// atanh(-0) = +0 (the float enhanced-performance atanh swaps the signs of zero, as it always has).
+TEST(HyperbolicEnvironment, ZerosKeepTheirSign) {
+    for (const char* family : {"Sinh", "Asinh", "Atanh"})
+        for (const std::string& name : every_level(family))
+            for (const double x : {0.0, -0.0}) {
+                const rig::Outcome nearest = rig::call_one(name, {x}, {}, rig::mode("nearest").mxcsr);
+                if (std::string(family) != "Atanh") {
+                    EXPECT_EQ(std::signbit(nearest.first[0]), std::signbit(x)) << name;
+                } else if (name != "zeqsAtanh_32f_A11") {
+                    EXPECT_FALSE(std::signbit(nearest.first[0])) << name;
+                }
+                for (const rig::Mode& m : rig::other_modes()) {
+                    SCOPED_TRACE(name + " " + m.name + (std::signbit(x) ? " -0" : " +0"));
+                    const rig::Outcome o = rig::call_one(name, {x}, {}, m.mxcsr);
+                    EXPECT_EQ(o.first[0], 0.0);
+                    EXPECT_EQ(std::signbit(o.first[0]), std::signbit(nearest.first[0]));
+                    EXPECT_EQ(o.status, 0);
+                }
+            }
+}
+
+// Rounding up, x^2 + x of the least negative subnormal is +0: atanh of it keeps its negative sign.
+TEST(HyperbolicEnvironment, TinyAtanhKeepsTheSignOfX) {
+    for (const std::string& name : every_level("Atanh")) {
+        SCOPED_TRACE(name);
+        const double least = name.find("32f") != std::string::npos ? 0x1p-149 : 0x1p-1074;
+        const rig::Outcome o = rig::call_one(name, {-least}, {}, rig::mode("up").mxcsr);
+        EXPECT_TRUE(std::signbit(o.first[0])) << o.first[0];
+    }
+}
+
+// sinh and cosh beyond the largest finite number: status 12 in every environment, and the result that the
+// direction gives the exact value (the largest finite number where it rounds toward zero).
+TEST(HyperbolicEnvironment, OverflowReportsAndRoundsByDirection) {
+    for (const char* family : {"Sinh", "Cosh"})
+        for (const std::string& name : every_level(family)) {
+            const bool single = name.find("32f") != std::string::npos;
+            const double big = single ? 89.5 : 711.0;
+            const double largest =
+                single ? double(std::numeric_limits<float>::max()) : std::numeric_limits<double>::max();
+            const double inf = std::numeric_limits<double>::infinity();
+            for (const double x : {big, -big})
+                for (const rig::Mode& m : rig::modes()) {
+                    SCOPED_TRACE(name + " " + m.name + " " + std::to_string(x));
+                    const bool negative = std::string(family) == "Sinh" && x < 0;
+                    const std::uint32_t rounding = m.mxcsr & rig::round_zero;
+                    const bool to_largest = rounding == rig::round_zero || (rounding == rig::round_down && !negative) ||
+                                            (rounding == rig::round_up && negative);
+                    const double magnitude = to_largest ? largest : inf;
+                    const rig::Outcome o = rig::call_one(name, {x}, {}, m.mxcsr);
+                    EXPECT_EQ(o.first[0], negative ? -magnitude : magnitude);
+                    EXPECT_EQ(o.status, 12);
+                }
+        }
+}
+
+}  // namespace
+
+// The largest float below 2^64 alone (a single element): rounding up, a^2 + 1 would overflow.
+TEST(HyperbolicEnvironment, AsinhOfTheLargestFloatBelowTwoToThe64) {
+    const double x = 0x1.fffffep+63;
+    for (const rig::Mode& m : rig::modes()) {
+        SCOPED_TRACE(m.name);
+        const rig::Outcome o = rig::call_one("zeqsAsinh_32f_A11", {x}, {}, m.mxcsr);
+        EXPECT_LE(rig::ulp_error(float(o.first[0]), asinhq(x)), 2 * 8192.0);
+    }
+}
