@@ -74,14 +74,16 @@ template <Level level>
 
 // ---- float, high accuracy (SSE3) ----------------------------------------------------------------------
 
-// Tiny magnitudes, infinities and NaNs come back as they are (a signalling NaN stays signalling); up to 4
-// the double path, above it the single-precision one.
+// Magnitudes below 2^-12, infinities and NaNs come back as they are (a signalling NaN stays signalling);
+// up to 4 the double path, above it the single-precision one. Below 2^-12, asinh x = x - x^3/6 + ...
+// rounds to x, as the double path gives it to nearest; rounding up, that path took a power of two, whose
+// asinh lies just below it, one ulp above it: 2 ulp of the exact value's binade.
 template <class A>
 void sasinh_element_routine(Sse2Call<A>& call, int i) {
     const float x = read(call.io.src[0] + i);
     const std::uint32_t b = bits_of(x) & 0x7FFFFFFF;
     float y = x;
-    if (b >= 0x32000000 && b < 0x7F800000) {
+    if (b >= 0x39800000 && b < 0x7F800000) {
         if (b <= 0x40800000) {
             const double a = f32(b);
             y = f32(bits_of(float(log_cubics(square_root(a * a + 1.0) + a))) | (bits_of(x) & 0x80000000));

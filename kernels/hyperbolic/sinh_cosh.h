@@ -111,7 +111,7 @@ inline constexpr HalfExpTable half_exp_float = [] {
 
 // e^a/2 for lower_edge <= a < overflow_bound, the scale in two steps where 2^(M-1) is not a double.
 [[gnu::always_inline]] inline double half_exp(double a, const HalfExpTable& t) {
-    const double s = a * t.inverse_step + t.shifter;
+    const double s = round_nearest(a * t.inverse_step) + t.shifter;  // 64M + j rounded to nearest, as above
     const auto N = std::uint32_t(bits_of(s));
     const double n = s - t.shifter;
     const double r = (a - n * t.L1) - n * t.L2;

@@ -8,7 +8,7 @@
 // accuracy and enhanced performance, one and the same computation), from 1/8 or 1/32 to 10.
 //
 // No element has a status. Infinities give +-1, NaNs come back quiet, the largest magnitudes give +-1 and
-// (double) the magnitudes below 2^-512 give x (1 + x), which is x in round-to-nearest.
+// (double) the magnitudes below 2^-512 give x (1 - |x|), which is x in round-to-nearest.
 #include "kernels/hyperbolic/sinh_cosh.h"
 
 namespace zeq::hyperbolic {
@@ -90,14 +90,17 @@ struct Row {
     return {.value = bor(y, sign_of(x)), .special = tanh_special(a)};
 }
 
-// The special values, as the handler and the inline rule give them.
+// The special values, as the handler and the inline rule give them. Below 2^-512, tanh x = x - x^3/3 + ...
+// is taken as x (1 - |x|): exactly x in round-to-nearest, where 1 - |x| rounds to 1, and in the directed modes
+// a factor that moves x toward zero, where the exact value lies (rounding up, x (1 + x) took a positive x
+// two ulp up).
 [[gnu::always_inline]] inline double tanh_special_value(double x) {
     const std::uint64_t b = bits_of(x);
     const double one = _hovdTanhHATab[b >> 63];
     const std::uint64_t E = (b >> 52) & 0x7FF;
     if (E == 0x7FF) return (b & 0x000FFFFFFFFFFFFF) ? x + x : one;
     if (E == 0x7FE) return one;
-    return x * (_hovdTanhHATab[0] + x);
+    return x * (_hovdTanhHATab[0] - f64(b & 0x7FFFFFFFFFFFFFFF));
 }
 
 ZeqStatus vdtanh_cout_rare(const double* px, double* result) {
@@ -168,10 +171,20 @@ template <int width, int count, int shift>
     return narrow(p);
 }
 
+// Normal magnitudes below 2^-12 give x: tanh x = x - x^3/3 + ... rounds to x there, as the polynomials give
+// it to nearest; rounding up, the first row (whose linear coefficient exceeds 1) took a power of two, whose
+// tanh lies just below it, one ulp above it: 2 ulp of the exact value's binade. Subnormal magnitudes stay
+// with the polynomial, which reads them as denormals-are-zero leaves them.
+constexpr float stanh_normal = f32(0x00800000), stanh_tiny = f32(0x39800000);  // 2^-126, 2^-12
+
 template <int width, int count, int shift, const FloatTanh<width, count>& c>
 [[gnu::always_inline]] inline Lanes<f32x8> stanh(f32x8 x) {
-    const f32x8 y =
-        bor(join(stanh_half<width, count, shift>(lo(x), c), stanh_half<width, count, shift>(hi(x), c)), sign_of(x));
+    const f32x8 a = abs(x);
+    const f32x8 tiny =
+        band(compare<Cmp::ge_oq>(a, splat<f32x8>(stanh_normal)), compare<Cmp::lt_oq>(a, splat<f32x8>(stanh_tiny)));
+    const f32x8 y = select(
+        tiny, x,
+        bor(join(stanh_half<width, count, shift>(lo(x), c), stanh_half<width, count, shift>(hi(x), c)), sign_of(x)));
     const unsigned special = high_word_above(x, stanh_bound, c.select_mask);
     if (special) [[unlikely]] {
         f32x8 v = y;

@@ -54,6 +54,49 @@ TEST(HyperbolicEnvironment, TinyAtanhKeepsTheSignOfX) {
     }
 }
 
+// The worst inputs of the directed modes, against the quad-precision function, within twice the level's
+// limit in every environment: tanh below 2^-512, where the double kernels give x (1 - |x|); the float tanh
+// and asinh of powers of two, whose exact values lie just below them; e^a/2 of the sinh and cosh handlers.
+TEST(HyperbolicEnvironment, WorstInputsWithinTwiceTheLimit) {
+    struct Worst {
+        const char* name;
+        double x;
+        double limit;  // ulps: twice the level's limit
+    };
+    const std::vector<Worst> cases = {
+        {"zeqsTanh_64f_A53", 0x1.fffffffffffffp-513, 2},
+        {"zeqsTanh_64f_A53", -0x1.fffffffffffffp-513, 2},
+        {"zeqsTanh_64f_A53", 0x1.0000000000001p-1022, 2},
+        {"zeqsTanh_64f_A50", 0x1.fffffffffffffp-513, 8},
+        {"zeqsTanh_32f_A24", 0x1p-17, 2},
+        {"zeqsTanh_32f_A24", -0x1p-17, 2},
+        {"zeqsTanh_32f_A24", 0x1p-26, 2},
+        {"zeqsTanh_32f_A24", 0x1.6p-12, 2},  // the polynomial again
+        {"zeqsAsinh_32f_A24", 0x1p-17, 2},
+        {"zeqsAsinh_32f_A24", -0x1p-17, 2},
+        {"zeqsAsinh_32f_A24", 0x1p-27, 2},
+        {"zeqsSinh_64f_A53", 710.1554297995693, 2},
+        {"zeqsCosh_64f_A53", -709.7826938207978, 2},
+        {"zeqsCosh_32f_A24", 88.35090637207031, 2},
+    };
+    for (const Worst& w : cases) {
+        const std::string n = w.name;
+        const __float128 x = w.x;
+        const __float128 ref = n.find("Tanh") != std::string::npos    ? tanhq(x)
+                               : n.find("Asinh") != std::string::npos ? asinhq(x)
+                               : n.find("Sinh") != std::string::npos  ? sinhq(x)
+                                                                      : coshq(x);
+        const bool single = n.find("32f") != std::string::npos;
+        for (const rig::Mode& m : rig::modes()) {
+            SCOPED_TRACE(n + " " + m.name + " " + rig::hex(w.x));
+            const rig::Outcome o = rig::call_one(n, {w.x}, {}, m.mxcsr);
+            const double err = single ? rig::ulp_error(float(o.first[0]), ref) : rig::ulp_error(o.first[0], ref);
+            EXPECT_LE(err, w.limit) << rig::hex(o.first[0]);
+            EXPECT_EQ(o.status, 0);
+        }
+    }
+}
+
 // sinh and cosh beyond the largest finite number: status 12 in every environment, and the result that the
 // direction gives the exact value (the largest finite number where it rounds toward zero).
 TEST(HyperbolicEnvironment, OverflowReportsAndRoundsByDirection) {
