@@ -24,7 +24,8 @@ constinit const double exp2_64_relative[64][2] = {
 
 namespace {
 
-constexpr double shifter = f64(0x4338000000000000);  // 1.5 x 2^52: adding it rounds to an integer in the low bits
+// n rounded to nearest (ties to even, in every direction) plus 1.5 x 2^52 is exact and leaves n in the low bits.
+constexpr double shifter = f64(0x4338000000000000);  // 1.5 x 2^52
 constexpr float shifter_f = f32(0x4B400000);         // 1.5 x 2^23
 
 // ---- double -------------------------------------------------------------------------------------------
@@ -45,8 +46,8 @@ constexpr struct {
 
 [[gnu::always_inline]] inline Lanes<f64x4> exp_high(f64x4 x) {
     constexpr auto& c = vdexp_data;
-    const f64x4 s = x * c.inverse_step + shifter;  // 64k + j in the low bits
-    const f64x4 n = s - shifter;
+    const f64x4 n = round_nearest(x * c.inverse_step);
+    const f64x4 s = n + shifter;  // 64k + j in the low bits
     const f64x4 r = (x - n * c.L1) - n * c.L2;
     const f64x4 p = horner(r, c.c2, c.c3, c.c4, c.c5) * (r * r) + r;  // e^r - 1
     const auto [hi, lo] = gather_pairs(exp2_64_absolute, low_bits<6>(s));
@@ -73,8 +74,8 @@ constexpr struct {
 
 [[gnu::always_inline]] inline Lanes<f64x4> exp_low(f64x4 x) {
     constexpr auto& c = vdexp_la_data;
-    const f64x4 s = x * c.inverse_step + shifter;  // 1024k + j in the low bits
-    const f64x4 n = s - shifter;
+    const f64x4 n = round_nearest(x * c.inverse_step);
+    const f64x4 s = n + shifter;  // 1024k + j in the low bits
     const f64x4 r = (x - n * c.L1) - n * c.L2;
     const f64x4 p = ((r + c.B2) * r + c.B1) * r + c.B0;  // close to 6 e^r
     const f64x4 y = gather(c.T, low_bits<10>(s)) * p;
@@ -151,8 +152,8 @@ constexpr struct {
 
 [[gnu::always_inline]] inline Lanes<f32x8> sexp_low(f32x8 x) {
     constexpr auto& c = vsexp_la_data;
-    const f32x8 s = x * c.inverse_ln2 + shifter_f;  // n in the low bits, rounded in the caller's mode
-    const f32x8 n = s - shifter_f;
+    const f32x8 n = round_nearest(x * c.inverse_ln2);
+    const f32x8 s = n + shifter_f;                 // n in the low bits
     const f32x8 scale = shifted_bits(s, 127, 23);  // 2^n
     const f32x8 r = (x - n * c.ln2_hi) - n * c.ln2_lo;
     const f32x8 p = horner(r, c.a0, c.a1, c.a2, c.a3, c.a4, c.a5);
@@ -174,8 +175,9 @@ constexpr struct {
 [[gnu::always_inline]] inline Lanes<f32x8> sexp_fast(f32x8 x) {
     constexpr auto& c = vsexp_ep_data;
     const f32x8 t = x * c.inverse_ln2;
-    const f32x8 s = t + shifter_f;
-    const f32x8 f = t - (s - shifter_f);                // within [-1/2, 1/2] in round-to-nearest
+    const f32x8 n = round_nearest(t);
+    const f32x8 s = n + shifter_f;
+    const f32x8 f = t - n;                              // within [-1/2, 1/2]
     const f32x8 p = horner(f, c.d0, c.d1, c.d2, c.d3);  // 2^f
     return {.value = shifted_bits(s, 127, 23) * p, .special = high_word_above(x, c.threshold)};
 }
@@ -246,9 +248,9 @@ ZeqStatus vsexp_cout_rare(const float* px, float* result) {
         *result = opaque(c.tiny) * c.tiny;
         return underflow;
     }
-    const float s = c.shifter + x * c.inverse_ln2;
+    const float nd = round_nearest(x * c.inverse_ln2);
+    const float s = c.shifter + nd;  // exact
     const int n = std::int16_t(bits_of(s) & 0xFFFF);
-    const float nd = s - c.shifter;
     const float r = (x - nd * c.ln2_hi) - nd * c.ln2_lo;
     const float p = ((((c.e5 * r + c.e4) * r + c.e3) * r + c.e2) * r + c.C) * r + c.C;
     if (x >= c.subnormal_bound) {

@@ -58,9 +58,9 @@ enum class Order { high_part_first, low_part_first };
 // results.
 template <Order order>
 [[gnu::always_inline]] inline double exp_scaled(double x, const ExpRare& t) {
-    const double s = x * t.inverse_step + t.shifter;
+    const double nd = round_nearest(x * t.inverse_step);  // ties to even, in every rounding direction
+    const double s = nd + t.shifter;                      // exact: n = 64k + j in the low bits
     const std::int64_t n = std::int64_t(bits_of(s) - bits_of(t.shifter));
-    const double nd = s - t.shifter;
     const int j = int(n & 63), k = int(n >> 6);
     const double r = order == Order::high_part_first ? (x - nd * t.L1) - nd * t.L2 : (x - nd * t.L2) - nd * t.L1;
     const double p = ((((t.A6 * r + t.A5) * r + t.A4) * r + t.A3) * r + t.A2) * r * r + r;

@@ -6,7 +6,7 @@
 // High accuracy keeps T - 1 as an exact sum of two numbers and makes T times the high part of r exact (both
 // have 26 significant bits, float 12), so that the final subtraction of 1 loses nothing; low accuracy forms
 // M = T - 1 and (M + 1) Q + M; enhanced performance reads one-part rows and adds T Q to T - 1. The sign of x
-// is ORed into every result: -0 gives -0 and tiny x give x.
+// replaces every result's: -0 gives -0, +0 gives +0 in every rounding direction, and tiny x give x.
 //
 // Beyond the vector range (|x| > 707.70327135170407 for double, 86.6433945 for float) and for NaNs: -1 for
 // negative x, x x for NaN and +inf, e^x by the scalar exponential up to the overflow bound, and +inf with
@@ -93,7 +93,7 @@ struct Expm1Reduced {
     const f64x4 Rhi = select(compare<Cmp::eq_oq>(R1, x), R1, band(R1, splat_bits<f64x4>(c.split_mask)));
     const f64x4 Rlo = (R1 - Rhi) - n * c.L2;
     const f64x4 E = p * r2 + Rlo;
-    return {.value = with_sign_of(exactly_minus_one(T, Lo, Rhi, E), x), .special = special};
+    return {.value = copy_sign(exactly_minus_one(T, Lo, Rhi, E), x), .special = special};
 }
 
 [[gnu::always_inline]] inline Lanes<f64x4> expm1_low(f64x4 x) {
@@ -101,7 +101,7 @@ struct Expm1Reduced {
     const f64x4 r2 = r * r;
     const f64x4 Q = expm1_poly(r, r2) * r2 + r;  // e^r - 1
     const f64x4 M = Lo + (T + -1.0);             // 2^k 2^(j/128) - 1
-    return {.value = with_sign_of((M - -1.0) * Q + M, x), .special = special};
+    return {.value = copy_sign((M - -1.0) * Q + M, x), .special = special};
 }
 
 [[gnu::always_inline]] inline Lanes<f64x4> expm1_fast(f64x4 x) {
@@ -113,7 +113,7 @@ struct Expm1Reduced {
     const f64x4 E2 = join_as<f64x4>(scale(lo_as<u64x2>(B)), scale(hi_as<u64x2>(B)));
     const f64x4 T = bor(gather(expm1_128_one_part, (low_words(B) & 0x3F8) >> 3), E2);
     const f64x4 Q = (c.c3 * r + c.c2) * (r * r) + r;
-    return {.value = with_sign_of(T * Q + (T + -1.0), x),
+    return {.value = copy_sign(T * Q + (T + -1.0), x),
             .special = lane_bits(compare<Cmp::nle_uq>(abs(x), splat<f64x4>(c.threshold)))};
 }
 
@@ -190,7 +190,7 @@ struct Expm1ReducedF {
     const f32x8 P2 = (c.c3 * r + c.c2) * (r * r);
     const f32x8 Rhi = select(compare<Cmp::eq_oq>(R1, x), R1, band(R1, splat_bits<f32x8>(c.split_mask)));
     const f32x8 Rlo = (R1 - Rhi) - n * c.L2;
-    return {.value = with_sign_of(exactly_minus_one(T, Lo, Rhi, P2 + Rlo), x), .special = beyond_vector_range(x)};
+    return {.value = copy_sign(exactly_minus_one(T, Lo, Rhi, P2 + Rlo), x), .special = beyond_vector_range(x)};
 }
 
 [[gnu::always_inline]] inline Lanes<f32x8> sexpm1_low(f32x8 x) {
@@ -198,7 +198,7 @@ struct Expm1ReducedF {
     const auto [n, R1, r, T, Lo] = sexpm1_reduce(x);
     const f32x8 Q = (c.c3 * r + c.c2) * (r * r) + r;
     const f32x8 M = Lo + (T + -1.0f);
-    return {.value = with_sign_of((M - -1.0f) * Q + M, x), .special = beyond_vector_range(x)};
+    return {.value = copy_sign((M - -1.0f) * Q + M, x), .special = beyond_vector_range(x)};
 }
 
 [[gnu::always_inline]] inline Lanes<f32x8> sexpm1_fast(f32x8 x) {
@@ -210,7 +210,7 @@ struct Expm1ReducedF {
     const f32x8 E2 = join_as<f32x8>((bl & 0x7F80) << 16, (bh & 0x7F80) << 16);
     const f32x8 T = bor(gather(expm1_32_one_part_f, (bl & 0x7C) >> 2, (bh & 0x7C) >> 2), E2);
     const f32x8 Q = c.c2 * (r * r) + r;
-    return {.value = with_sign_of(T * Q + (T + -1.0f), x), .special = beyond_vector_range(x)};
+    return {.value = copy_sign(T * Q + (T + -1.0f), x), .special = beyond_vector_range(x)};
 }
 
 // High accuracy: e^x in double with the exponential's float-bounded table, rounded once.
@@ -266,9 +266,8 @@ ZeqStatus vsexpm1_single(const float* px, float* result) {
         *result = opaque(c.huge) * c.huge;
         return overflow;
     }
-    float s = x * c.log2e;
-    s = s + c.shifter;  // n = 125 .. 128 in the low bits
-    const float n = s - c.shifter;
+    const float n = round_nearest(x * c.log2e);
+    const float s = n + c.shifter;  // exact: n = 125 .. 128 in the low bits
     const float r = (x - n * c.ln2_hi) - n * c.ln2_lo;
     const float p = c.D1 + r * (c.D1 + r * (c.D2 + r * (c.D3 + r * (c.D4 + r * c.D5))));
     *result = f32(bits_of(p) + (bits_of(s) << 23));  // p 2^n; p < 1 when n = 128

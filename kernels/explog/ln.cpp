@@ -88,7 +88,7 @@ struct LnReduced {
     const f64x4 B = e * c.L_lo + lo;
     const f64x4 S = A + r;
     const f64x4 err = r - (S - A);  // the rounding error of S
-    return {.value = ((B + err) + p) + S, .special = special};
+    return {.value = plus_zero(((B + err) + p) + S), .special = special};
 }
 
 [[gnu::always_inline]] inline Lanes<f64x4> ln_low(f64x4 x) {
@@ -97,7 +97,7 @@ struct LnReduced {
     const f64x4 r = exact_reduced(m, rcp);
     const f64x4 p = ln_tail(r);
     const f64x4 n = e - table_b_bias(rcp);
-    return {.value = ((r + p) + gather(ln_table_b, j)) + n * c.LN2, .special = special};
+    return {.value = plus_zero(((r + p) + gather(ln_table_b, j)) + n * c.LN2), .special = special};
 }
 
 [[gnu::always_inline]] inline Lanes<f64x4> ln_fast(f64x4 x) {
@@ -106,7 +106,7 @@ struct LnReduced {
     const f64x4 r = m * rcp - c.one;  // rounded
     const f64x4 p = (c.c3 * r + c.c2) * (r * r);
     const f64x4 n = e - table_b_bias(rcp);
-    return {.value = ((r + p) + gather(ln_table_b, j)) + n * c.LN2, .special = special};
+    return {.value = plus_zero(((r + p) + gather(ln_table_b, j)) + n * c.LN2), .special = special};
 }
 
 ZeqStatus vdln_cout_rare(const double* px, double* result) {
@@ -188,7 +188,7 @@ template <const SlnData& c>
         y = k * c.ln2_hi + P;
     // Not a positive normal finite number: b + 2^23 wraps below 2^24 (signed) exactly for those.
     const auto outside = [](u32x4 b) { return lane_bits(as<i32x4>(b + 0x00800000u) < 0x01000000); };
-    return {.value = y, .special = outside(lo_as<u32x4>(x)) | outside(hi_as<u32x4>(x)) << 4};
+    return {.value = plus_zero(y), .special = outside(lo_as<u32x4>(x)) | outside(hi_as<u32x4>(x)) << 4};
 }
 
 ZeqStatus vsln_cout_rare(const float* px, float* result) {

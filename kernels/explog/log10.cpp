@@ -90,7 +90,7 @@ struct Log10Reduced {
     const f64x4 t = r - (S - A);
     const f64x4 r2 = r * r;
     const f64x4 q = ((c.K6 * r + c.K5) * r2 + (c.K4 * r + c.K3)) * r2 + (c.K2 * r + c.K1);
-    return {.value = ((B + t) + q * r) + S, .special = special};
+    return {.value = plus_zero(((B + t) + q * r) + S), .special = special};
 }
 
 [[gnu::always_inline]] inline Lanes<f64x4> log10_low(f64x4 x) {
@@ -102,7 +102,7 @@ struct Log10Reduced {
     const f64x4 r2 = r * r;
     const f64x4 p = (((c.c5 * r + c.c4) * r2 + (c.c3 * r + c.c2)) * r2) + c.c1 * r;
     const f64x4 T = gather(log10_table_b, (high_words(rcp) >> 11) - 0x81000);  // rcp - 512
-    return {.value = (p + T) + (E - bias) * c.LG2, .special = special};
+    return {.value = plus_zero((p + T) + (E - bias) * c.LG2), .special = special};
 }
 
 constexpr struct {
@@ -241,7 +241,7 @@ constexpr struct {
     const f32x8 S = A + r;
     const f32x8 t = r - (S - A);
     const f32x8 p = ((c.h3 * r + c.h2) * r + c.h1) * r;
-    return {.value = ((p + B) + t) + S, .special = outside_normal_range(x)};
+    return {.value = plus_zero(((p + B) + t) + S), .special = outside_normal_range(x)};
 }
 
 constexpr std::int32_t two_thirds = 0x3F2AAAAB;  // the bits of 2/3 rounded to float
@@ -264,14 +264,14 @@ struct Split {
     const f32x8 f2 = f * f;
     const f32x8 u = (((c.q9 * f + c.q8) * f2 + (c.q7 * f + c.q6)) * f2 + (c.q5 * f + c.q4)) * f2 + (c.q3 * f + c.q2);
     const f32x8 P = (u * f + c.q1) * f;
-    return {.value = k * c.W_hi + (P + k * c.W_lo), .special = outside_normal_range(x)};
+    return {.value = plus_zero(k * c.W_hi + (P + k * c.W_lo)), .special = outside_normal_range(x)};
 }
 
 [[gnu::always_inline]] inline Lanes<f32x8> slog10_fast(f32x8 x) {
     constexpr auto& c = vslog10_data;
     const auto [k, f] = split_two_thirds(x);
     const f32x8 P = ((((c.e5 * f + c.e4) * f + c.e3) * f + c.e2) * f + c.e1) * f;
-    return {.value = P + k * c.LG2F, .special = outside_normal_range(x)};
+    return {.value = plus_zero(P + k * c.LG2F), .special = outside_normal_range(x)};
 }
 
 constexpr struct {

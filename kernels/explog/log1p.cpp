@@ -126,10 +126,10 @@ struct Log1pReduced {
     const auto [rcp, r, rl, E, j] = log1p_reduce(s, lost_part(x, s));
     const f64x2 R = r + rl;
     const f64x2 y = (c.c3 * R + c.c2) * (R * R) + ((R + gather_2(ln_table_b, j)) + (E - table_b_bias(rcp)) * c.LN2);
-    // Zeros keep the sum's sign (+0 for -0); other tiny arguments give themselves.
+    // Zeros give +0, the sum's sign in round-to-nearest (also for -0); other tiny arguments give themselves.
     const f64x2 zero = splat<f64x2>(0.0);
     const f64x2 keep = band(compare<Cmp::lt_oq>(abs(x), splat<f64x2>(c.tiny)), compare<Cmp::neq_uq>(x, zero));
-    return {.value = select(keep, x, y), .special = log1p_special(x)};
+    return {.value = select(keep, x, plus_zero(y)), .special = log1p_special(x)};
 }
 
 ZeqStatus vdlog1p_cout_rare(const double* px, double* result) {

@@ -355,6 +355,13 @@ template <class V, class M>
         return (V)_mm_blendv_ps((__m128)a, (__m128)b, (__m128)mask);
 }
 
+// y, with a zero made +0: for functions whose zero is +0 (ln 1), where the zero is a sum of exact zeros
+// that rounding down makes -0. Clearing every bit of a zero lane leaves +0.
+template <class V>
+[[gnu::always_inline]] inline V plus_zero(V y) {
+    return bandnot(y, compare<Cmp::eq_oq>(y, V{}));
+}
+
 // ---- 32-bit words of 64-bit lanes ------------------------------------------------------------------------
 
 // The high 32 bits of each double, lane order kept.
