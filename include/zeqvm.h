@@ -33,7 +33,9 @@
  * Rounding down, up or toward zero, with flush-to-zero or denormals-are-zero, or both:
  *   - a result whose exact value is in the normal range, of an input the mode leaves as it is, is within
  *     twice the level's bound: HA 2 ulp, LA 8 ulp, EP one correct bit fewer (10 or 25 bits); the functions
- *     whose notes give a wider bound, within twice that;
+ *     whose notes give a wider bound, within twice that. Three float high-accuracy methods, whose last
+ *     roundings all lean the direction's way, reach a little more in a directed rounding: Ln_32f_A24
+ *     2.25 ulp, Expm1_32f_A24 and Log1p_32f_A24 2.002 ulp;
  *   - a zero result has the sign that it has in round-to-nearest (sin +0 = +0, ln 1 = +0, Modf's fraction
  *     the sign of x), except the sums whose zero sign IEEE ties to the direction: Add, Sub and the sums
  *     inside complex Mul, MulByConj and Div;
@@ -41,9 +43,9 @@
  *     overflows reports 12 also where the direction rounds it to the largest finite number, which is then
  *     its result;
  *   - under denormals-are-zero a subnormal input is a zero and gets the function's value at zero; under
- *     flush-to-zero a subnormal result may be flushed, and results just above the least normal number of a
- *     few methods whose own value falls below it are flushed with it (Sinh_32f_A11 from 2^-126 to about
- *     1.0001 x 2^-126, the argument of Ln_32fc_A11 there);
+ *     flush-to-zero a subnormal result may be flushed, and so may a result just above the least normal
+ *     number where the method's own value falls below it (Sinh_32f_A11 from 2^-126 to about
+ *     1.0001 x 2^-126, CdfNorm_64f_A26 near -37.519, the argument of Ln_32fc_A11 just above 2^-126);
  *   - Rint and NearbyInt round in the caller's direction, as they always do.
  * The functions return with every control bit of the SSE register (modes and exception masks) and the x87
  * control word as the caller set them. On return:
