@@ -17,68 +17,15 @@
 #include <tuple>
 #include <vector>
 
+#include "bench/measure.h"
 #include "tests/rig/catalogue.h"
 #include "tests/rig/exports.h"
 
 namespace {
 
+using namespace bench;
 using rig::Elem;
 using rig::Export;
-
-// Arguments spread over the first domain of the function's row, else within every function's domain.
-std::vector<double> arguments(const Export& e, int n) {
-    const rig::Row* row = rig::find_row(e.name);
-    const double lo = row ? row->domains[0].lo : 0.3, hi = row ? row->domains[0].hi : 0.9;
-    std::mt19937_64 rng(5);
-    std::uniform_real_distribution<double> d(lo, hi);
-    const int parts = (e.in == Elem::c32 || e.in == Elem::c64) ? 2 * n : n;
-    std::vector<double> v(static_cast<std::size_t>(parts));
-    for (auto& x : v) x = d(rng);
-    return v;
-}
-
-struct Buffers {
-    std::vector<unsigned char> a, b, d1, d2;
-};
-Buffers buffers(const Export& e, int n) {
-    const int in = rig::size_of(e.in), out = rig::size_of(e.out);
-    Buffers b{std::vector<unsigned char>(std::size_t(n) * in), std::vector<unsigned char>(std::size_t(n) * in),
-              std::vector<unsigned char>(std::size_t(n) * out), std::vector<unsigned char>(std::size_t(n) * out)};
-    const auto v = arguments(e, n);
-    const bool single = e.in == Elem::r32 || e.in == Elem::c32;
-    for (std::size_t k = 0; k < v.size(); ++k) {
-        if (single) {
-            reinterpret_cast<float*>(b.a.data())[k] = float(v[k]);
-            reinterpret_cast<float*>(b.b.data())[k] = float(v[(k + 1) % v.size()]);
-        } else {
-            reinterpret_cast<double*>(b.a.data())[k] = v[k];
-            reinterpret_cast<double*>(b.b.data())[k] = v[(k + 1) % v.size()];
-        }
-    }
-    return b;
-}
-
-const unsigned char scalar_arg[16] = {0, 0, 0, 0, 0, 0, 0xF8, 0x3F};  // 1.5 as a double
-const float scalar_arg_f[2] = {1.5f, 0.0f};
-const void* scalar_for(const Export& e) {
-    return e.in == Elem::r32 || e.in == Elem::c32 ? static_cast<const void*>(scalar_arg_f) : scalar_arg;
-}
-
-// The best of several timings of `run`, in ns an element.
-template <class F>
-double best_ns(F run, int n) {
-    double best = 1e30;
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        const auto t0 = std::chrono::steady_clock::now();
-        for (int rep = 0; rep < 50; ++rep) {
-            run();
-            benchmark::ClobberMemory();
-        }
-        const auto t1 = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::nano>(t1 - t0).count() / (50.0 * n));
-    }
-    return best;
-}
 
 // ns an element of the C library's scalar loop on the same arguments.
 double libm_ns(const Export& e, const rig::Row& row, Buffers& b, int n) {

@@ -426,8 +426,7 @@ struct TanLow64 {
         const f64x4 P = ((c.p3 * z + c.p2) * z + c.p1) * z + c.one;
         const f64x4 Q = ((c.q3 * z + c.q2) * z + c.q1) * z + c.one;
         const f64x4 rP = r * P;
-        const f64x4 odd_lanes = as<f64x4>(as<i64x4>(odd) != 0);
-        const f64x4 y = select(odd_lanes, Q, rP) / select(odd_lanes, rP, Q);
+        const f64x4 y = select(odd, Q, rP) / select(odd, rP, Q);  // the sign bit of odd lanes chooses
         return {bxor(y, bxor(sign_of(x), odd))};
     }
     [[gnu::always_inline]] static Lanes<f64x4> large(f64x4 x) {
