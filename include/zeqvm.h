@@ -389,7 +389,8 @@ ZEQ_API ZeqStatus zeqsAcos_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
  * atan(x), in [-pi/2, pi/2]. No element gives a warning. +-0 give +-0 and subnormals themselves; +-inf give
  * +-pi/2 rounded (0x3FC90FDB, 0x3FF921FB54442D18), and so does every magnitude from 2^54 (double) or 2^123
  * (float) up. A NaN gives a quiet NaN; A21 and A50 clear its sign bit, the others keep it.
- * A11 gives about 0.99978 x for small x; its atan(1) is about 0.785316. */
+ * A11 gives about 0.99978 x for small x; its atan(1) is about 0.785316. A50 may reach 4.72 ulp for
+ * magnitudes near 1, where its one polynomial over [0, 1] errs most. */
 ZEQ_API ZeqStatus zeqsAtan_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsAtan_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsAtan_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
@@ -404,7 +405,7 @@ ZEQ_API ZeqStatus zeqsAtan_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
  * atan2(+-inf, -inf) +-3pi/4; atan2(finite, +inf) is +-0 and atan2(finite, -inf) +-pi. A NaN in either
  * argument gives a NaN (the sum y + x). The angles are rounded to the element type.
  * A21 gives 0.785398245 for atan2(1, 1), one ulp above pi/4; A11 and A26 give q P(q) there, close to pi/4
- * (A11 about 0.785316). */
+ * (A11 about 0.785316). A50 may reach 5 ulp where |y| and |x| are close, as its quotient nears 1. */
 ZEQ_API ZeqStatus zeqsAtan2_32f_A24(const Zeq32f* src1, const Zeq32f* src2, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsAtan2_32f_A21(const Zeq32f* src1, const Zeq32f* src2, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsAtan2_32f_A11(const Zeq32f* src1, const Zeq32f* src2, Zeq32f* dst, int len);

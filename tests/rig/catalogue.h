@@ -46,6 +46,9 @@ struct Row {
     __float128 (*reference2)(__float128, __float128) = nullptr;
     std::vector<Domain> second_domains = {};
     std::vector<double> scalars = {};
+    // Bounds of the quotient |first / second| where the method changes (the reduction of the two-argument
+    // arctangent): a third of the pairs then have quotients near them, at every scale of distance.
+    std::vector<double> ratios = {};
     // Two destinations: the reference of the second one.
     __float128 (*second_reference)(__float128) = nullptr;
     double (*scalar64_2)(double, double) = nullptr;

@@ -1,13 +1,16 @@
 // The accuracy sweep: every finite float through each float function of one argument, and at least ten
-// million well-spread inputs of every other function, on all cores; writes docs/accuracy.md. With --mode,
-// a sample of every function in another rounding direction or flush mode, against doubled limits.
+// million well-spread inputs of every other function, on all cores; then a million inputs of every function
+// in each of five other environments (the rounding directions and the flush modes), against doubled limits;
+// writes docs/accuracy.md. --modes measures the other environments alone, --mode one of them.
 //
 // The float functions of one argument take the C library's double function as the reference (its error, a
 // few double ulps, is 2^-28 of a float ulp), and the quad reference wherever the double one leaves the
 // result near its limit or above the worst seen, so that the limits are judged and the worst reported in
 // quad precision. The levels of a function are measured in one pass, the reference computed once an input;
-// levels that share a kernel are called once. The other functions are sampled from the rows' domains and
-// thresholds (real) or boxes (complex) from fixed seeds, against quad references.
+// levels that share a kernel are called once. The other functions are sampled from the rows' domains (every
+// binade of each), thresholds and table row edges (at every scale of distance from them: a method's error
+// peaks where its intervals end) for real functions, or boxes for complex ones, from fixed seeds, against quad
+// references.
 #include <immintrin.h>
 #include <sys/utsname.h>
 
@@ -461,6 +464,15 @@ std::vector<Result> sampled_real(const std::vector<const Row*>& rows, std::size_
         std::mt19937_64 rng(99);
         y.resize(x.size());
         for (auto& v : y) v = pool[rng() % pool.size()];
+        const std::size_t ordinary = xs.size();
+        for (std::size_t i = 0; !first.ratios.empty() && i < n / 3; ++i) {
+            const T a = x[rng() % ordinary];
+            const T b = T(double(a) / double(rig::near(T(first.ratios[i % first.ratios.size()]), rng)));
+            if (std::isfinite(b) && b != 0) {
+                xs.push_back(a);
+                y.push_back((rng() & 1) ? -b : b);
+            }
+        }
     }
     const std::size_t total = xs.size();
     constexpr std::size_t chunk = 4096;
@@ -893,7 +905,9 @@ std::string nearest_report(const std::vector<Result>& results, const std::string
       << int(seconds / 60) << " min of measuring: every finite float ("
       << count((std::uint64_t(1) << 32) - (1u << 24) + 2) << " inputs) through each of the " << ex
       << " float exports of one argument, and at least " << count(samples) << " inputs of each of the other " << sampled
-      << " exports.\n\n";
+      << " exports: for the real ones, half of them spread over every binade of their domains and half near "
+         "the bounds of their methods' intervals and the row edges of their tables, at every scale of distance "
+         "from them.\n\n";
     f << "The error is in ulps of the exact result (of each part, for complex results), against libquadmath; "
          "the float functions of one argument are measured against the C library's double functions (or, for "
          "the inverses of erf, the root refined from the high-accuracy result by Newton's method in double), "
@@ -1041,11 +1055,11 @@ Sweep sweep(const Options& o) {
         return o.filter.empty() || name.find(o.filter) != std::string::npos || std::regex_search(name, re);
     };
     const unsigned threads = o.threads;
-    const auto t0 = std::chrono::steady_clock::now();
     std::vector<Result>& results = out.results;
     std::time_t first_start = std::time(nullptr), last_start = 0;
     std::set<std::time_t> runs;
     const std::time_t this_run = std::time(nullptr);
+    double measured = 0;
     if (!o.state.empty()) std::filesystem::create_directories(o.state);
     const auto print = [](const Result& r) {
         std::printf("%-26s %-16s %s %5.0fs max %-12.4g at %s  limit %s%s\n", r.name.c_str(), r.what.c_str(),
@@ -1082,6 +1096,7 @@ Sweep sweep(const Options& o) {
         last_start = std::max(last_start, k.started);
         runs.insert(k.started);
         for (const Result& x : r) print(x);
+        if (!r.empty()) measured += r[0].seconds;  // the results of a function share one pass
         results.insert(results.end(), r.begin(), r.end());
     };
     // Functions: the rows of one name up to the level, with the same inputs.
@@ -1138,13 +1153,8 @@ Sweep sweep(const Options& o) {
     }
     for (const auto& g : cgroups)
         measure(g[0]->name, [&] { return sampled_complex(g, samples, threads, area_of(g[0]->name, true)); });
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    if (runs.size() > 1) {  // the measuring time of every run
-        seconds = 0;
-        std::set<std::string> counted;
-        for (const Result& r : results)
-            if (counted.insert(r.name.substr(0, r.name.rfind('_'))).second) seconds += r.seconds;
-    }
+    // The measuring time of every function, in whichever run it was measured.
+    const double seconds = measured;
 
     // Sorted by area in the catalogue's order, then as listed.
     std::stable_sort(results.begin(), results.end(), [](const Result& a, const Result& b) {
