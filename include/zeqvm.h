@@ -307,8 +307,8 @@ ZEQ_API ZeqStatus zeqsSin_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 /* ---- Cosine -----------------------------------------------------------------------------------------------
  * cos x, for arguments of any size, with the special values, statuses and blocks of the sine. A53: 8
  * doubles, 65536. A50: 16 doubles, tested on x + pi/2 against 2^23. A26 computes elements where
- * |x + pi/2| exceeds 2^23 alone, in full double precision; its cos 0 is 1.0000000060538703. Float: 16
- * elements, 10000; A11 is not clamped (cos 0 is 1.00013578 outside the large path). */
+ * |x + pi/2| exceeds 2^23 alone, in double precision within 2.9 ulp; its cos 0 is 1.0000000060538703.
+ * Float: 16 elements, 10000; A11 is not clamped (cos 0 is 1.00013578 outside the large path). */
 ZEQ_API ZeqStatus zeqsCos_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsCos_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsCos_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
@@ -318,9 +318,10 @@ ZEQ_API ZeqStatus zeqsCos_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ---- Sine and cosine --------------------------------------------------------------------------------------
  * sin x to `sin` and cos x to `cos`, from one reduction; the special values, statuses and blocks of the sine
- * (A53: 4 doubles, 65536; A50: 8 doubles, 2^23; A26: elements beyond 2^23 alone), +-inf giving the default
- * NaN in both with one report. A NaN's cosine sign may differ from its sine's on the main path. Float: 16
- * elements, 10000, the sine of -0 being -0 on both paths; A11 results may exceed 1 in magnitude. */
+ * (A53: 4 doubles, 65536; A50: 8 doubles, 2^23; A26: elements beyond 2^23 alone, within 1.5 ulp), +-inf
+ * giving the default NaN in both with one report. A NaN's cosine sign may differ from its sine's on the
+ * main path. Float: 16 elements, 10000, the sine of -0 being -0 on both paths; A11 results may exceed 1 in
+ * magnitude. */
 ZEQ_API ZeqStatus zeqsSinCos_32f_A24(const Zeq32f* src, Zeq32f* sin, Zeq32f* cos, int len);
 ZEQ_API ZeqStatus zeqsSinCos_32f_A21(const Zeq32f* src, Zeq32f* sin, Zeq32f* cos, int len);
 ZEQ_API ZeqStatus zeqsSinCos_32f_A11(const Zeq32f* src, Zeq32f* sin, Zeq32f* cos, int len);
