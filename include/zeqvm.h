@@ -329,8 +329,8 @@ ZEQ_API ZeqStatus zeqsSin_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 /* ---- Cosine -----------------------------------------------------------------------------------------------
  * cos x, for arguments of any size, with the special values, statuses and blocks of the sine. A53: 8
  * doubles, 65536. A50: 16 doubles, tested on x + pi/2 against 2^23. A26 computes elements where
- * |x + pi/2| exceeds 2^23 alone, in full double precision; its cos 0 is 1.0000000060538703. Float: 16
- * elements, 10000; A11 is not clamped (cos 0 is 1.00013578 outside the large path). */
+ * |x + pi/2| exceeds 2^23 alone, in double precision within 2.9 ulp; its cos 0 is 1.0000000060538703.
+ * Float: 16 elements, 10000; A11 is not clamped (cos 0 is 1.00013578 outside the large path). */
 ZEQ_API ZeqStatus zeqsCos_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsCos_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsCos_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
@@ -340,9 +340,10 @@ ZEQ_API ZeqStatus zeqsCos_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ---- Sine and cosine --------------------------------------------------------------------------------------
  * sin x to `sin` and cos x to `cos`, from one reduction; the special values, statuses and blocks of the sine
- * (A53: 4 doubles, 65536; A50: 8 doubles, 2^23; A26: elements beyond 2^23 alone), +-inf giving the default
- * NaN in both with one report. A NaN's cosine sign may differ from its sine's on the main path. Float: 16
- * elements, 10000, the sine of -0 being -0 on both paths; A11 results may exceed 1 in magnitude. */
+ * (A53: 4 doubles, 65536; A50: 8 doubles, 2^23; A26: elements beyond 2^23 alone, within 1.5 ulp), +-inf
+ * giving the default NaN in both with one report. A NaN's cosine sign may differ from its sine's on the
+ * main path. Float: 16 elements, 10000, the sine of -0 being -0 on both paths; A11 results may exceed 1 in
+ * magnitude. */
 ZEQ_API ZeqStatus zeqsSinCos_32f_A24(const Zeq32f* src, Zeq32f* sin, Zeq32f* cos, int len);
 ZEQ_API ZeqStatus zeqsSinCos_32f_A21(const Zeq32f* src, Zeq32f* sin, Zeq32f* cos, int len);
 ZEQ_API ZeqStatus zeqsSinCos_32f_A11(const Zeq32f* src, Zeq32f* sin, Zeq32f* cos, int len);
@@ -362,7 +363,8 @@ ZEQ_API ZeqStatus zeqsTan_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsTan_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsTan_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
 /* Double: blocks of 4; beyond 65536 (A53) or 128000 (A50) the whole block takes the exact reduction. A26 is
- * A50. Near the poles the reciprocal estimate enters the last bits. */
+ * A50. Near the poles the reciprocal estimate enters the last bits. A50 may reach 4.3 ulp from about 64000 up
+ * to 128000, where the roundings of its reduction by pi/2 grow. */
 ZEQ_API ZeqStatus zeqsTan_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsTan_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsTan_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
@@ -412,7 +414,8 @@ ZEQ_API ZeqStatus zeqsAcos_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
  * atan(x), in [-pi/2, pi/2]. No element gives a warning. +-0 give +-0 and subnormals themselves; +-inf give
  * +-pi/2 rounded (0x3FC90FDB, 0x3FF921FB54442D18), and so does every magnitude from 2^54 (double) or 2^123
  * (float) up. A NaN gives a quiet NaN; A21 and A50 clear its sign bit, the others keep it.
- * A11 gives about 0.99978 x for small x; its atan(1) is about 0.785316. */
+ * A11 gives about 0.99978 x for small x; its atan(1) is about 0.785316. A50 may reach 4.72 ulp for
+ * magnitudes near 1, where its one polynomial over [0, 1] errs most. */
 ZEQ_API ZeqStatus zeqsAtan_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsAtan_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsAtan_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
@@ -427,7 +430,7 @@ ZEQ_API ZeqStatus zeqsAtan_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
  * atan2(+-inf, -inf) +-3pi/4; atan2(finite, +inf) is +-0 and atan2(finite, -inf) +-pi. A NaN in either
  * argument gives a NaN (the sum y + x). The angles are rounded to the element type.
  * A21 gives 0.785398245 for atan2(1, 1), one ulp above pi/4; A11 and A26 give q P(q) there, close to pi/4
- * (A11 about 0.785316). */
+ * (A11 about 0.785316). A50 may reach 5 ulp where |y| and |x| are close, as its quotient nears 1. */
 ZEQ_API ZeqStatus zeqsAtan2_32f_A24(const Zeq32f* src1, const Zeq32f* src2, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsAtan2_32f_A21(const Zeq32f* src1, const Zeq32f* src2, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsAtan2_32f_A11(const Zeq32f* src1, const Zeq32f* src2, Zeq32f* dst, int len);

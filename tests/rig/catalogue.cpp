@@ -46,6 +46,11 @@ void set_double_references(std::vector<Row>& rows, const std::vector<DoubleRefer
         }
 }
 
+void set_grids(std::vector<Row>& rows, const std::string& prefix, const std::vector<Grid>& grids) {
+    for (Row& r : rows)
+        if (r.name.compare(0, prefix.size(), prefix) == 0) r.grids = grids;
+}
+
 void by_design(std::vector<Row>& rows, const std::string& name, const std::string& why) {
     for (Row& r : rows)
         if (r.name == name) r.why = why;

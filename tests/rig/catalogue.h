@@ -17,6 +17,17 @@ struct Domain {
     double lo, hi;
 };
 
+// The points where the rows of a method's table meet, within [lo, hi]: offset + k step for every integer k
+// (a table indexed by a multiple of step, rounded); or, for a table indexed by the leading bits of the
+// significand, the significands 1 + offset + k step in every binade of [lo, hi]; or, for one indexed by a
+// rounded reciprocal of the significand, the significands 1 / (offset + k step) in every binade (lo and hi
+// positive in both). The sweep samples near them as near its thresholds.
+struct Grid {
+    enum Kind { additive, significand, reciprocal };
+    double lo, hi, step, offset = 0;
+    Kind kind = additive;
+};
+
 // Real functions of one or two real arguments (two sources, or a source and the scalar of Powx), with
 // one or two destinations.
 struct Row {
@@ -25,7 +36,8 @@ struct Row {
     __float128 (*reference)(__float128);  // one argument; the first destination
     std::vector<Domain> domains;          // of the first argument; the first one, with no special element,
                                           // is what the benchmark feeds
-    std::vector<double> thresholds;       // of the first argument, checked with their neighbours
+    std::vector<double> thresholds;       // of the first argument: the bounds of the method's intervals and
+                                          // ranges, sampled densely on both sides at every scale of distance
     double (*scalar64)(double) = nullptr;
     float (*scalar32)(float) = nullptr;
     double limit = 0;  // ulps; 0 means the level's limit
@@ -34,6 +46,9 @@ struct Row {
     __float128 (*reference2)(__float128, __float128) = nullptr;
     std::vector<Domain> second_domains = {};
     std::vector<double> scalars = {};
+    // Bounds of the quotient |first / second| where the method changes (the reduction of the two-argument
+    // arctangent): a third of the pairs then have quotients near them, at every scale of distance.
+    std::vector<double> ratios = {};
     // Two destinations: the reference of the second one.
     __float128 (*second_reference)(__float128) = nullptr;
     double (*scalar64_2)(double, double) = nullptr;
@@ -53,6 +68,8 @@ struct Row {
     std::vector<Domain> defined = {};
     // Why the limit is beyond the level's own, where it is: the method's bound by design.
     std::string why = {};
+    // The row edges of the method's tables, sampled as densely as the thresholds.
+    std::vector<Grid> grids = {};
 };
 
 const std::vector<Row>& catalogue();
@@ -65,6 +82,9 @@ struct DoubleReference {
     double (*second)(double) = nullptr;
 };
 void set_double_references(std::vector<Row>& rows, const std::vector<DoubleReference>& references);
+// Gives the rows whose names begin with `prefix` ("zeqsExp_64f_" for the double exponentials) the row edges
+// of their tables.
+void set_grids(std::vector<Row>& rows, const std::string& prefix, const std::vector<Grid>& grids);
 // Gives the row of that name the reason for its limit.
 void by_design(std::vector<Row>& rows, const std::string& name, const std::string& why);
 

@@ -120,6 +120,25 @@ std::vector<T> neighbours(T x, int n) {
 }
 
 template <class T>
+T near(T x, std::mt19937_64& rng) {
+    constexpr int digits = std::numeric_limits<T>::digits;
+    const double u = 1 + double(digits - 1) * std::ldexp(double(rng() >> 11), -53);
+    const double scale = x == 0 ? double(std::numeric_limits<T>::min()) : std::fabs(double(x));
+    const double d = std::exp2(-u) * scale;
+    const T v = T(double(x) + ((rng() & 1) ? d : -d));
+    return std::isfinite(v) ? v : x;
+}
+
+template <class T>
+std::vector<T> around(T x, int count, std::uint64_t seed) {
+    std::mt19937_64 rng(seed);
+    std::vector<T> v;
+    v.reserve(std::size_t(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) v.push_back(near(x, rng));
+    return v;
+}
+
+template <class T>
 std::vector<T> spread(T lo, T hi, int count, std::uint64_t seed) {
     std::mt19937_64 rng(seed);
     std::vector<T> v;
@@ -155,6 +174,10 @@ template float next_down(float);
 template double next_down(double);
 template std::vector<float> neighbours(float, int);
 template std::vector<double> neighbours(double, int);
+template float near(float, std::mt19937_64&);
+template double near(double, std::mt19937_64&);
+template std::vector<float> around(float, int, std::uint64_t);
+template std::vector<double> around(double, int, std::uint64_t);
 template std::vector<float> spread(float, float, int, std::uint64_t);
 template std::vector<double> spread(double, double, int, std::uint64_t);
 

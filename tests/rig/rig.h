@@ -133,6 +133,15 @@ std::vector<T> spread(T lo, T hi, int count, std::uint64_t seed);
 template <class T>
 std::vector<T> neighbours(T x, int n);
 
+// A value near x, at a distance of |x| 2^-u (2^-u times the least normal number for x = 0) on a random
+// side, u uniform over [1, the format's precision]: every scale of closeness to a point where a method
+// changes is met as often as every other.
+template <class T>
+T near(T x, std::mt19937_64& rng);
+// `count` such values near x, from a fixed seed.
+template <class T>
+std::vector<T> around(T x, int count, std::uint64_t seed);
+
 template <class T>
 T next_up(T x);
 template <class T>

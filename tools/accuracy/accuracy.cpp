@@ -1,13 +1,16 @@
 // The accuracy sweep: every finite float through each float function of one argument, and at least ten
-// million well-spread inputs of every other function, on all cores; writes docs/accuracy.md. With --mode,
-// a sample of every function in another rounding direction or flush mode, against doubled limits.
+// million well-spread inputs of every other function, on all cores; then a million inputs of every function
+// in each of five other environments (the rounding directions and the flush modes), against doubled limits;
+// writes docs/accuracy.md. --modes measures the other environments alone, --mode one of them.
 //
 // The float functions of one argument take the C library's double function as the reference (its error, a
 // few double ulps, is 2^-28 of a float ulp), and the quad reference wherever the double one leaves the
 // result near its limit or above the worst seen, so that the limits are judged and the worst reported in
 // quad precision. The levels of a function are measured in one pass, the reference computed once an input;
-// levels that share a kernel are called once. The other functions are sampled from the rows' domains and
-// thresholds (real) or boxes (complex) from fixed seeds, against quad references.
+// levels that share a kernel are called once. The other functions are sampled from the rows' domains (every
+// binade of each), thresholds and table row edges (at every scale of distance from them: a method's error
+// peaks where its intervals end) for real functions, or boxes for complex ones, from fixed seeds, against quad
+// references.
 #include <immintrin.h>
 #include <sys/utsname.h>
 
@@ -233,8 +236,6 @@ std::vector<Result> exhaustive(const std::vector<const Row*>& rows, unsigned thr
         if (levels[i].row->level == rig::Level::ha) ha = int(i);
 
     constexpr std::uint64_t chunk = 1 << 16;
-    // Another environment samples every 256th block at least.
-    const unsigned stride = sweep_mode ? std::max(::stride, 256u) : ::stride;
     const std::uint64_t chunks = (std::uint64_t(1) << 32) / chunk / stride;
     const std::size_t nl = levels.size();
     // Per thread and level, per destination.
@@ -310,10 +311,6 @@ std::vector<Result> exhaustive(const std::vector<const Row*>& rows, unsigned thr
                 for (int d = 0; d < (two ? 2 : 1); ++d) {
                     const float y = d ? r2[l][i] : r1[l][i];
                     Worst& k = w[2 * l + std::size_t(d)];
-                    if (sweep_mode) {
-                        quad_ref();
-                        if (!judged_result<float>(q[d])) continue;
-                    }
                     if (!levels[l].row->defined.empty() &&
                         std::none_of(levels[l].row->defined.begin(), levels[l].row->defined.end(),
                                      [&](const rig::Domain& v) { return xd >= v.lo && xd <= v.hi; }))
@@ -387,6 +384,55 @@ std::vector<T> sample_domains(const std::vector<rig::Domain>& domains, std::size
     return v;
 }
 
+// The first arguments of a real function: half of them spread over its domains (every binade of each), the
+// rest near its thresholds and the row edges of its tables, at every scale of distance, so that the narrow
+// regions where a method changes are as well covered as the wide ones. In another environment the float
+// functions of one argument are sampled so, and over every binade of the whole format too.
+template <class T>
+std::vector<T> first_arguments(const Row& row, std::size_t n, std::uint64_t& seed) {
+    std::vector<rig::Domain> domains = row.domains;
+    if (sweep_mode && sizeof(T) == 4 && !row.reference2) domains.push_back({-double(FLT_MAX), double(FLT_MAX)});
+    const bool dense = !row.thresholds.empty() || !row.grids.empty();
+    std::vector<T> x = sample_domains<T>(domains, dense ? n / 2 : n, seed);
+    const auto within = [&](T v) {
+        return std::any_of(domains.begin(), domains.end(),
+                           [&](const rig::Domain& d) { return v >= d.lo && v <= d.hi; });
+    };
+    const std::size_t near_share = n - std::min(n, x.size());
+    const std::size_t grid_share = row.grids.empty() ? 0 : row.thresholds.empty() ? near_share : near_share * 2 / 5;
+    const std::size_t threshold_share = near_share - grid_share;
+    for (const double t : row.thresholds) {
+        for (const T v : rig::neighbours(T(t), 64)) x.push_back(v);
+        for (const T v : rig::around(T(t), int(threshold_share / row.thresholds.size()), seed++))
+            if (within(v)) x.push_back(v);
+    }
+    for (const rig::Grid& g : row.grids) {
+        std::mt19937_64 rng(seed++);
+        const auto integer = [&](double a, double b) {  // uniform over the integers of [a, b]
+            const double lo = std::ceil(a), hi = std::floor(b);
+            return lo + std::floor((hi - lo + 1) * std::ldexp(double(rng() >> 11), -53));
+        };
+        const int e0 = std::ilogb(g.lo), e1 = std::ilogb(g.hi);
+        for (std::size_t i = 0; i < grid_share / row.grids.size(); ++i) {
+            double edge;
+            if (g.kind == rig::Grid::additive) {
+                edge = g.offset + integer((g.lo - g.offset) / g.step, (g.hi - g.offset) / g.step) * g.step;
+            } else {
+                // A significand in [1, 2) of a binade taken evenly from those of [lo, hi].
+                const double m =
+                    g.kind == rig::Grid::significand
+                        ? 1 + g.offset + integer(-g.offset / g.step, (1 - g.offset) / g.step) * g.step
+                        : 1 / (g.offset + integer((0.5 - g.offset) / g.step, (1 - g.offset) / g.step) * g.step);
+                edge = std::ldexp(m, int(integer(e0, e1)));
+            }
+            if (edge < g.lo || edge > g.hi) continue;
+            const T v = rig::near(T(edge), rng);
+            if (within(v)) x.push_back(v);
+        }
+    }
+    return x;
+}
+
 template <class T>
 std::vector<Result> sampled_real(const std::vector<const Row*>& rows, std::size_t n, unsigned threads,
                                  const std::string& area) {
@@ -402,12 +448,9 @@ std::vector<Result> sampled_real(const std::vector<const Row*>& rows, std::size_
     const std::size_t nl = levels.size();
     const bool binary = first.reference2 != nullptr, powx = binary && !first.scalars.empty();
     const bool two = first.second_reference != nullptr;
-    // The first arguments: each domain's share, the thresholds and 64 neighbours on each side.
     std::uint64_t seed = 1;
     const std::size_t per_scalar = powx ? (n + first.scalars.size() - 1) / first.scalars.size() : n;
-    std::vector<T> x = sample_domains<T>(first.domains, per_scalar, seed);
-    for (const double t : first.thresholds)
-        for (const T v : rig::neighbours(T(t), 64)) x.push_back(v);
+    std::vector<T> x = first_arguments<T>(first, per_scalar, seed);
     std::vector<T> y;  // the second arguments, paired at random; or the scalars of Powx in turn
     std::vector<T> xs = x;
     if (powx) {
@@ -421,6 +464,15 @@ std::vector<Result> sampled_real(const std::vector<const Row*>& rows, std::size_
         std::mt19937_64 rng(99);
         y.resize(x.size());
         for (auto& v : y) v = pool[rng() % pool.size()];
+        const std::size_t ordinary = xs.size();
+        for (std::size_t i = 0; !first.ratios.empty() && i < n / 3; ++i) {
+            const T a = x[rng() % ordinary];
+            const T b = T(double(a) / double(rig::near(T(first.ratios[i % first.ratios.size()]), rng)));
+            if (std::isfinite(b) && b != 0) {
+                xs.push_back(a);
+                y.push_back((rng() & 1) ? -b : b);
+            }
+        }
     }
     const std::size_t total = xs.size();
     constexpr std::size_t chunk = 4096;
@@ -466,6 +518,11 @@ std::vector<Result> sampled_real(const std::vector<const Row*>& rows, std::size_
             for (std::size_t l = 0; l < nl; ++l)
                 for (int d = 0; d < (two ? 2 : 1); ++d) {
                     if (!judged_result<T>(d ? q1 : q0)) continue;
+                    const std::vector<rig::Domain>& defined = levels[l].row->defined;
+                    if (!defined.empty() && std::none_of(defined.begin(), defined.end(), [&](const rig::Domain& v) {
+                            return double(xi) >= v.lo && double(xi) <= v.hi;
+                        }))
+                        continue;
                     const double e = rig::ulp_error(d ? r2[l][i] : r1[l][i], d ? q1 : q0);
                     Worst& k = w[2 * l + std::size_t(d)];
                     if (e > levels[l].limit) ++k.beyond;
@@ -695,6 +752,21 @@ std::vector<Result> sampled_complex(const std::vector<const ComplexRow*>& rows, 
     return res;
 }
 
+struct Options {
+    std::string filter, state;  // state: the folder of kept results, "" for none
+    bool resume = false;
+    unsigned threads = 1;
+};
+
+// What one environment's sweep measured.
+struct Sweep {
+    std::vector<Result> results;
+    double seconds = 0;  // of measuring, over every run that the kept results come from
+    std::time_t first = 0, last = 0;
+    int runs = 0;
+    std::size_t samples = 0;
+};
+
 // ---- the report -------------------------------------------------------------------------------------------
 
 std::string processor() {
@@ -805,15 +877,19 @@ bool load(const std::string& path, Kept& k) {
     return true;
 }
 
-void write_report(const std::string& path, const std::vector<Result>& results, const std::string& command,
-                  double seconds, unsigned threads, std::size_t samples, std::time_t first, std::time_t last,
-                  int runs) {
-    std::ofstream f(path);
-    const auto date_of = [](std::time_t t) {
-        char date[64];
-        std::strftime(date, sizeof date, "%Y-%m-%d %H:%M UTC", std::gmtime(&t));
-        return std::string(date);
-    };
+std::string date_of(std::time_t t) {
+    char date[64];
+    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M UTC", std::gmtime(&t));
+    return date;
+}
+
+// The heading of the other environments' part of the report.
+const std::string environments_heading = "\n## In other environments\n";
+
+// Round-to-nearest's part of the report.
+std::string nearest_report(const std::vector<Result>& results, const std::string& command, double seconds,
+                           unsigned threads, std::size_t samples, std::time_t first, std::time_t last, int runs) {
+    std::ostringstream f;
     const std::string date =
         runs > 1 ? "in " + std::to_string(runs) + " runs from " + date_of(first) + " to " + date_of(last)
                  : "on " + date_of(last);
@@ -829,7 +905,9 @@ void write_report(const std::string& path, const std::vector<Result>& results, c
       << int(seconds / 60) << " min of measuring: every finite float ("
       << count((std::uint64_t(1) << 32) - (1u << 24) + 2) << " inputs) through each of the " << ex
       << " float exports of one argument, and at least " << count(samples) << " inputs of each of the other " << sampled
-      << " exports.\n\n";
+      << " exports: for the real ones, half of them spread over every binade of their domains and half near "
+         "the bounds of their methods' intervals and the row edges of their tables, at every scale of distance "
+         "from them.\n\n";
     f << "The error is in ulps of the exact result (of each part, for complex results), against libquadmath; "
          "the float functions of one argument are measured against the C library's double functions (or, for "
          "the inverses of erf, the root refined from the high-accuracy result by Newton's method in double), "
@@ -873,6 +951,71 @@ void write_report(const std::string& path, const std::vector<Result>& results, c
                                 : count(r.inputs))
           << " | " << (r.worst.beyond ? count(r.worst.beyond) : "") << " |\n";
     }
+    return f.str();
+}
+
+// Round-to-nearest's part of a report written before, up to its other environments' part.
+std::string report_head(const std::string& path) {
+    std::ifstream f(path);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    const std::string text = ss.str();
+    if (text.empty()) return "# Accuracy\n";
+    return text.substr(0, std::min(text.size(), text.find(environments_heading)));
+}
+
+// The other environments' part: the worst error of every export in each environment, a column each,
+// against the doubled limits; then the inputs of the errors beyond them.
+std::string environments_report(const std::vector<const Sweep*>& sweeps, const std::vector<std::string>& names,
+                                const std::string& command, unsigned threads) {
+    std::ostringstream f;
+    std::time_t last = 0;
+    double seconds = 0;
+    for (const Sweep* s : sweeps) last = std::max(last, s->last), seconds += s->seconds;
+    f << environments_heading << "\n";
+    f << "Made by `" << command << "` on " << date_of(last) << ", " << processor() << ", " << threads << " threads, in "
+      << int(seconds / 60) << " min of measuring: at least " << count(sweeps[0]->samples)
+      << " inputs of each export in each of rounding down, rounding up, rounding toward zero, flush-to-zero "
+         "with denormals-are-zero, and flush-to-zero alone; the references are exact. The float functions "
+         "of one argument are sampled there as the others are: over every binade of the format and of their "
+         "domains, and densely near their thresholds. Inputs that the environment changes (subnormals under "
+         "denormals-are-zero) and exact results outside the normal range are not judged, and the limit is "
+         "twice round-to-nearest's. An error beyond it is in bold; its input is listed below the table.\n\n";
+    const auto key = [](const Result& r) { return r.name + "\t" + r.what; };
+    std::vector<std::map<std::string, const Result*>> by(sweeps.size());
+    for (std::size_t i = 0; i < sweeps.size(); ++i)
+        for (const Result& r : sweeps[i]->results) by[i][key(r)] = &r;
+    f << "| function | level | limit |";
+    for (const std::string& n : names) f << " " << n << " |";
+    f << "\n|---|---|---|";
+    for (std::size_t i = 0; i < names.size(); ++i) f << "---|";
+    f << "\n";
+    std::vector<std::pair<std::string, const Result*>> beyond;
+    for (const Result& r : sweeps[0]->results) {
+        f << "| " << r.name << (r.what.empty() ? "" : " (" + r.what + ")") << " | " << level_name(r.level) << " | "
+          << show_limit(r) << " |";
+        for (std::size_t i = 0; i < sweeps.size(); ++i) {
+            const auto it = by[i].find(key(r));
+            if (it == by[i].end()) {
+                f << " |";
+                continue;
+            }
+            const Result& m = *it->second;
+            const std::string e = show_error(m);
+            f << " " << (m.worst.beyond ? "**" + e + "**" : e) << " |";
+            if (m.worst.beyond) beyond.emplace_back(names[i], &m);
+        }
+        f << "\n";
+    }
+    if (!beyond.empty()) {
+        f << "\nBeyond the doubled limit:\n\n| function | environment | worst error | at | inputs beyond |\n"
+             "|---|---|---|---|---|\n";
+        for (const auto& [env, m] : beyond)
+            f << "| " << m->name << (m->what.empty() ? "" : " (" + m->what + ")") << " | " << env << " | "
+              << show_error(*m) << " | " << show_input(*m) << " | " << count(m->worst.beyond) << " of "
+              << count(m->inputs) << " |\n";
+    }
+    return f.str();
 }
 
 // The area of each export, by family.
@@ -898,40 +1041,26 @@ std::string area_of(const std::string& name, bool complex_row) {
     return it == areas.end() ? "Arithmetic and rounding" : it->second;
 }
 
-}  // namespace
+// ---- one sweep ------------------------------------------------------------------------------------------
 
-int main(int argc, char** argv) {
-    std::string filter, out, state;
-    bool resume = false;
-    std::size_t samples = 10000000;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--out" && i + 1 < argc)
-            out = argv[++i];
-        else if (a == "--state" && i + 1 < argc)
-            state = argv[++i];
-        else if (a == "--resume")
-            resume = true;
-        else if (a == "--trial" && i + 1 < argc)
-            stride = unsigned(std::max(1, std::atoi(argv[++i])));
-        else if (a == "--mode" && i + 1 < argc)
-            sweep_mode = &rig::mode(argv[++i]);
-        else
-            filter = a;
-    }
-    if (sweep_mode) samples = 1000000;  // a million inputs an export in another environment
-    samples /= stride;
-    const std::regex re(filter.empty() ? "." : filter);
+// Measures every selected export in the environment of sweep_mode (round-to-nearest when null), taking
+// the kept results of a function when resuming, and keeping each function's results as it is measured.
+Sweep sweep(const Options& o) {
+    Sweep out;
+    // Ten million inputs an export in round-to-nearest, a million in another environment.
+    out.samples = (sweep_mode ? 1000000 : 10000000) / stride;
+    const std::size_t samples = out.samples;
+    const std::regex re(o.filter.empty() ? "." : o.filter);
     const auto selected = [&](const std::string& name) {
-        return filter.empty() || name.find(filter) != std::string::npos || std::regex_search(name, re);
+        return o.filter.empty() || name.find(o.filter) != std::string::npos || std::regex_search(name, re);
     };
-    const unsigned threads = thread_count();
-    const auto t0 = std::chrono::steady_clock::now();
-    std::vector<Result> results;
+    const unsigned threads = o.threads;
+    std::vector<Result>& results = out.results;
     std::time_t first_start = std::time(nullptr), last_start = 0;
     std::set<std::time_t> runs;
     const std::time_t this_run = std::time(nullptr);
-    if (!state.empty()) std::filesystem::create_directories(state);
+    double measured = 0;
+    if (!o.state.empty()) std::filesystem::create_directories(o.state);
     const auto print = [](const Result& r) {
         std::printf("%-26s %-16s %s %5.0fs max %-12.4g at %s  limit %s%s\n", r.name.c_str(), r.what.c_str(),
                     level_name(r.level).c_str(), r.seconds, r.worst.err, show_input(r).c_str(), show_limit(r).c_str(),
@@ -948,28 +1077,28 @@ int main(int argc, char** argv) {
     for (const ComplexRow& r : rig::complex_catalogue()) limits[r.name] = r.limit;
     const auto current = [&](const Kept& k) {
         return std::all_of(k.results.begin(), k.results.end(), [&](const Result& r) {
-            return limits.count(r.name) && limits[r.name] == r.limit &&
+            return limits.count(r.name) && judged_limit(limits[r.name]) == r.limit &&
                    (r.exhaustive || r.where_defined || r.inputs >= samples);
         });
     };
     const auto measure = [&](const std::string& first_name, const std::function<std::vector<Result>()>& run) {
-        const std::string path = state.empty() ? "" : state + "/" + first_name + ".txt";
+        const std::string path = o.state.empty() ? "" : o.state + "/" + first_name + ".txt";
         Kept k;
         std::vector<Result> r;
-        if (resume && !sweep_mode && !path.empty() && load(path, k) && current(k)) {
+        if (o.resume && !path.empty() && load(path, k) && current(k)) {
             r = k.results;
         } else {
             r = run();
             k.started = this_run;
-            if (!path.empty() && stride == 1 && !sweep_mode) save(path, r, this_run, threads);
+            if (!path.empty() && stride == 1) save(path, r, this_run, threads);
         }
         first_start = std::min(first_start, k.started);
         last_start = std::max(last_start, k.started);
         runs.insert(k.started);
         for (const Result& x : r) print(x);
+        if (!r.empty()) measured += r[0].seconds;  // the results of a function share one pass
         results.insert(results.end(), r.begin(), r.end());
     };
-
     // Functions: the rows of one name up to the level, with the same inputs.
     const auto family = [](const std::string& n) { return n.substr(0, n.rfind('_')); };
     std::vector<std::vector<const Row*>> groups;
@@ -998,7 +1127,8 @@ int main(int argc, char** argv) {
         const Export& e = rig::find_export(g[0]->name);
         const std::string area = area_of(g[0]->name, false);
         measure(g[0]->name, [&] {
-            if (e.in == Elem::r32 && !g[0]->reference2) return exhaustive(g, threads, area);
+            // Every float in round-to-nearest; in another environment, a sample over every binade.
+            if (e.in == Elem::r32 && !g[0]->reference2 && !sweep_mode) return exhaustive(g, threads, area);
             if (e.in == Elem::r32) return sampled_real<float>(g, samples, threads, area);
             return sampled_real<double>(g, samples, threads, area);
         });
@@ -1023,13 +1153,8 @@ int main(int argc, char** argv) {
     }
     for (const auto& g : cgroups)
         measure(g[0]->name, [&] { return sampled_complex(g, samples, threads, area_of(g[0]->name, true)); });
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    if (runs.size() > 1) {  // the measuring time of every run
-        seconds = 0;
-        std::set<std::string> counted;
-        for (const Result& r : results)
-            if (counted.insert(r.name.substr(0, r.name.rfind('_'))).second) seconds += r.seconds;
-    }
+    // The measuring time of every function, in whichever run it was measured.
+    const double seconds = measured;
 
     // Sorted by area in the catalogue's order, then as listed.
     std::stable_sort(results.begin(), results.end(), [](const Result& a, const Result& b) {
@@ -1039,13 +1164,86 @@ int main(int argc, char** argv) {
             "Arithmetic and rounding",     "Complex arithmetic", "Complex elementary"};
         return std::find(order.begin(), order.end(), a.area) < std::find(order.begin(), order.end(), b.area);
     });
+    out.seconds = seconds;
+    out.first = first_start;
+    out.last = last_start;
+    out.runs = int(runs.size());
+    return out;
+}
+
+// The environments of a whole run besides round-to-nearest.
+const std::vector<std::string> other_environments = {"down", "up", "toward-zero", "ftz+daz", "ftz"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    std::string out;
+    std::vector<std::string> environments;  // "nearest" for round-to-nearest
+    bool modes = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else if (a == "--state" && i + 1 < argc)
+            o.state = argv[++i];
+        else if (a == "--resume")
+            o.resume = true;
+        else if (a == "--trial" && i + 1 < argc)
+            stride = unsigned(std::max(1, std::atoi(argv[++i])));
+        else if (a == "--mode" && i + 1 < argc)
+            environments.push_back(rig::mode(argv[++i]).name);
+        else if (a == "--modes")
+            modes = true;
+        else
+            o.filter = a;
+    }
+    // A whole run measures round-to-nearest and then the other environments; a filtered one round-to-nearest
+    // alone, unless environments are named.
+    const bool named = modes || !environments.empty();
+    if (!named) environments.push_back("nearest");
+    if (modes || (!named && o.filter.empty()))
+        environments.insert(environments.end(), other_environments.begin(), other_environments.end());
+    o.threads = thread_count();
+    const std::string state = o.state;
+
+    std::map<std::string, Sweep> swept;
     std::size_t beyond = 0;
-    for (const Result& r : results) beyond += r.worst.beyond ? 1 : 0;
-    std::printf("%zu results, %zu beyond their limit, %.0f s\n", results.size(), beyond, seconds);
-    if (!out.empty() && stride == 1 && !sweep_mode) {
+    double seconds = 0;
+    for (const std::string& env : environments) {
+        sweep_mode = env == "nearest" ? nullptr : &rig::mode(env);
+        // Each environment keeps its results in its own folder, so that a stopped run goes on in each.
+        o.state = state.empty() || !sweep_mode ? state : state + "/" + env;
+        if (sweep_mode) std::printf("==> %s\n", env.c_str());
+        Sweep& s = swept[env] = sweep(o);
+        std::size_t b = 0;
+        for (const Result& r : s.results) b += r.worst.beyond ? 1 : 0;
+        std::printf("%s: %zu results, %zu beyond their limit, %.0f s\n", env.c_str(), s.results.size(), b, s.seconds);
+        beyond += b;
+        seconds += s.seconds;
+    }
+    sweep_mode = nullptr;
+    if (environments.size() > 1) std::printf("all environments: %.0f s\n", seconds);
+
+    // The report: round-to-nearest's tables, then the other environments' table. A run of the other
+    // environments alone replaces that table and keeps round-to-nearest's part as it was.
+    const bool only_named = environments.size() == 1 && environments[0] != "nearest" && !modes;
+    if (!out.empty() && stride == 1 && !only_named) {
         std::string command = "./run accuracy";
-        if (!filter.empty()) command += " " + filter;
-        write_report(out, results, command, seconds, threads, samples, first_start, last_start, int(runs.size()));
+        if (modes) command += " --modes";
+        if (!o.filter.empty()) command += " " + o.filter;
+        std::string text;
+        if (swept.count("nearest")) {
+            const Sweep& s = swept["nearest"];
+            text = nearest_report(s.results, command, s.seconds, o.threads, s.samples, s.first, s.last, s.runs);
+        } else {
+            text = report_head(out);
+        }
+        std::vector<const Sweep*> others;
+        for (const std::string& env : other_environments)
+            if (swept.count(env)) others.push_back(&swept[env]);
+        if (!others.empty()) text += environments_report(others, other_environments, command, o.threads);
+        std::ofstream(out) << text;
         std::printf("wrote %s\n", out.c_str());
     }
     return beyond ? 1 : 0;
