@@ -357,7 +357,7 @@ ZEQ_API ZeqStatus zeqsSinCos_64f_A26(const Zeq64f* src, Zeq64f* sin, Zeq64f* cos
  * of 4: a block with an element beyond 10000 (or not finite) is computed element by element in double, so
  * an element's last bit can depend on its neighbours. A21 and A11 work in blocks of 16, beyond 8256 by the
  * exact reduction, where tan(-x) = -tan(x) bit for bit but within pi/256 of pi/4 modulo pi/2 (|tan x| near 1,
- * where the pole term of one side has no twin on the other); A21 may reach 4.4 ulp; A11 and the poles of A21
+ * where the pole term of one side has no twin on the other); A21 may reach 4.6 ulp; A11 and the poles of A21
  * use the processor's reciprocal estimate, whose last bits vary between processors. */
 ZEQ_API ZeqStatus zeqsTan_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsTan_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);

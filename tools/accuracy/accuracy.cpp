@@ -980,7 +980,8 @@ std::string environments_report(const std::vector<const Sweep*>& sweeps, const s
          "of one argument are sampled there as the others are: over every binade of the format and of their "
          "domains, and densely near their thresholds. Inputs that the environment changes (subnormals under "
          "denormals-are-zero) and exact results outside the normal range are not judged, and the limit is "
-         "twice round-to-nearest's. An error beyond it is in bold; its input is listed below the table.\n\n";
+         "twice round-to-nearest's. An error beyond it is in bold; its input is listed below the table. Rint "
+         "and NearbyInt, which round in the caller's direction by contract, are not measured here.\n\n";
     const auto key = [](const Result& r) { return r.name + "\t" + r.what; };
     std::vector<std::map<std::string, const Result*>> by(sweeps.size());
     for (std::size_t i = 0; i < sweeps.size(); ++i)
@@ -1123,9 +1124,15 @@ Sweep sweep(const Options& o) {
         }
         if (!placed) groups.push_back({&r});
     }
+    // Rint and NearbyInt round in the caller's direction by contract: a round-to-nearest reference does not
+    // judge them there (their tests check each direction).
+    const auto follows_direction = [](const std::string& name) {
+        return name.rfind("zeqsRint_", 0) == 0 || name.rfind("zeqsNearbyInt_", 0) == 0;
+    };
     for (const auto& g : groups) {
         const Export& e = rig::find_export(g[0]->name);
         const std::string area = area_of(g[0]->name, false);
+        if (sweep_mode && follows_direction(g[0]->name)) continue;
         measure(g[0]->name, [&] {
             // Every float in round-to-nearest; in another environment, a sample over every binade.
             if (e.in == Elem::r32 && !g[0]->reference2 && !sweep_mode) return exhaustive(g, threads, area);
