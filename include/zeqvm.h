@@ -363,7 +363,7 @@ ZEQ_API ZeqStatus zeqsTan_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsTan_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsTan_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
 /* Double: blocks of 4; beyond 65536 (A53) or 128000 (A50) the whole block takes the exact reduction. A26 is
- * A50. Near the poles the reciprocal estimate enters the last bits. A50 may reach 4.3 ulp from about 64000 up
+ * A50. Near the poles the reciprocal estimate enters the last bits. A50 may reach 4.4 ulp from about 64000 up
  * to 128000, where the roundings of its reduction by pi/2 grow. */
 ZEQ_API ZeqStatus zeqsTan_64f_A53(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsTan_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
