@@ -112,11 +112,12 @@ struct Atan2Reduction {
 }
 
 // The special lanes of the high-accuracy kernels: under flush-to-zero or denormals-are-zero also the pairs
-// with an operand or a reduced quotient q whose low parts would fall below the normal range, which the
-// handler scales.
+// with an operand or a reduced quotient q whose low parts would fall below the normal range (operands
+// from 2^960 up too, whose reduced denominators have such reciprocals), which the handler scales.
 [[gnu::always_inline]] inline unsigned atan2_high_special(f64x4 y, f64x4 x, f64x4 q) {
     const unsigned special = atan2_special(y, x);
-    const unsigned small = outside_double_range<double_parts_normal>(y) | outside_double_range<double_parts_normal>(x) |
+    const unsigned small = outside_double_range<double_parts_normal, double_parts_top>(y) |
+                           outside_double_range<double_parts_normal, double_parts_top>(x) |
                            outside_double_range<double_parts_normal>(q);
     if (small != special && flushing_subnormals()) [[unlikely]]
         return small;

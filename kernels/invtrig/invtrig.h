@@ -36,17 +36,20 @@ template <std::uint32_t low = 0x01000000>
     return lane_bits(test(lo_as<u32x4>(x))) | lane_bits(test(hi_as<u32x4>(x))) << 4;
 }
 
-// Doubles of magnitude below 2^-1020 (the high word `low`) or from 2^993 up, by the high words:
-// (h - 0x80300000) >= 0xFDD00000.
-template <std::uint32_t low = 0x00300000>
+// Doubles of magnitude below 2^-1020 (the high word `low`) or from 2^993 up (the high word `high`), by the
+// high words: (h - 0x80300000) >= 0xFDD00000.
+template <std::uint32_t low = 0x00300000, std::uint32_t high = 0x7E000000>
 [[gnu::always_inline]] inline unsigned outside_double_range(f64x4 x) {
     const u32x4 h = as<u32x4>(high_words(x)) & 0x7FFFFFFFu;
-    return lane_bits(as<i32x4>(h - (0x80000000u + low)) >= std::int32_t(0x7E000000u - low - 0x80000000u));
+    return lane_bits(as<i32x4>(h - (0x80000000u + low)) >= std::int32_t(high - low - 0x80000000u));
 }
 
 // The magnitudes whose low parts in the high-accuracy reductions (a 2^-27 or 2^-24 share of the operand,
 // and their rounding errors) fall below the normal range: below 2^-960 (double) and 2^-100 (float).
 inline constexpr std::uint32_t double_parts_normal = 0x03F00000, float_parts_normal = 0x0D800000;
+// The magnitudes from which the reciprocal of a reduction's denominator has low parts below the normal
+// range: 2^960 (double).
+inline constexpr std::uint32_t double_parts_top = 0x7BF00000;
 
 // ---- reciprocal seed -------------------------------------------------------------------------------------
 

@@ -32,6 +32,8 @@ TEST(InvtrigEnvironment, WorstInputsWithinTwiceTheLimit) {
         {"zeqsAtan2_64f_A53", 0x1.b98939c3fcfa1p-1020, -0x1.f0b10e505b1bap-1020, 4},
         {"zeqsAtan2_64f_A53", -0x1.e5b532e018e3p-790, 0x1.d1bf39801a2e2p+230, 4},  // a tiny quotient
         {"zeqsAtan2_64f_A53", 0x1.ffc947c21afep-1014, 1.0, 4},
+        {"zeqsAtan2_64f_A53", 0x1.fffffff038adep+992, 0x1.a414006b27e79p+991, 4},  // huge: the reciprocal's parts
+        {"zeqsArg_64fc_A53", 0x1.a414006b27e79p+991, 0x1.fffffff038adep+992, 4},
         {"zeqsArg_64fc_A53", -0x1.f0b10e505b1bap-1020, 0x1.b98939c3fcfa1p-1020, 4},
         {"zeqsAtan2_32f_A24", 0x1.1d12eap-125, 0x1.7bbccp-124, 2},
         {"zeqsAtan2_32f_A24", 0x1.8p-110, 0x1.4p-109, 2},

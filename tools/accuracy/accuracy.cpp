@@ -199,12 +199,14 @@ template <class T>
 bool judged_input(T a, T b = 0, T c = 0, T d = 0) {
     return !flushes_inputs() || !(subnormal(a) || subnormal(b) || subnormal(c) || subnormal(d));
 }
-// An exact result the mode judges: zero, or in the normal range.
+// An exact result the mode judges: zero, or in the normal range. A reference of the largest finite
+// magnitude is left out too: it may stand for an exact value just above it (a quad cannot hold DBL_MAX plus
+// a tiny part), which rounding away from zero correctly takes to infinity.
 template <class T>
 bool judged_result(__float128 r) {
     if (!sweep_mode || isnanq(r) || r == 0) return true;
     const __float128 m = fabsq(r);
-    return m >= __float128(std::numeric_limits<T>::min()) && m <= __float128(std::numeric_limits<T>::max());
+    return m >= __float128(std::numeric_limits<T>::min()) && m < __float128(std::numeric_limits<T>::max());
 }
 
 // ---- the float functions of one argument, every finite input --------------------------------------------
