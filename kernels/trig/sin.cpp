@@ -122,7 +122,7 @@ struct SinHigh32 {
         return {odd_result(y, bxor(parity_sign(t), sign_of(x)), x)};
     }
     [[gnu::always_inline]] static Lanes<f32x8> large(f32x8 x) {
-        return {positive_zero(rebuild<Grouping::one_output>(reduce_large(x), 0))};
+        return {plus_zero(rebuild<Grouping::one_output>(reduce_large(x), 0))};
     }
 };
 

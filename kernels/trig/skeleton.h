@@ -59,11 +59,7 @@ template <class Paths, auto handler, class A>
 // directions), so the arithmetic of a zero argument may end in -0 there. An odd function therefore takes its
 // value at |x| with a zero made +0 and then puts on the sign bits `flip` (that of x, and the quadrant's
 // parity where a path folds it in), so that f(+-0) = +-0; a path that reduces x with its sign and gives +0
-// for both zeros makes its zero +0 likewise.
-template <class V>
-[[gnu::always_inline]] inline V positive_zero(V y) {
-    return band(y, compare<Cmp::neq_uq>(y, V{}));
-}
+// for both zeros makes its zero +0 likewise (plus_zero).
 template <class V>
 [[gnu::always_inline]] inline V odd_result(V y, V flip, V x) {
     return bxor(band(y, compare<Cmp::neq_uq>(x, V{})), flip);

@@ -125,14 +125,14 @@ struct TanSingle32 {
             const f32x8 L1 = ((f3 - H1) + B1) + A2;
             const f32x8 L2 = (A1 - H) + H1;
             const f32x8 L = L1 + L2;
-            return {positive_zero(H + (G * Y + (f4 + L)))};
+            return {plus_zero(H + (G * Y + (f4 + L)))};
         } else {
             const f32x8 D = f0 - Y;
             const f32x8 R = approx_reciprocal(D);
             const f32x8 e = 1.0f - D * R;
             const f32x8 A1 = R * f2;
             const f32x8 A = A1 * e + A1;
-            return {positive_zero((G * Y + (f5 * Y + f3)) + A)};
+            return {plus_zero((G * Y + (f5 * Y + f3)) + A)};
         }
     }
 };
@@ -439,7 +439,7 @@ struct TanLow64 {
         const f64x4 e = c.one - D * y0;
         const f64x4 e2 = e * e;
         const f64x4 R = ((y0 * e2 + y0) * (e2 + e)) + y0;
-        return {positive_zero(tan_polynomial(w, r) * r + (w.sel * R + (w.base_hi + w.slope * r)))};
+        return {plus_zero(tan_polynomial(w, r) * r + (w.sel * R + (w.base_hi + w.slope * r)))};
     }
 };
 
