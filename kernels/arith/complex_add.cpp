@@ -62,7 +62,7 @@ template <bool subtract, class V>
 // exact or rounded far below the overflow bound; a double sum is computed again to nearest.
 template <bool subtract>
 [[gnu::always_inline]] inline bool part_overflows(float x, float y) {
-    return complex_mul::float_overflows(op<subtract>(double(x), double(y)));
+    return overflows_float(op<subtract>(double(x), double(y)));
 }
 template <bool subtract>
 [[gnu::always_inline]] inline bool part_overflows(double x, double y) {

@@ -101,7 +101,7 @@ ZeqStatus vcdiv_cout_rare(const Zeq32fc* pa, const Zeq32fc* pb, Zeq32fc* r) {
         const double qr = (dr * er + di * ei) / d, qi = (di * er - dr * ei) / d;
         re = float(qr);
         im = float(qi);
-        if (complex_mul::float_overflows(qr) || complex_mul::float_overflows(qi)) status = overflow;
+        if (overflows_float(qr) || overflows_float(qi)) status = overflow;
     } else if (b_zero && a_inf) {
         re = mul(ar, s);
         im = mul(ai, s);

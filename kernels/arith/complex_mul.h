@@ -111,12 +111,6 @@ inline Parts<T> nonfinite(T ar, T ai, T br, T bi) {
 // magnitudes or at the part as round-to-nearest gives it, never for the infinities of the caller's
 // direction.
 
-// A float part computed in double: 2^128 - 2^103 is a double and rounding is monotone, so the comparison
-// decides alike in every direction.
-inline constexpr double float_overflow = f64(0x47EFFFFFF0000000);  // 2^128 - 2^103
-[[gnu::always_inline]] inline bool float_overflows(double x) {
-    return std::bit_cast<double>(bits_of(x) & 0x7FFFFFFFFFFFFFFF) >= float_overflow;
-}
 // Lanes that overflow a float or are NaN: the lanes of finite operands whose part overflows, and those
 // that an infinite or NaN operand part reaches.
 [[gnu::always_inline]] inline unsigned beyond_float(f64x4 v) {

@@ -39,7 +39,7 @@ ZeqStatus product(const Zeq32fc* a, const Zeq32fc* b, Zeq32fc* r) {
         const double im = conj ? br * ai - ar * bi : br * ai + ar * bi;
         r->re = float(re);
         r->im = float(im);
-        return complex_mul::float_overflows(re) || complex_mul::float_overflows(im) ? overflow : ok;
+        return overflows_float(re) || overflows_float(im) ? overflow : ok;
     }
     const auto p = complex_mul::nonfinite<conj>(a->re, a->im, b->re, b->im);
     r->re = p.re;

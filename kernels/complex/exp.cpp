@@ -54,7 +54,7 @@ void _jol_cexpt_scalar(ZeqStatus& status, const A& io, int i, const Reporter& re
         const Zeq32fc r = {float(w.re), float(w.im)};
         if (subnormal_f(r.re) || subnormal_f(r.im)) consume(hidden(f32(0x00800000)) * f32(0x00800000));
         write(io.dst + i, r);
-        infinite = element::overflows_narrowed(w.re) || element::overflows_narrowed(w.im);
+        infinite = overflows_float(w.re) || overflows_float(w.im);
     }
     if (eligible && infinite) {
         status = overflow;

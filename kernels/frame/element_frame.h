@@ -29,14 +29,6 @@ template <class C>
     return finite_nonzero(z.re) && finite_nonzero(z.im);
 }
 
-// Whether a double part, narrowed to float, overflows: it lies at least halfway from the largest float to
-// 2^128, where round-to-nearest carries it to infinity. A direction that rounds it to the largest float
-// overflows as well, so the test is on the double, not on the float it gives.
-[[gnu::always_inline]] inline bool overflows_narrowed(double x) {
-    const std::uint64_t b = bits_of(x) & 0x7FFFFFFFFFFFFFFF;
-    return b >= 0x47EFFFFFF0000000 && b <= 0x7FF0000000000000;
-}
-
 // Narrows a result part to float in the caller's SSE rounding direction.
 [[gnu::always_inline]] inline float narrow(double x) {
     return float(x);
@@ -91,7 +83,7 @@ template <auto routine, bool reports_overflow, class A>
         if constexpr (std::is_same_v<C, Zeq32fc>) {
             out = {element::narrow(r.re), element::narrow(r.im)};
             if (element::is_subnormal(out.re) || element::is_subnormal(out.im)) element::signal_underflow();
-            overflowed = element::overflows_narrowed(r.re) || element::overflows_narrowed(r.im);
+            overflowed = overflows_float(r.re) || overflows_float(r.im);
         } else {
             out = r;
             overflowed = element::is_infinite(out.re) || element::is_infinite(out.im);

@@ -673,6 +673,16 @@ template <class V>
     return join(__builtin_convertvector(l, f32x4), __builtin_convertvector(h, f32x4));
 }
 
+// Whether a double, narrowed to float, overflows as round-to-nearest has it: its magnitude reaches
+// 2^128 - 2^103, halfway from the largest float to 2^128, where the tie goes to the even power, an infinity.
+// A direction that rounds it to the largest float does not make it less of an overflow, so the test is on
+// the double, not on the float it gives; the bound is a double and rounding is monotone, so the comparison
+// decides alike in every direction. NaN does not overflow.
+inline constexpr double float_overflow = f64(0x47EFFFFFF0000000);
+[[gnu::always_inline]] inline bool overflows_float(double x) {
+    return std::bit_cast<double>(bits_of(x) & 0x7FFFFFFFFFFFFFFF) >= float_overflow;
+}
+
 // ---- table lookups (AVX has no gather) -------------------------------------------------------------------
 
 // Gathers four rows {first, second} of a two-column table into two vectors.
