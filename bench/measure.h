@@ -59,18 +59,31 @@ inline const void* scalar_for(const Export& e) {
     return e.in == Elem::r32 || e.in == Elem::c32 ? static_cast<const void*>(scalar_arg_f) : scalar_arg;
 }
 
-// The best of several timings of `run`, in ns an element.
+// The best of several timings of `run`, in ns an element. The calls first run for a few milliseconds, so
+// that the core has left its idle clock and the caches and branch predictors hold the loop; each timing
+// then lasts at least a tenth of a millisecond, so that the clock's resolution and a single interruption
+// weigh little against it.
 template <class F>
 double best_ns(F run, int n) {
+    using clock = std::chrono::steady_clock;
+    const auto warm = clock::now();
+    int calls = 0;
+    do {
+        run();
+        clobber_memory();
+        ++calls;
+    } while (clock::now() - warm < std::chrono::milliseconds(5));
+    const double per_call = std::chrono::duration<double, std::nano>(clock::now() - warm).count() / calls;
+    const int reps = std::max(50, int(1e5 / per_call));
     double best = 1e30;
     for (int attempt = 0; attempt < 20; ++attempt) {
-        const auto t0 = std::chrono::steady_clock::now();
-        for (int rep = 0; rep < 50; ++rep) {
+        const auto t0 = clock::now();
+        for (int rep = 0; rep < reps; ++rep) {
             run();
             clobber_memory();
         }
-        const auto t1 = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::nano>(t1 - t0).count() / (50.0 * n));
+        const auto t1 = clock::now();
+        best = std::min(best, std::chrono::duration<double, std::nano>(t1 - t0).count() / (double(reps) * n));
     }
     return best;
 }
