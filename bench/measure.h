@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -32,13 +33,28 @@ inline std::vector<double> arguments(const Export& e, int n) {
     return v;
 }
 
+// The arrays of a call, laid out alike on both builds: one block, each array 1 KiB past a multiple of 4 KiB
+// from the one before (and so on a 64-byte boundary), so that neither the allocator's alignment nor loads
+// that alias earlier stores by their low twelve address bits make one build look slower than the other.
+struct Array {
+    unsigned char* p;
+    unsigned char* data() const { return p; }
+};
 struct Buffers {
-    std::vector<unsigned char> a, b, d1, d2;
+    std::vector<unsigned char> block;  // moving it keeps its storage, and so the arrays' addresses
+    Array a, b, d1, d2;
 };
 inline Buffers buffers(const Export& e, int n) {
-    const int in = rig::size_of(e.in), out = rig::size_of(e.out);
-    Buffers b{std::vector<unsigned char>(std::size_t(n) * in), std::vector<unsigned char>(std::size_t(n) * in),
-              std::vector<unsigned char>(std::size_t(n) * out), std::vector<unsigned char>(std::size_t(n) * out)};
+    const std::size_t largest = std::size_t(n) * std::size_t(std::max(rig::size_of(e.in), rig::size_of(e.out)));
+    const std::size_t stride = (largest + 4095) / 4096 * 4096 + 1024;
+    Buffers b;
+    b.block.resize(4 * stride + 4096);
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(b.block.data());
+    unsigned char* base = b.block.data() + ((4096 - at % 4096) % 4096);
+    b.a = {base};
+    b.b = {base + stride};
+    b.d1 = {base + 2 * stride};
+    b.d2 = {base + 3 * stride};
     const auto v = arguments(e, n);
     const bool single = e.in == Elem::r32 || e.in == Elem::c32;
     for (std::size_t k = 0; k < v.size(); ++k) {
