@@ -106,10 +106,11 @@ std::vector<T> scalars() {
             T(1) / T(0)};
 }
 
-// Calls the export on `x` (and `y`, or each scalar) whole and in short pieces, hashing results, statuses
-// and hook calls.
+// Calls the export on `x` (and `y`, or each scalar) whole and in short pieces under the SSE control word
+// `mode`, hashing results, statuses and hook calls. The arguments are made before the mode is set, so
+// that they are the same in every mode and on both targets (whose C libraries round differently there).
 template <class T>
-void run(const Export& e, const std::vector<T>& x, Hash& h) {
+void run(const Export& e, const std::vector<T>& x, std::uint32_t mode, Hash& h) {
     const std::size_t per = (e.in == Elem::c32 || e.in == Elem::c64) ? 2 : 1;
     const std::size_t out_per = (e.out == Elem::c32 || e.out == Elem::c64) ? 2 : 1;
     const std::size_t n = x.size() / per;
@@ -120,6 +121,7 @@ void run(const Export& e, const std::vector<T>& x, Hash& h) {
         for (std::size_t p = 0; p < per; ++p) y[i * per + p] = x[j * per + p];
     }
     const std::vector<T> scalar_list = e.shape == rig::Shape::with_scalar ? scalars<T>() : std::vector<T>{T(0)};
+    const rig::ScopedMxcsr scoped(mode);
     for (std::size_t s = 0; s < scalar_list.size(); ++s) {
         // The scalar of a complex Powx is a complex number: the list's value and the next one.
         const T scalar[2] = {scalar_list[s], scalar_list[(s + 1) % scalar_list.size()]};
@@ -144,19 +146,18 @@ void run(const Export& e, const std::vector<T>& x, Hash& h) {
 
 std::uint64_t fingerprint(const Export& e, std::uint32_t mode) {
     Hash h;
-    const rig::ScopedMxcsr scoped(mode);
     switch (e.in) {
         case Elem::r32:
-            run(e, real_inputs<float>(), h);
+            run(e, real_inputs<float>(), mode, h);
             break;
         case Elem::r64:
-            run(e, real_inputs<double>(), h);
+            run(e, real_inputs<double>(), mode, h);
             break;
         case Elem::c32:
-            run(e, complex_parts<float>(), h);
+            run(e, complex_parts<float>(), mode, h);
             break;
         case Elem::c64:
-            run(e, complex_parts<double>(), h);
+            run(e, complex_parts<double>(), mode, h);
             break;
     }
     return h.h;
