@@ -379,8 +379,8 @@ ZeqStatus vzexp_cout_rare(const Zeq64fc* in, Zeq64fc* out) {
         r = {e * rounded(cosl_scalar(y)), subnormal(y) && !zero(x) ? e * y : e * rounded(sinl_scalar(y))};
     } else if (zero(x)) {
         r.re = r.im = rounded(sinl_scalar(y));
-    } else if (nan(x)) {
-        r = {x * x, (x * x) * y};
+    } else if (nan(x)) {  // x's NaN, made quiet, in both parts: the product keeps its first operand's
+        r = {x * x, pinned_mul(x * x, y)};
     } else if (negative(x)) {  // -inf
         r = {0.0, inf(y) ? copysign(0.0, y) : 0.0};
     } else {  // +inf

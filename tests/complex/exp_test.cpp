@@ -210,4 +210,18 @@ TEST(ComplexExp, ReportsInIndexOrderInPlace) {
     }
 }
 
+// Two NaN parts: the low-accuracy double kernel gives x's NaN, made quiet, in both parts (the imaginary
+// part is (x x) y, whose first operand's NaN survives), on either target.
+TEST(ComplexExp, NanOfTheRealPartSurvivesInBothParts) {
+    const double x = rig::from_bits<double>(0x7FF0000000012345), y = rig::from_bits<double>(0xFFF8000000000000);
+    for (const auto& [re, im] : {std::pair{x, y}, std::pair{y, x}}) {
+        const Zeq64fc z = {re, im};
+        Zeq64fc r;
+        ASSERT_EQ(zeqsExp_64fc_A50(&z, &r, 1), 0);
+        const std::uint64_t quiet = rig::bits(re) | 0x0008000000000000;
+        EXPECT_EQ(rig::bits(r.re), quiet);
+        EXPECT_EQ(rig::bits(r.im), quiet);
+    }
+}
+
 }  // namespace
