@@ -772,22 +772,24 @@ struct Columns4 {
     return {(f64x4)_mm256_permute2f128_pd(ab0, cd0, 0x20), (f64x4)_mm256_permute2f128_pd(ab1, cd1, 0x20),
             (f64x4)_mm256_permute2f128_pd(ab0, cd0, 0x31), (f64x4)_mm256_permute2f128_pd(ab1, cd1, 0x31)};
 }
-// The same for eight rows of four floats, lanes 0-3 indexed by `low` and 4-7 by `high`.
+// The same for eight rows of four floats, lanes 0-3 indexed by `low` and 4-7 by `high`; of a wider table,
+// the four columns from `first` on. Rows l and l + 4 share a 256-bit vector, so that one transpose of both
+// halves at once keeps four vectors live, not eight halves: i386 has only eight vector registers.
 struct Columns4f {
     f32x8 c0, c1, c2, c3;
 };
-[[gnu::always_inline]] inline Columns4f gather_rows4(const float (*rows)[4], i32x4 low, i32x4 high) {
-    const auto quarter = [&](i32x4 index, __m128* out) {
-        __m128 a = _mm_loadu_ps(rows[index[0]]), b = _mm_loadu_ps(rows[index[1]]);
-        __m128 c = _mm_loadu_ps(rows[index[2]]), d = _mm_loadu_ps(rows[index[3]]);
-        _MM_TRANSPOSE4_PS(a, b, c, d);
-        out[0] = a, out[1] = b, out[2] = c, out[3] = d;
+template <int N>
+[[gnu::always_inline]] inline Columns4f gather_rows4(const float (*rows)[N], i32x4 low, i32x4 high, int first = 0) {
+    static_assert(N >= 4);
+    const auto two = [&](int l) {
+        const __m256 r = _mm256_castps128_ps256(_mm_loadu_ps(rows[low[l]] + first));
+        return _mm256_insertf128_ps(r, _mm_loadu_ps(rows[high[l]] + first), 1);
     };
-    __m128 l[4], h[4];
-    quarter(low, l);
-    quarter(high, h);
-    return {join((f32x4)l[0], (f32x4)h[0]), join((f32x4)l[1], (f32x4)h[1]), join((f32x4)l[2], (f32x4)h[2]),
-            join((f32x4)l[3], (f32x4)h[3])};
+    const __m256 a = two(0), b = two(1), c = two(2), d = two(3);
+    const __m256 ab0 = _mm256_unpacklo_ps(a, b), ab1 = _mm256_unpackhi_ps(a, b);  // {a0 b0 a1 b1}, {a2 b2 a3 b3}
+    const __m256 cd0 = _mm256_unpacklo_ps(c, d), cd1 = _mm256_unpackhi_ps(c, d);
+    return {(f32x8)_mm256_shuffle_ps(ab0, cd0, 0x44), (f32x8)_mm256_shuffle_ps(ab0, cd0, 0xEE),
+            (f32x8)_mm256_shuffle_ps(ab1, cd1, 0x44), (f32x8)_mm256_shuffle_ps(ab1, cd1, 0xEE)};
 }
 
 // The full 64-bit products of the low 32 bits of each 64-bit lane.

@@ -49,4 +49,30 @@ template <int N>
     return r;
 }
 
+// Eight rows of a table of floats, lanes 0-3 indexed by `low` and 4-7 by `high`, read once; the coefficient k
+// of each as one vector. A row of two is one 8-byte load, a group of four coefficients one 16-byte load and a
+// transpose: a lookup by lanes would take each coefficient through a general register, and on i386 the
+// eight indices do not fit there beside the addresses.
+template <int N>
+struct Rows8 {
+    f32x8 c[N];
+    [[gnu::always_inline]] f32x8 operator()(int k) const { return c[k]; }
+};
+template <int N>
+[[gnu::always_inline]] inline Rows8<N> rows_of(const float (*table)[N], i32x4 low, i32x4 high) {
+    static_assert(N == 2 || N % 4 == 0);
+    Rows8<N> r;
+    if constexpr (N == 2) {
+        const PairsF q = gather_pairs(table, low, high);
+        r.c[0] = q.first, r.c[1] = q.second;
+    } else {
+#pragma GCC unroll 2
+        for (int k = 0; k < N; k += 4) {
+            const Columns4f q = gather_rows4(table, low, high, k);
+            r.c[k] = q.c0, r.c[k + 1] = q.c1, r.c[k + 2] = q.c2, r.c[k + 3] = q.c3;
+        }
+    }
+    return r;
+}
+
 }  // namespace zeq

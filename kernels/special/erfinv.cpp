@@ -207,22 +207,21 @@ struct FloatSegments {
     static constexpr std::int32_t row_base = level == Level::fast ? 2031 : 1015;
     static constexpr std::uint32_t fraction = level == Level::fast ? 0x0007FFFF : 0x000FFFFF;
     static constexpr float midpoint = level == Level::fast ? f32(0x3F840000) : f32(0x3F880000);  // 1.03125, 1.0625
-    static constexpr int row_size = level == Level::fast ? 2 : level == Level::low ? 4 : 8;
 };
 
-// The regular lanes have 2^-24 < |x| < 1; their rows from w's pattern, row 0 for the others.
+// The regular lanes have 2^-24 < |x| < 1; their rows from w's pattern, row 0 for the others, lanes 0 to 3
+// in `low` and 4 to 7 in `high`.
 template <Level level>
-[[gnu::always_inline]] inline unsigned float_rows(f32x8 ax, f32x8 w, i32x8& row) {
+[[gnu::always_inline]] inline unsigned float_rows(f32x8 ax, f32x8 w, i32x4& low, i32x4& high) {
     using S = FloatSegments<level>;
     const auto half = [&](i32x4 a, i32x4 bw, unsigned& special) {
         const i32x4 regular = (a > 0x33800000) & (a < 0x3F800000);
         special = lane_bits(~regular);
-        return ((S::row_base - (bw >> (23 - S::k))) & regular) * S::row_size;
+        return (S::row_base - (bw >> (23 - S::k))) & regular;
     };
     unsigned sl, sh;
-    const i32x4 l = half(lo_as<i32x4>(ax), lo_as<i32x4>(w), sl);
-    const i32x4 h = half(hi_as<i32x4>(ax), hi_as<i32x4>(w), sh);
-    row = as<i32x8>(join(as<f32x4>(l), as<f32x4>(h)));
+    low = half(lo_as<i32x4>(ax), lo_as<i32x4>(w), sl);
+    high = half(hi_as<i32x4>(ax), hi_as<i32x4>(w), sh);
     return sl | sh << 4;
 }
 
@@ -231,18 +230,18 @@ template <Level level>
     using S = FloatSegments<level>;
     const f32x8 ax = abs(x);
     const f32x8 w = 1.0f - ax;
-    i32x8 row;
-    const unsigned special = float_rows<level>(ax, w, row);
+    i32x4 low, high;
+    const unsigned special = float_rows<level>(ax, w, low, high);
     // (w - c)/s: w's fraction below the segment bits, as 1 + f, less the midpoint.
     const f32x8 d = bor(band(w, splat<f32x8>(f32(S::fraction))), splat<f32x8>(1.0f)) - S::midpoint;
     if constexpr (level == Level::fast) {
-        const auto R = [&](int i) { return gather(&erfinv_lines_f[0][i], row); };
+        const auto R = rows_of(erfinv_lines_f, low, high);
         return {.value = (R(1) * d + R(0)) * x, .special = special};
     } else if constexpr (level == Level::low) {
-        const auto C = [&](int i) { return gather(&erfinv_cubics_f[0][i], row); };
+        const auto C = rows_of(erfinv_cubics_f, low, high);
         return {.value = horner(d, C(0), C(1), C(2), C(3)) * x, .special = special};
     } else {
-        const auto C = [&](int i) { return gather(&erfinv_quintics_f[0][i], row); };
+        const auto C = rows_of(erfinv_quintics_f, low, high);
         const f32x8 mask = splat<f32x8>(f32(0xFFFFF000));  // sign, exponent and 11 fraction bits
         const f32x8 x_hi = band(x, mask);
         const f32x8 x_lo = x - x_hi;

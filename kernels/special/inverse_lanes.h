@@ -76,20 +76,17 @@ template <Level level, bool doubled, auto table, bool negate>
     const f32x8 w = select(compare<Cmp::lt_oq>(xs, splat<f32x8>(1.0f)), xs, 2.0f - xs);
     const f32x8 t = xs - 1.0f;
     const f32x8 keep = bandnot(in_range, one);
-    const auto rows = [](i32x4 bits, i32x4 kept) {
+    const auto row_of = [](i32x4 bits, i32x4 kept) {
         const i32x4 segment = bits >> (level == Level::fast ? 19 : 20);
         return ((level == Level::fast ? 0x7EF : 0x3F7) - segment) & kept;
     };
-    const i32x4 row_lo = rows(lo_as<i32x4>(w), lo_as<i32x4>(keep)), row_hi = rows(hi_as<i32x4>(w), hi_as<i32x4>(keep));
+    const i32x4 row_lo = row_of(lo_as<i32x4>(w), lo_as<i32x4>(keep)),
+                row_hi = row_of(hi_as<i32x4>(w), hi_as<i32x4>(keep));
     const f32x8 fraction = splat<f32x8>(f32(level == Level::fast ? 0x0007FFFF : 0x000FFFFF));
     const float midpoint = level == Level::fast ? 1.03125f : 1.0625f;
     const f32x8 y = bandnot(bor(band(w, fraction), splat<f32x8>(1.0f)) - midpoint, one);
-    const auto C = [&](int k) {
-        const auto& T = *table;
-        const f32x8 c = {T[row_lo[0]][k], T[row_lo[1]][k], T[row_lo[2]][k], T[row_lo[3]][k],
-                         T[row_hi[0]][k], T[row_hi[1]][k], T[row_hi[2]][k], T[row_hi[3]][k]};
-        return negate ? -c : c;
-    };
+    const auto rows = rows_of(*table, row_lo, row_hi);
+    const auto C = [&](int k) { return negate ? -rows(k) : rows(k); };
     f32x8 v;
     if constexpr (level == Level::fast) {
         v = (C(1) * y + C(0)) * t;
