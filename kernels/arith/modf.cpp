@@ -12,24 +12,23 @@ namespace {
 constexpr double _zeros[2] = {f64(0x0000000000000000), f64(0x8000000000000000)};  // by the sign bit of x
 
 constexpr struct {
-    std::int32_t exponent;
+    std::uint32_t exponent;
 } vsmodf_data = {
     .exponent = 0x7F800000,  // exponent field of the bit pattern
 };
 constexpr struct {
-    std::int32_t exponent;
+    std::uint64_t exponent;
 } vdmodf_data = {
-    .exponent = 0x7FF00000,  // exponent field of the high word
+    .exponent = 0x7FF0000000000000,  // exponent field of the bit pattern
 };
 
-// Lanes whose exponent field is all ones.
-[[gnu::always_inline]] inline unsigned infinite_or_nan(f32x8 x) {
-    const std::int32_t e = vsmodf_data.exponent;
-    return lane_bits((lo_as<i32x4>(x) & e) == e) | lane_bits((hi_as<i32x4>(x) & e) == e) << 4;
-}
-[[gnu::always_inline]] inline unsigned infinite_or_nan(f64x4 x) {
-    const std::int32_t e = vdmodf_data.exponent;
-    return lane_bits((high_words(x) & e) == e);
+// Lanes whose exponent field is all ones. The field alone, the rest of the pattern cleared, is +inf exactly
+// there and a zero or a normal power of two elsewhere, so that a floating comparison tests it on all lanes
+// at once and raises nothing.
+template <class V>
+[[gnu::always_inline]] inline unsigned infinite_or_nan(V x) {
+    const V field = splat_bits<V>(sizeof(element_of<V>) == 4 ? vsmodf_data.exponent : vdmodf_data.exponent);
+    return lane_bits(compare<Cmp::eq_oq>(band(x, field), field));
 }
 
 template <class V>

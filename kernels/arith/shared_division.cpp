@@ -50,11 +50,13 @@ template <bool quotient>
 template <bool quotient>
 [[gnu::always_inline]] inline f64x4 scale(f64x4 b) {
     constexpr auto& c = data<quotient>();
-    const auto of = [](u64x2 u) { return (c.scale - (u & c.exponent)) & c.exponent; };
-    return join_as<f64x4>(of(lo_as<u64x2>(b)), of(hi_as<u64x2>(b)));
+    // Only the subtraction needs integer halves: both masks are one 256-bit operation each.
+    const f64x4 exponent = splat_bits<f64x4>(c.exponent);
+    const f64x4 e = band(b, exponent);
+    return band(join_as<f64x4>(c.scale - lo_as<u64x2>(e), c.scale - hi_as<u64x2>(e)), exponent);
 }
 template <bool quotient>
-[[gnu::always_inline]] inline unsigned special(f64x4 b) {
+[[gnu::always_inline]] inline unsigned special_bits(f64x4 b) {
     constexpr auto& c = data<quotient>();
     const u32x4 h = as<u32x4>(high_words(b));
     return lane_bits(as<i32x4>((h - c.offset) & std::uint32_t(c.exponent >> 32)) > std::int32_t(c.bound));
@@ -63,24 +65,45 @@ template <bool quotient>
 template <bool quotient>
 using SharedArrays = Arrays<double, quotient ? 2 : 1, false, 1>;
 
-// A block of sixteen: lane j of the four vectors is one lane group.
-template <bool quotient>
-[[gnu::always_inline]] inline unsigned shared_block(Pass<f64x4, 4, SharedArrays<quotient>>& p) {
-    const auto& b = p.in[quotient ? 1 : 0];
-    const f64x4 m0 = mantissa<quotient>(b[0]), m1 = mantissa<quotient>(b[1]);
-    const f64x4 m2 = mantissa<quotient>(b[2]), m3 = mantissa<quotient>(b[3]);
-    const f64x4 p01 = m0 * m1, p23 = m2 * m3;
+// A block of sixteen: lane j of the four vectors is one lane group, and its four results are R times the
+// cofactors t[k] of P, then scaled. The divisors come from b(k), the dividends from a(k).
+struct SharedDivision {
+    f64x4 R, t[4];
+    unsigned special;
+};
+template <bool quotient, class Divisors>
+[[gnu::always_inline]] inline SharedDivision shared_division(Divisors b) {
+    f64x4 m[4];
+    unsigned special = 0;
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; ++k) {  // a divisor's mantissa and test together, so that it is then dead
+        const f64x4 bk = b(k);
+        m[k] = mantissa<quotient>(bk);
+        special |= special_bits<quotient>(bk) << (4 * k);
+    }
+    const f64x4 p01 = m[0] * m[1], p23 = m[2] * m[3];
+    // The cofactors before P: m0..m3 die here, so that the block fits i386's eight vector registers.
+    const f64x4 t0 = p23 * m[1], t1 = p23 * m[0], t2 = p01 * m[3], t3 = p01 * m[2];
     const f64x4 P = p01 * p23;
-    const f64x4 R = data<quotient>().one / P;
-    const f64x4 r[4] = {R * (p23 * m1), R * (p23 * m0), R * (p01 * m3), R * (p01 * m2)};
-    unsigned bits = 0;
+    return {.R = data<quotient>().one / P, .t = {t0, t1, t2, t3}, .special = special};
+}
+template <bool quotient, class Divisors, class Dividends, class Out>
+[[gnu::always_inline]] inline void shared_results(const SharedDivision& s, Divisors b, Dividends a, Out out) {
 #pragma GCC unroll 4
     for (int k = 0; k < 4; ++k) {  // unrolled, so that the block stays in registers
-        const f64x4 q = scale<quotient>(b[k]) * r[k];
-        p.out[0][k] = quotient ? q * p.in[0][k] : q;
-        bits |= special<quotient>(b[k]) << (4 * k);
+        const f64x4 q = scale<quotient>(b(k)) * (s.R * s.t[k]);
+        out(k, quotient ? q * a(k) : q);
     }
-    return bits;
+}
+
+// The pass of a block with a special lane.
+template <bool quotient>
+[[gnu::always_inline]] inline unsigned shared_block(Pass<f64x4, 4, SharedArrays<quotient>>& p) {
+    const auto b = [&](int k) { return p.in[quotient ? 1 : 0][k]; };
+    const SharedDivision s = shared_division<quotient>(b);
+    shared_results<quotient>(
+        s, b, [&](int k) { return p.in[0][k]; }, [&](int k, f64x4 q) { p.out[0][k] = q; });
+    return s.special;
 }
 
 // One element: 1/m = m^3 / m^4.
@@ -91,7 +114,7 @@ template <bool quotient>
     const f64x4 m3 = w * m, m4 = w * w;
     const f64x4 r = (data<quotient>().one / m4) * m3;
     const f64x4 q = scale<quotient>(b) * r;
-    return {.value = quotient ? q * a : q, .special = special<quotient>(b)};
+    return {.value = quotient ? q * a : q, .special = special_bits<quotient>(b)};
 }
 
 ZeqStatus vddiv_cout_rare(const double* a, const double* b, double* r) {
@@ -110,6 +133,17 @@ ZeqStatus vdinv_cout_rare(const double* x, double* r) {
     return shared_single<false>(f64x4{}, x);
 }
 
+// A block with a special lane, through the frame's pass. Out of line, so that it loads the block afresh and
+// the main loop keeps no copy of the vectors it loaded.
+template <bool quotient, auto handler>
+[[gnu::noinline]] void special_block(const SharedArrays<quotient>& io, const Reporter& report, int i,
+                                     ZeqStatus& status) {
+    Pass<f64x4, 4, SharedArrays<quotient>> pass;
+    load_pass(io, i, pass);
+    run_pass<shared_block<quotient>, handler>(io, report, i, ~0u, pass, status);
+    store_pass(io, i, pass);
+}
+
 // Blocks of sixteen from element 0, then the rest one element at a time by the single-element method.
 template <bool quotient, auto single, auto handler>
 [[gnu::noinline]] ZeqStatus shared_worker(const SharedArrays<quotient>& io, int len) {
@@ -119,10 +153,16 @@ template <bool quotient, auto single, auto handler>
     const int m = len / 16 * 16;
     const A arrays = io;  // a copy no store can alias: the main loop keeps the array addresses in registers
     for (int i = 0; i < m; i += 16) {
-        Pass<f64x4, 4, A> pass;
-        load_pass(arrays, i, pass);
-        run_pass<shared_block<quotient>, handler>(io, report, i, ~0u, pass, status);
-        store_pass(arrays, i, pass);
+        const auto at = [&](const Unaligned<double>* p) { return [=](int k) { return load<f64x4>(p + i + 4 * k); }; };
+        const auto b = at(arrays.src[quotient ? 1 : 0]);
+        const SharedDivision s = shared_division<quotient>(b);
+        if (s.special) [[unlikely]] {
+            special_block<quotient, handler>(io, report, i, status);
+        } else {
+            // No special lane: straight from the sources to the destination, no copy of the block on the stack.
+            shared_results<quotient>(s, b, at(arrays.src[0]),
+                                     [&](int k, f64x4 q) { store(arrays.dst[0] + i + 4 * k, q); });
+        }
     }
     for (int i = m; i < len; ++i) {
         Pass<f64x4, 1, A> p;

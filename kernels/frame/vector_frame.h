@@ -483,17 +483,20 @@ template <auto fn, auto handler, PlainParams P, class A>
             return io.reporter(P.name);
     }();
     ZeqStatus status = ok;
+    const A arrays = io;  // a copy no store can alias: the main loop keeps the array addresses in registers
+    // Without a handler the tail too reads the copy, so that io takes no register through the main loop: on
+    // i386 a two-source loop would otherwise reload its array addresses from the stack on every pass.
+    const A& tail = std::is_same_v<decltype(handler), std::nullptr_t> ? arrays : io;
 
     const auto partial = [&](int i, int n) {
         // A lane function computes only the vectors that hold live lanes; a pass function the whole pass.
         Pass<V, K, A> p;
-        load_partial(io, i, n, p);
+        load_partial(tail, i, n, p);
         run_pass<fn, handler, P.source_in_place>(io, report, i, (1u << n) - 1, p, status);
-        store_partial(io, i, n, p);
+        store_partial(tail, i, n, p);
     };
 
     const int m = len / E * E;
-    const A arrays = io;  // a copy no store can alias: the main loop keeps the array addresses in registers
     for (int i = 0; i < m; i += E) {
         Pass<V, K, A> pass;
         load_pass(arrays, i, pass);
