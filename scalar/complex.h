@@ -37,13 +37,15 @@ namespace zeq::part {
 [[gnu::always_inline]] inline double copysign(double v, double s) {
     return f64((bits_of(v) & 0x7FFFFFFFFFFFFFFF) | (bits_of(s) & 0x8000000000000000));
 }
+// The two below are SSE bit operations: on i386 an integer form travels through memory in 32-bit halves, and
+// a double reloaded from two 32-bit stores waits for both.
 // v with the sign opposite to s.
 [[gnu::always_inline]] inline double oppositesign(double v, double s) {
-    return f64((bits_of(v) & 0x7FFFFFFFFFFFFFFF) | (~bits_of(s) & 0x8000000000000000));
+    return __builtin_copysign(v, -s);
 }
 // v with its sign bit inverted, unless v is a NaN.
 [[gnu::always_inline]] inline double negated_unless_nan(double v) {
-    return nan(v) ? v : f64(bits_of(v) ^ 0x8000000000000000);
+    return nan(v) ? v : -v;
 }
 
 // a + b and a - b with the sign that round-to-nearest gives an exact zero (-0 only from -0 + -0 and

@@ -126,6 +126,19 @@ inline constexpr ld log_poly[6] = {
 };
 inline constexpr ld ln2 = ext(0x3FFE, 0xB17217F7D1CF79AC);
 
+// ---- absolute values ------------------------------------------------------------------------------------------
+
+// Inline, because the callers' x87 values would otherwise pass through the stack both ways.
+// |x| as x times +-1, a NaN with its sign cleared and its payload kept.
+[[gnu::always_inline]] inline ld own_zeqs_fabsl_scalar(ld x) {
+    if (is_nan(x)) return with_se(x, exponent_field(x));
+    return x * ones[sign_bit(x)];
+}
+// |x| widened, the sign cleared by an SSE bit operation.
+[[gnu::always_inline]] inline ld own_zeqs__dabs_scalar(double x) {
+    return ld(__builtin_fabs(x));
+}
+
 // ---- shared tables -------------------------------------------------------------------------------------------
 
 // Row j + 128 (j = -128 ... 128): 2^(j/256) as a 32-bit head and a tail.
@@ -153,8 +166,6 @@ void own_zeqs_sinhcoshl_scalar(ld x, ld* s, ld* c);
 ld own_zeqs_logl_scalar(ld x);
 ld own_zeqs_log1pl_scalar(ld x);
 ld own_zeqs_sqrtl_scalar(ld x);
-ld own_zeqs_fabsl_scalar(ld x);
-ld own_zeqs__dabs_scalar(double x);
 
 ld own_zeqs_atanhl_scalar(ld x);
 ld own_zeqs_asinhl_scalar(ld x);

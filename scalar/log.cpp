@@ -1,4 +1,4 @@
-// ln x and ln(1 + x) of extended numbers, and the absolute values.
+// ln x and ln(1 + x) of extended numbers.
 //
 // x = 2^k y with 1 <= y < 2; y is multiplied by a reciprocal c of 11 bits from a table of 256, so that
 // r = c y - 1 is formed with one rounding and ln y = -ln c + ln(1 + r), with -ln c as a 40-bit head and a
@@ -220,15 +220,6 @@ ld own_zeqs_sqrtl_scalar(ld x) {
     const auto& A = sqrt_A;
     const ld P = A[0] + d * (A[1] + d * (A[2] + d * (A[3] + d * (A[4] + d * (A[5] + d * A[6])))));
     return (s * (wh + (wl + w * (d * P)))) * power_of_two_ext(16383 + (k - p) / 2);
-}
-
-ld own_zeqs_fabsl_scalar(ld x) {
-    if (is_nan(x)) return with_se(x, exponent_field(x));
-    return x * ones[sign_bit(x)];
-}
-
-ld own_zeqs__dabs_scalar(double x) {
-    return ld(std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & 0x7FFFFFFFFFFFFFFF));
 }
 
 }  // namespace zeq

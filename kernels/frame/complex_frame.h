@@ -161,13 +161,27 @@ template <auto handler, class V, int K, class A>
     return status;
 }
 
+// Computes the pass loaded from `from`, which nothing has stored over yet, and runs the special-lane
+// sequence on its flagged live lanes. The handler's copy of the operands is loaded from `from` again,
+// through addresses that the compiler cannot equate with the first loads', so that the operands are dead
+// once computed: with eight vector registers, keeping them for the rare special pass spilled them on
+// every pass.
 template <auto fn, auto handler, class V, int K, class A>
 [[gnu::always_inline]] inline void run_pass(const A& io, const Reporter& report, int i, unsigned live,
-                                            ComplexPass<V, K, A>& p, ZeqStatus& status) {
+                                            const typename A::Element* const* from, ComplexPass<V, K, A>& p,
+                                            ZeqStatus& status) {
     const unsigned bits = compute<fn>(p) & live;
     if (bits) [[unlikely]] {
         if constexpr (!std::is_same_v<decltype(handler), std::nullptr_t>) {
-            ComplexPass<V, K, A> scratch = p;
+            const typename A::Element* again[A::sources];
+            for (int s = 0; s < A::sources; ++s) {
+                again[s] = from[s];
+                asm("" : "+r"(again[s]));
+            }
+            ComplexPass<V, K, A> scratch;
+            load_pass(again, scratch);
+            for (int q = 0; q < ComplexPass<V, K, A>::planes; ++q)
+                for (int k = 0; k < K; ++k) scratch.out[q][k] = p.out[q][k];
             const ZeqStatus st = handle_special<handler>(io, report, i, bits, scratch);
             if (st != ok) status = st;
             p = scratch;
@@ -239,7 +253,7 @@ template <auto fn, auto handler, ComplexParams P, class A>
             const unsigned bits = complex_frame::compute<fn>(p) & ((1u << n) - 1);
             complex_frame::store_in_order<handler>(io, report, i, n, bits, p, status);
         } else {
-            complex_frame::run_pass<fn, handler>(io, report, i, (1u << n) - 1, p, status);
+            complex_frame::run_pass<fn, handler>(io, report, i, (1u << n) - 1, from, p, status);
             R out[E];
             complex_frame::store_pass(out, p);
             for (int l = 0; l < n; ++l) write(io.dst + i + l, out[l]);
@@ -259,7 +273,7 @@ template <auto fn, auto handler, ComplexParams P, class A>
                 continue;
             }
         } else {
-            complex_frame::run_pass<fn, handler>(io, report, i, ~0u, pass, status);
+            complex_frame::run_pass<fn, handler>(io, report, i, ~0u, from, pass, status);
         }
         complex_frame::store_pass(arrays.dst + i, pass);
     }
