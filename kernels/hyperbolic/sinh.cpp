@@ -209,14 +209,16 @@ void sinh_block(Sse2Call<A>& call, int i) {
     const f64x2 x0 = load<f64x2>(src), x1 = load<f64x2>(src + 2);
     const i32x4 h = high_words(abs(x0), abs(x1));
     // A pair takes the small form when either of its elements is below the bound; within it, each element
-    // not above the bound does.
-    const unsigned below = lane_bits(h < c.small_bound), at_most = lane_bits(h <= c.small_bound);
-    const auto small_of = [&](int pair) {
-        const unsigned take = (below >> (2 * pair)) & 3 ? (at_most >> (2 * pair)) & 3 : 0;
-        return as<f64x2>(i64x2{-std::int64_t(take & 1), -std::int64_t(take >> 1)});
-    };
-    f64x2 y0 = sinh_pair(x0, small_of(0)), y1 = sinh_pair(x1, small_of(1));
+    // not above the bound does. The masks stay in vector registers: lanes 0 and 1 of h are the first pair,
+    // 2 and 3 the second, and each lane widens to its element's 64 bits.
+    const i32x4 below = h < c.small_bound;
+    const i32x4 take = (below | __builtin_shufflevector(below, below, 1, 0, 3, 2)) & (h <= c.small_bound);
+    f64x2 y0 = sinh_pair(x0, as<f64x2>(__builtin_shufflevector(take, take, 0, 0, 1, 1)));
+    f64x2 y1 = sinh_pair(x1, as<f64x2>(__builtin_shufflevector(take, take, 2, 2, 3, 3)));
     if (const unsigned tiny = lane_bits(h < c.near_zero_bound)) [[unlikely]] {
+        // Unrolled, so that every lane is taken by a constant index and x0, x1, y0 and y1 need no copies
+        // in memory.
+#pragma GCC unroll 4
         for (int k = 0; k < 4; ++k) {
             if (!(tiny >> k & 1)) continue;
             const double x = k < 2 ? x0[k] : x1[k - 2];
