@@ -172,16 +172,14 @@ template <int width, int count, int shift>
 [[gnu::always_inline]] inline f32x4 stanh_half(f32x4 x, const FloatTanh<width, count>& c) {
     const i32x4 offset = row_of<shift>(as<i32x4>(x) & c.select_mask, c.first, c.last) * width;
     const f64x4 a = widen(abs(x));
-    f64x4 q[width];
+    // Horner's rule with each pair of coefficients loaded where it is taken, as for double.
+    const auto [last_even, last_odd] = gather_pairs(&c.rows[0][width - 2], offset);
+    f64x4 p = last_odd * a + last_even;
 #pragma GCC unroll 4
-    for (int k = 0; k < width; k += 2) {
-        const auto [even, odd] = gather_pairs(&c.rows[0][0], offset + k);
-        q[k] = even;
-        q[k + 1] = odd;
+    for (int k = width - 4; k >= 0; k -= 2) {
+        const auto [even, odd] = gather_pairs(&c.rows[0][k], offset);
+        p = (p * a + odd) * a + even;
     }
-    f64x4 p = q[width - 1];
-#pragma GCC unroll 8
-    for (int k = width - 2; k >= 0; --k) p = p * a + q[k];
     return narrow(p);
 }
 
