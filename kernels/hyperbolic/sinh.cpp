@@ -78,6 +78,7 @@ constexpr struct {
 [[gnu::always_inline]] inline Lanes<f64x4> dsinh_low(f64x4 x) {
     constexpr auto& c = vdsinh_data;
     const f64x4 a = abs(x);
+    const unsigned special = high_word_above(a, c.bound);  // first, so that a need not outlive the reduction
     const auto [t, r] = reduce(a, c);
     const f64x4 r2 = r * r;
     const f64x4 S = ((c.s5 * r2 + c.s3) * r2) * r + r;  // sinh r
@@ -87,7 +88,7 @@ constexpr struct {
     const f64x4 A = scale_up(aj, E), P = scale_up(bj, E), Q = scale_down(bj, E);
     const f64x4 SH = A + (P - Q), CH = A + (P + Q);
     const f64x4 y = (S * CH + C * SH) + SH;
-    return {.value = copy_sign(y, x), .special = high_word_above(a, c.bound)};
+    return {.value = copy_sign(y, x), .special = special};
 }
 
 // ---- double, high accuracy (SSE2) ---------------------------------------------------------------------
