@@ -271,6 +271,7 @@ constexpr struct {
 [[gnu::always_inline]] inline Lanes<f32x8> ssinh_high(f32x8 x) {
     constexpr auto& c = vssinh_high;
     const f32x8 a = abs(x);
+    const unsigned special = high_word_above(a, c.bound);  // first, so that a need not outlive the reduction
     const auto [t, r] = reduce(a, c);
     const i32x4 N_lo = lo_as<i32x4>(t) ^ 0x4B400000, N_hi = hi_as<i32x4>(t) ^ 0x4B400000;
     const i32x4 k_lo = cubic_row(N_lo), k_hi = cubic_row(N_hi);
@@ -279,7 +280,7 @@ constexpr struct {
     const f32x8 below = join_as<f32x8>(k_lo < c.first_doubled, k_hi < c.first_doubled);
     const f32x8 v = p + select(below, a, q.c2 + q.c2);
     const f32x8 y = add_bits(v, as<u32x4>((N_lo - k_lo) << 19), as<u32x4>((N_hi - k_hi) << 19));
-    return {.value = bor(y, sign_of(x)), .special = high_word_above(a, c.bound)};
+    return {.value = bor(y, sign_of(x)), .special = special};
 }
 
 // ---- float, low accuracy and enhanced performance -----------------------------------------------------
@@ -302,6 +303,7 @@ constexpr struct {
 [[gnu::always_inline]] inline Lanes<f32x8> ssinh_low(f32x8 x) {
     constexpr auto& c = vssinh_low;
     const f32x8 a = abs(x);
+    const unsigned special = high_word_above(a, c.bound);  // first, so that a need not outlive the reduction
     const auto [t, r] = reduce(a, c);
     const f32x8 r2 = r * r;
     const auto [P, Q] = half_powers(t);
@@ -309,7 +311,7 @@ constexpr struct {
     const f32x8 S = ((c.s5 * r2 + c.s3) * r2) * r + r;
     const f32x8 C = ((c.c6 * r2 + c.c4) * r2 + c.c2) * r2;
     const f32x8 y = (CH * S + C * SH) + SH;
-    return {.value = copy_sign(y, x), .special = high_word_above(a, c.bound)};
+    return {.value = copy_sign(y, x), .special = special};
 }
 
 constexpr struct {
@@ -331,12 +333,13 @@ constexpr struct {
 [[gnu::always_inline]] inline Lanes<f32x8> ssinh_fast(f32x8 x) {
     constexpr auto& c = vssinh_data;
     const f32x8 s = sign_of(x), a = bxor(s, x);
+    const unsigned special = high_word_above(a, c.bound);  // first, so that a need not outlive the reduction
     const auto [t, r] = reduce(a, c);
     const f32x8 r2 = r * r;
     const auto [A, B] = half_powers(t);
     const f32x8 P = A + B, Q = A - B;
     const f32x8 y = r * ((((c.c4 * r2 + c.c2) * Q) * r) + ((c.s3 * r2 + c.s1) * P)) + Q;
-    return {.value = copy_sign(y, x), .special = high_word_above(a, c.bound)};
+    return {.value = copy_sign(y, x), .special = special};
 }
 
 }  // namespace
