@@ -271,7 +271,6 @@ constexpr struct {
 [[gnu::always_inline]] inline Lanes<f32x8> ssinh_high(f32x8 x) {
     constexpr auto& c = vssinh_high;
     const f32x8 a = abs(x);
-    const unsigned special = high_word_above(a, c.bound);  // first, so that a need not outlive the reduction
     const auto [t, r] = reduce(a, c);
     const i32x4 N_lo = lo_as<i32x4>(t) ^ 0x4B400000, N_hi = hi_as<i32x4>(t) ^ 0x4B400000;
     const i32x4 k_lo = cubic_row(N_lo), k_hi = cubic_row(N_hi);
@@ -280,7 +279,7 @@ constexpr struct {
     const f32x8 below = join_as<f32x8>(k_lo < c.first_doubled, k_hi < c.first_doubled);
     const f32x8 v = p + select(below, a, q.c2 + q.c2);
     const f32x8 y = add_bits(v, as<u32x4>((N_lo - k_lo) << 19), as<u32x4>((N_hi - k_hi) << 19));
-    return {.value = bor(y, sign_of(x)), .special = special};
+    return {.value = bor(y, sign_of(x)), .special = high_word_above(a, c.bound)};
 }
 
 // ---- float, low accuracy and enhanced performance -----------------------------------------------------
