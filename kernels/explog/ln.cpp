@@ -171,6 +171,10 @@ constexpr std::int32_t two_thirds = 0x3F2AAAAB;  // the bits of 2/3 rounded to f
 
 template <const SlnData& c>
 [[gnu::always_inline]] inline Lanes<f32x8> sln(f32x8 x) {
+    // Not a positive normal finite number: b + 2^23 wraps below 2^24 (signed) exactly for those. Taken first,
+    // so that x need not outlive the reduction.
+    const auto outside = [](u32x4 b) { return lane_bits(as<i32x4>(b + 0x00800000u) < 0x01000000); };
+    const unsigned special = outside(lo_as<u32x4>(x)) | outside(hi_as<u32x4>(x)) << 4;
     // The differences wrap: they are taken unsigned, then shifted as signed.
     const i32x4 iv_l = as<i32x4>(lo_as<u32x4>(x) - std::uint32_t(two_thirds));
     const i32x4 iv_h = as<i32x4>(hi_as<u32x4>(x) - std::uint32_t(two_thirds));
@@ -186,9 +190,7 @@ template <const SlnData& c>
         y = k * c.ln2_hi + (k * c.ln2_lo + P);
     else
         y = k * c.ln2_hi + P;
-    // Not a positive normal finite number: b + 2^23 wraps below 2^24 (signed) exactly for those.
-    const auto outside = [](u32x4 b) { return lane_bits(as<i32x4>(b + 0x00800000u) < 0x01000000); };
-    return {.value = plus_zero(y), .special = outside(lo_as<u32x4>(x)) | outside(hi_as<u32x4>(x)) << 4};
+    return {.value = plus_zero(y), .special = special};
 }
 
 ZeqStatus vsln_cout_rare(const float* px, float* result) {

@@ -238,6 +238,10 @@ template <const Slog1pData& c>
     const f32x8 big = maximum(one, x), little = minimum(one, x);
     const f32x8 s = big + little;
     const f32x8 e = (big - s) + little;
+    // Not a positive normal number below 2^127: bits + 2^24 wraps below 3 x 2^23 (signed). Taken first, so
+    // that s need not outlive the reduction.
+    const auto outside = [](u32x4 b) { return lane_bits(as<i32x4>(b + 0x01000000) < 0x01800000); };
+    const unsigned special = outside(lo_as<u32x4>(s)) | outside(hi_as<u32x4>(s)) << 4;
     const i32x4 tl = as<i32x4>(lo_as<u32x4>(s) - two_thirds), th = as<i32x4>(hi_as<u32x4>(s) - two_thirds);
     const i32x4 nl = tl >> 23, nh = th >> 23;
     const f32x8 m = join_as<f32x8>((tl & 0x007FFFFF) + two_thirds, (th & 0x007FFFFF) + two_thirds);
@@ -248,9 +252,6 @@ template <const Slog1pData& c>
     for (int i = c.degree - 3; i >= 0; --i) p = p * R + c.coefficients[i];
     p = (p * R) * R;
     const f32x8 y = join(to_f32x4(nl), to_f32x4(nh)) * ln2f + (p + R);
-    // Not a positive normal number below 2^127: bits + 2^24 wraps below 3 x 2^23 (signed).
-    const auto outside = [](u32x4 b) { return lane_bits(as<i32x4>(b + 0x01000000) < 0x01800000); };
-    const unsigned special = outside(lo_as<u32x4>(s)) | outside(hi_as<u32x4>(s)) << 4;
     return {.value = tiny_gives_itself(x, with_sign_of(y, x)), .special = special};
 }
 

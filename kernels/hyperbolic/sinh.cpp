@@ -78,6 +78,7 @@ constexpr struct {
 [[gnu::always_inline]] inline Lanes<f64x4> dsinh_low(f64x4 x) {
     constexpr auto& c = vdsinh_data;
     const f64x4 a = abs(x);
+    const unsigned special = high_word_above(a, c.bound);  // first, so that a need not outlive the reduction
     const auto [t, r] = reduce(a, c);
     const f64x4 r2 = r * r;
     const f64x4 S = ((c.s5 * r2 + c.s3) * r2) * r + r;  // sinh r
@@ -87,7 +88,7 @@ constexpr struct {
     const f64x4 A = scale_up(aj, E), P = scale_up(bj, E), Q = scale_down(bj, E);
     const f64x4 SH = A + (P - Q), CH = A + (P + Q);
     const f64x4 y = (S * CH + C * SH) + SH;
-    return {.value = copy_sign(y, x), .special = high_word_above(a, c.bound)};
+    return {.value = copy_sign(y, x), .special = special};
 }
 
 // ---- double, high accuracy (SSE2) ---------------------------------------------------------------------
@@ -209,14 +210,16 @@ void sinh_block(Sse2Call<A>& call, int i) {
     const f64x2 x0 = load<f64x2>(src), x1 = load<f64x2>(src + 2);
     const i32x4 h = high_words(abs(x0), abs(x1));
     // A pair takes the small form when either of its elements is below the bound; within it, each element
-    // not above the bound does.
-    const unsigned below = lane_bits(h < c.small_bound), at_most = lane_bits(h <= c.small_bound);
-    const auto small_of = [&](int pair) {
-        const unsigned take = (below >> (2 * pair)) & 3 ? (at_most >> (2 * pair)) & 3 : 0;
-        return as<f64x2>(i64x2{-std::int64_t(take & 1), -std::int64_t(take >> 1)});
-    };
-    f64x2 y0 = sinh_pair(x0, small_of(0)), y1 = sinh_pair(x1, small_of(1));
+    // not above the bound does. The masks stay in vector registers: lanes 0 and 1 of h are the first pair,
+    // 2 and 3 the second, and each lane widens to its element's 64 bits.
+    const i32x4 below = h < c.small_bound;
+    const i32x4 take = (below | __builtin_shufflevector(below, below, 1, 0, 3, 2)) & (h <= c.small_bound);
+    f64x2 y0 = sinh_pair(x0, as<f64x2>(__builtin_shufflevector(take, take, 0, 0, 1, 1)));
+    f64x2 y1 = sinh_pair(x1, as<f64x2>(__builtin_shufflevector(take, take, 2, 2, 3, 3)));
     if (const unsigned tiny = lane_bits(h < c.near_zero_bound)) [[unlikely]] {
+        // Unrolled, so that every lane is taken by a constant index and x0, x1, y0 and y1 need no copies
+        // in memory.
+#pragma GCC unroll 4
         for (int k = 0; k < 4; ++k) {
             if (!(tiny >> k & 1)) continue;
             const double x = k < 2 ? x0[k] : x1[k - 2];
@@ -299,6 +302,7 @@ constexpr struct {
 [[gnu::always_inline]] inline Lanes<f32x8> ssinh_low(f32x8 x) {
     constexpr auto& c = vssinh_low;
     const f32x8 a = abs(x);
+    const unsigned special = high_word_above(a, c.bound);  // first, so that a need not outlive the reduction
     const auto [t, r] = reduce(a, c);
     const f32x8 r2 = r * r;
     const auto [P, Q] = half_powers(t);
@@ -306,7 +310,7 @@ constexpr struct {
     const f32x8 S = ((c.s5 * r2 + c.s3) * r2) * r + r;
     const f32x8 C = ((c.c6 * r2 + c.c4) * r2 + c.c2) * r2;
     const f32x8 y = (CH * S + C * SH) + SH;
-    return {.value = copy_sign(y, x), .special = high_word_above(a, c.bound)};
+    return {.value = copy_sign(y, x), .special = special};
 }
 
 constexpr struct {
@@ -328,12 +332,13 @@ constexpr struct {
 [[gnu::always_inline]] inline Lanes<f32x8> ssinh_fast(f32x8 x) {
     constexpr auto& c = vssinh_data;
     const f32x8 s = sign_of(x), a = bxor(s, x);
+    const unsigned special = high_word_above(a, c.bound);  // first, so that a need not outlive the reduction
     const auto [t, r] = reduce(a, c);
     const f32x8 r2 = r * r;
     const auto [A, B] = half_powers(t);
     const f32x8 P = A + B, Q = A - B;
     const f32x8 y = r * ((((c.c4 * r2 + c.c2) * Q) * r) + ((c.s3 * r2 + c.s1) * P)) + Q;
-    return {.value = copy_sign(y, x), .special = high_word_above(a, c.bound)};
+    return {.value = copy_sign(y, x), .special = special};
 }
 
 }  // namespace

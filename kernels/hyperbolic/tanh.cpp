@@ -46,21 +46,36 @@ constexpr struct {
     .split_mask = f64(0xFFFFFFFF00000000),  // a high part of 21 bits, whose products are exact
 };
 
+// A lane's row: t = |x| - c, and the row's offset in the table. Its coefficients are loaded where Horner's
+// rule takes them, two at a time and the highest first: a row loaded whole is eleven vectors, which spill
+// to the stack with the eight vector registers of i386. The column k is a constant in the address, so
+// that every pair shares the four row offsets moved out of the vector once.
 struct Row {
-    f64x4 t, d[12];
+    f64x4 t;
+    i32x4 offset;
+    [[gnu::always_inline]] Pairs pair(int k) const {  // {d[k], d[k + 1]}
+        return gather_pairs(&vdtanh_data.rows[0][k], offset);
+    }
 };
 [[gnu::always_inline]] inline Row tanh_row(f64x4 a, f64x4 x) {
     constexpr auto& c = vdtanh_data;
     const i32x4 offset = row_of<17>(high_words(x) & c.select_mask, c.first, c.last) * 16;
-    Row row;
-#pragma GCC unroll 6
-    for (int k = 0; k < 12; k += 2) {
-        const auto [even, odd] = gather_pairs(&c.rows[0][0], offset + k);
-        row.d[k] = even;
-        row.d[k + 1] = odd;
+    return {.t = a + gather(&c.rows[0][12], offset), .offset = offset};
+}
+
+// horner(t, d[first], ..., d[11]).
+template <int first>
+[[gnu::always_inline]] inline f64x4 row_horner(const Row& row) {
+    const f64x4 t = row.t;
+    const auto [d10, d11] = row.pair(10);
+    f64x4 p = d11 * t + d10;
+#pragma GCC unroll 5
+    for (int k = 8; k >= first - 1; k -= 2) {
+        const auto [even, odd] = row.pair(k);
+        p = p * t + odd;
+        if (k >= first) p = p * t + even;
     }
-    row.t = a + gather(&c.rows[0][12], offset);
-    return row;
+    return p;
 }
 
 [[gnu::always_inline]] inline unsigned tanh_special(f64x4 a) {
@@ -75,17 +90,18 @@ struct Row {
     const f64x4 a = abs(x);
     const Row row = tanh_row(a, x);
     const f64x4 t = row.t;
-    const auto& d = row.d;
-    const f64x4 p = horner(t, d[3], d[4], d[5], d[6], d[7], d[8], d[9], d[10], d[11]);
-    const f64x4 L = (p * t) * t + d[0];
-    const f64x4 d2h = band(d[2], splat<f64x4>(c.split_mask)), d2l = d[2] - d2h;
+    const f64x4 p = row_horner<3>(row);
+    const auto [d0, d1] = row.pair(0);
+    const f64x4 d2 = gather(&c.rows[0][2], row.offset);
+    const f64x4 L = (p * t) * t + d0;
+    const f64x4 d2h = band(d2, splat<f64x4>(c.split_mask)), d2l = d2 - d2h;
     const f64x4 th = band(t, splat<f64x4>(c.split_mask)), tl = t - th;
     const f64x4 A = d2h * th;
     const f64x4 C = d2l * th + (d2h * tl + d2l * tl);
     const f64x4 Q = C + L;
-    const f64x4 S = A + d[1];
+    const f64x4 S = A + d1;
     const f64x4 u = A - S;
-    const f64x4 e = (d[1] + u) + (A - (S + u));
+    const f64x4 e = (d1 + u) + (A - (S + u));
     const f64x4 y = S + (Q + e);
     return {.value = bor(y, sign_of(x)), .special = tanh_special(a)};
 }
@@ -111,9 +127,7 @@ ZeqStatus vdtanh_cout_rare(const double* px, double* result) {
 // Horner's rule over the whole row, then the special lanes in place.
 [[gnu::always_inline]] inline Lanes<f64x4> dtanh_low(f64x4 x) {
     const f64x4 a = abs(x);
-    const Row row = tanh_row(a, x);
-    const auto& d = row.d;
-    const f64x4 y = bor(horner(row.t, d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8], d[9], d[10], d[11]), sign_of(x));
+    const f64x4 y = bor(row_horner<1>(tanh_row(a, x)), sign_of(x));
     const unsigned special = tanh_special(a);
     if (special) [[unlikely]] {
         f64x4 v = y;
@@ -158,16 +172,14 @@ template <int width, int count, int shift>
 [[gnu::always_inline]] inline f32x4 stanh_half(f32x4 x, const FloatTanh<width, count>& c) {
     const i32x4 offset = row_of<shift>(as<i32x4>(x) & c.select_mask, c.first, c.last) * width;
     const f64x4 a = widen(abs(x));
-    f64x4 q[width];
+    // Horner's rule with each pair of coefficients loaded where it is taken, as for double.
+    const auto [last_even, last_odd] = gather_pairs(&c.rows[0][width - 2], offset);
+    f64x4 p = last_odd * a + last_even;
 #pragma GCC unroll 4
-    for (int k = 0; k < width; k += 2) {
-        const auto [even, odd] = gather_pairs(&c.rows[0][0], offset + k);
-        q[k] = even;
-        q[k + 1] = odd;
+    for (int k = width - 4; k >= 0; k -= 2) {
+        const auto [even, odd] = gather_pairs(&c.rows[0][k], offset);
+        p = (p * a + odd) * a + even;
     }
-    f64x4 p = q[width - 1];
-#pragma GCC unroll 8
-    for (int k = width - 2; k >= 0; --k) p = p * a + q[k];
     return narrow(p);
 }
 
