@@ -86,14 +86,17 @@ int main(int argc, char** argv) {
     const std::regex wanted(filter.empty() ? "." : filter);
     constexpr int n = 1024;
     std::map<std::string, double> ours;
-    if (!given.empty()) ours = read_lines(given);
-    for (const Export& e : rig::exports()) {
-        if (!given.empty() || !std::regex_search(e.name, wanted)) continue;
-        Buffers b = buffers(e, n);
-        const void* s = scalar_for(e);
-        const double ns = best_ns([&] { rig::call(e, b.a.data(), b.b.data(), b.d1.data(), b.d2.data(), n, s); }, n);
-        ours[e.name] = ns;
-        if (beside.empty()) std::printf("%s %.4f\n", e.name.c_str(), ns);
+    if (!given.empty()) {
+        ours = read_lines(given);
+    } else {
+        for (const Export& e : rig::exports()) {
+            if (!std::regex_search(e.name, wanted)) continue;
+            Buffers b = buffers(e, n);
+            const void* s = scalar_for(e);
+            const double ns = best_ns([&] { rig::call(e, b.a.data(), b.b.data(), b.d1.data(), b.d2.data(), n, s); }, n);
+            ours[e.name] = ns;
+            if (beside.empty()) std::printf("%s %.4f\n", e.name.c_str(), ns);
+        }
     }
     if (!beside.empty()) {
         const auto other = read_lines(beside);
