@@ -11,7 +11,6 @@
 // core, which reports an overflow from parts that are both finite and nonzero with status 12.
 #include "kernels/explog/exp_tables.h"
 #include "kernels/frame/complex_frame.h"
-#include "kernels/frame/element_frame.h"
 #include "kernels/trig/reduction.h"
 #include "kernels/trig/scalar.h"
 #include "kernels/trig/sincos64.h"
