@@ -873,6 +873,30 @@ template <class T>
     return v;
 }
 
+// ---- overflow values -------------------------------------------------------------------------------------
+
+// The result that IEEE arithmetic gives for an exact value of the sign of s (its sign bit alone decides)
+// whose magnitude overflows, in the caller's rounding direction: +-inf to nearest and away from zero, the
+// largest finite number of its sign toward zero and against its sign; overflow and inexact are raised.
+// It is +-2^1023 x 2^1023 (2^127 x 2^127 of a float) computed at run time: the sign goes on before the
+// rounding, so the direction sees the true sign. (A magnitude rounded first and negated after would round
+// a negative result the wrong way.)
+template <class V>
+[[gnu::always_inline]] inline V overflowed(V s) {
+    using E = element_of<V>;
+    constexpr std::uint64_t big = std::is_same_v<E, float> ? 0x7F000000 : 0x7FE0000000000000;  // 2^127, 2^1023
+    const V b = splat_bits<V>(big);
+    return opaque(copy_sign(b, s)) * b;
+}
+[[gnu::always_inline]] inline double overflowed(double s) {
+    const double b = std::bit_cast<double>(std::uint64_t{0x7FE0000000000000});  // 2^1023
+    return opaque(std::bit_cast<double>((bits_of(s) & 0x8000000000000000) | bits_of(b))) * b;
+}
+[[gnu::always_inline]] inline float overflowed(float s) {
+    const float b = std::bit_cast<float>(std::uint32_t{0x7F000000});  // 2^127
+    return opaque(std::bit_cast<float>((bits_of(s) & 0x80000000) | bits_of(b))) * b;
+}
+
 // ---- recurring numerics ----------------------------------------------------------------------------------
 
 // Veltkamp's split of v into a high part of at most 26 significant bits (fewer with a splitter 2^k + 1,
