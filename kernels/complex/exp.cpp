@@ -306,8 +306,9 @@ unsigned zexp_low(ComplexPass<f64x4, 2, Z>& p) {
 
 // ---- the handler's extended-precision routines -----------------------------------------------------------
 
-// Runs f with 64-bit precision control, the caller's exception masks and rounding direction kept; the word
-// is loaded only when its precision field differs, and loaded back after f has stored its results.
+// Runs f with 64-bit precision control and rounding to nearest, the caller's exception masks kept: the
+// extended routines round to nearest whatever the caller's x87 direction, as the SSE steps do. The word is
+// loaded only when its precision or rounding field differs, and loaded back after f has stored its results.
 template <class F>
 [[gnu::always_inline]] inline void at_precision64(F f) {
     const std::uint16_t w = read_x87_control();

@@ -66,7 +66,7 @@ enum class X87 {
     masks,        // all six exceptions masked; precision and rounding kept
     precision53,  // masked, 53-bit precision, round to nearest
     precision64,  // masked, 64-bit precision, round to nearest
-    extend64,     // 64-bit precision; the caller's masks and rounding kept
+    extend64,     // 64-bit precision, round to nearest; the caller's masks kept
 };
 
 // How a kernel treats the SSE register on entry.
@@ -97,8 +97,8 @@ template <X87 rule>
             to = std::uint16_t((w & 0xF0C0) | 0x33F);
             return (w & 0xF3F) != 0x33F;
         case X87::extend64:
-            to = std::uint16_t(w | 0x300);
-            return (w & 0x300) != 0x300;
+            to = std::uint16_t((w & 0xF3FF) | 0x300);
+            return (w & 0xF00) != 0x300;
     }
     return false;
 }

@@ -118,7 +118,7 @@ TEST(Arithmetic, TheCallersRoundingAndFlushModes) {
         for (const int n : {1, 40}) {
             const std::size_t len = static_cast<std::size_t>(n);
             std::vector<double> one(len, 1.0), t(len, tiny), m(len, big), r(len);
-            rig::ScopedMxcsr env(rig::mxcsr_default | c.mode);
+            rig::ScopedEnvironment env(rig::mxcsr_default | c.mode);
             zeqsAdd_64f_A53(one.data(), t.data(), r.data(), n);
             EXPECT_EQ(r[static_cast<std::size_t>(n - 1)], c.sum) << std::hex << c.mode;
             zeqsAdd_64f_A53(m.data(), m.data(), r.data(), n);
@@ -128,7 +128,7 @@ TEST(Arithmetic, TheCallersRoundingAndFlushModes) {
     // Flush-to-zero: a subnormal product becomes a zero of its sign; the overflow flag is clear after.
     std::vector<float> a(40, -1e-20f), b(40, 1e-20f), r(40);
     {
-        rig::ScopedMxcsr env(rig::mxcsr_default | rig::flush_to_zero);
+        rig::ScopedEnvironment env(rig::mxcsr_default | rig::flush_to_zero);
         zeqsMul_32f_A24(a.data(), b.data(), r.data(), 40);
         EXPECT_EQ(rig::bits(r[39]), 0x80000000u);
         std::vector<float> m(40, 3e38f);
@@ -165,12 +165,12 @@ TEST(Abs, FollowsTheCallersFlushModes) {
     for (const int n : {1, 9}) {
         std::vector<float> x(static_cast<std::size_t>(n), -least), y(static_cast<std::size_t>(n));
         {
-            rig::ScopedMxcsr env(rig::mxcsr_default | rig::denormals_are_zero);
+            rig::ScopedEnvironment env(rig::mxcsr_default | rig::denormals_are_zero);
             zeqsAbs_32f_A24(x.data(), y.data(), n);
             EXPECT_EQ(rig::bits(y[static_cast<std::size_t>(n - 1)]), 0u);
         }
         {
-            rig::ScopedMxcsr env(rig::mxcsr_default | 0x20 | 0x08);
+            rig::ScopedEnvironment env(rig::mxcsr_default | 0x20 | 0x08);
             zeqsAbs_32f_A24(x.data(), y.data(), n);
             EXPECT_EQ(rig::get_mxcsr() & 0x3F, 0x20u);  // overflow and denormal cleared, inexact kept
             EXPECT_EQ(y[0], least);

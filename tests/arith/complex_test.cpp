@@ -28,7 +28,7 @@ TEST(Conj, FlipsTheImaginarySignBitAndNothingElse) {
     const float tiny = from_bits<float>(0x00000005), fsnan = from_bits<float>(0x7F800001);
     std::vector<Zeq32fc> c(7, Zeq32fc{tiny, tiny}), r(7);
     c[6] = {fsnan, fsnan};
-    rig::ScopedMxcsr env((rig::mxcsr_default & ~0x0080u) | rig::flush_to_zero | rig::denormals_are_zero);
+    rig::ScopedEnvironment env((rig::mxcsr_default & ~0x0080u) | rig::flush_to_zero | rig::denormals_are_zero);
     EXPECT_EQ(zeqsConj_32fc_A24(c.data(), r.data(), 7), 0);
     EXPECT_EQ(rig::bits(r[6].re), 0x7F800001u);
     EXPECT_EQ(rig::bits(r[6].im), 0xFF800001u);

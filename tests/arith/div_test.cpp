@@ -78,7 +78,7 @@ TEST(Div, DoubleHighAccuracyReportsCarryTheName) {
     }
     // Under denormals-are-zero a subnormal divisor divides as a zero; the pairs test its bits and do not
     // report it, the odd last element compares it with zero and does.
-    rig::ScopedMxcsr env(rig::mxcsr_default | rig::denormals_are_zero);
+    rig::ScopedEnvironment env(rig::mxcsr_default | rig::denormals_are_zero);
     double p[3] = {1, 1, 1}, q[3] = {1e-310, -1e-310, 1e-310}, s[3];
     rig::HookRecorder flushed;
     EXPECT_EQ(zeqsDiv_64f_A53(p, q, s, 3), 18);
@@ -169,7 +169,7 @@ TEST(Div, SharedDivisionExactLanes) {
         EXPECT_LE(rig::ulp_error(r[5], inv ? 1 / __float128(b[5]) : __float128(1)), 4.0);
     }
     // 6e307 / 6e307 under flush-to-zero: the scaled reciprocal would flush to zero.
-    rig::ScopedMxcsr env(rig::mxcsr_default | rig::flush_to_zero | rig::denormals_are_zero);
+    rig::ScopedEnvironment env(rig::mxcsr_default | rig::flush_to_zero | rig::denormals_are_zero);
     std::vector<double> x(16, 6e307), r(16);
     zeqsDiv_64f_A50(x.data(), x.data(), r.data(), 16);
     EXPECT_EQ(r[0], 1.0);

@@ -72,7 +72,7 @@ TEST(Rounding, TheCallersDirection) {
                 std::vector<float> xf(x.size(), 2.5f), yf(x.size());
                 std::uint32_t after;
                 {
-                    rig::ScopedMxcsr env(rig::mxcsr_default | m.mode);
+                    rig::ScopedEnvironment env(rig::mxcsr_default | m.mode);
                     rig::call(e, single ? (void*)xf.data() : x.data(), nullptr, single ? (void*)yf.data() : y.data(),
                               nullptr, n);
                     after = rig::get_mxcsr();
@@ -93,14 +93,14 @@ TEST(Rounding, InexactFlag) {
         const rig::Export& e = rig::find_export(name);
         std::vector<float> xf(5, 3.0f), yf(5);
         const bool single = e.in == rig::Elem::r32;
-        rig::ScopedMxcsr env(rig::mxcsr_default);
+        rig::ScopedEnvironment env(rig::mxcsr_default);
         rig::call(e, single ? (const void*)xf.data() : x.data(), nullptr, single ? (void*)yf.data() : y.data(), nullptr,
                   5);
         EXPECT_EQ(rig::get_mxcsr() & 0x3F, 0u) << name;
     }
     {
         const std::uint32_t caller = (rig::mxcsr_default & ~0x1000u) | 0x01;  // inexact unmasked, invalid set
-        rig::ScopedMxcsr env(caller);
+        rig::ScopedEnvironment env(caller);
         std::vector<double> v(5, 2.5);
         zeqsFloor_64f(v.data(), y.data(), 5);
         EXPECT_EQ(rig::get_mxcsr(), caller);

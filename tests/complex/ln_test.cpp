@@ -254,7 +254,7 @@ TEST(ComplexLn, FloatLowArgumentInEveryRoundingDirection) {
             z.push_back(f);
     }
     for (const std::uint32_t mode : {0u, rig::round_down, rig::round_up, rig::round_zero}) {
-        const rig::ScopedMxcsr direction(rig::mxcsr_default | mode);
+        const rig::ScopedEnvironment direction(rig::mxcsr_default | mode);
         std::vector<Zeq32fc> out(z.size());
         EXPECT_EQ(rig::call(rig::find_export("zeqsLn_32fc_A21"), z.data(), nullptr, out.data(), nullptr, int(z.size())),
                   0);
@@ -306,7 +306,7 @@ TEST(ComplexLn, EveryRoundingDirection) {
     z.insert(z.end(), c.begin(), c.end());
     z.push_back({3, 4});
     for (const std::uint32_t mode : {rig::round_down, rig::round_up, rig::round_zero}) {
-        const rig::ScopedMxcsr direction(rig::mxcsr_default | mode);
+        const rig::ScopedEnvironment direction(rig::mxcsr_default | mode);
         for (const char* name : all_levels) {
             const rig::ComplexRow& row = rig::find_complex_row(name);
             const Worst w = measure(name, z, row.reference);

@@ -112,7 +112,7 @@ TEST(ComplexSqrt, DoubleDirectedRounding) {
     for (const std::uint32_t mode : {rig::round_down, rig::round_up, rig::round_zero}) {
         std::vector<Zeq64fc> y;
         {
-            rig::ScopedMxcsr env(rig::mxcsr_default | mode);
+            rig::ScopedEnvironment env(rig::mxcsr_default | mode);
             y = run("zeqsSqrt_64fc_A53", x);
         }
         for (std::size_t i = 0; i < x.size(); ++i) {

@@ -72,7 +72,7 @@ TEST(ComplexTrig, TangentSpecialValues) {
 // The underflow of |x| >= 512 raises the SSE flag; an exact zero does not.
 TEST(ComplexTrig, TangentUnderflowFlag) {
     for (const auto& [z, raised] : std::vector<std::pair<Zeq64fc, bool>>{{{600, 1}, true}, {{600, 0}, false}}) {
-        rig::ScopedMxcsr env(rig::mxcsr_default);
+        rig::ScopedEnvironment env(rig::mxcsr_default);
         Zeq64fc r;
         rig::call(rig::find_export("zeqsTanh_64fc_A53"), &z, nullptr, &r, nullptr, 1);
         EXPECT_EQ(bool(rig::get_mxcsr() & 0x10), raised);
@@ -81,7 +81,7 @@ TEST(ComplexTrig, TangentUnderflowFlag) {
 
 // A 32-bit result narrowed to a subnormal float raises the SSE underflow flag, which stays set.
 TEST(ComplexTrig, SubnormalFloatPartsRaiseUnderflow) {
-    rig::ScopedMxcsr env(rig::mxcsr_default);
+    rig::ScopedEnvironment env(rig::mxcsr_default);
     const Zeq32fc z = {1e-39f, 0};
     Zeq32fc r;
     EXPECT_EQ(rig::call(rig::find_export("zeqsSin_32fc_A24"), &z, nullptr, &r, nullptr, 1), 0);

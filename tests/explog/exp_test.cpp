@@ -134,7 +134,7 @@ TEST(Exp, ReportsInIndexOrderAndReadsBack) {
 TEST(Exp, DirectedRoundingKeepsStatuses) {
     const rig::Export& e = rig::find_export("zeqsExp_64f_A53");
     for (const std::uint32_t mode : {rig::round_down, rig::round_up, rig::round_zero}) {
-        rig::ScopedMxcsr env(rig::mxcsr_default | mode);
+        rig::ScopedEnvironment env(rig::mxcsr_default | mode);
         double x[3] = {1.0, 1000.0, -720.0}, y[3];
         EXPECT_EQ(rig::call(e, x, nullptr, y, nullptr, 3), 17);
         EXPECT_NEAR(y[0], 2.718281828459045, 1e-15);

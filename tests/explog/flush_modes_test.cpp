@@ -24,13 +24,13 @@ TEST(ExplogFlushModes, OrdinaryResultsUnchanged) {
         if (e.in == rig::Elem::r32) {
             std::vector<float> xf(x.begin(), x.end()), a(37), b(37);
             rig::call(e, xf.data(), nullptr, a.data(), nullptr, 37);
-            rig::ScopedMxcsr env(rig::mxcsr_default | rig::flush_to_zero | rig::denormals_are_zero);
+            rig::ScopedEnvironment env(rig::mxcsr_default | rig::flush_to_zero | rig::denormals_are_zero);
             rig::call(e, xf.data(), nullptr, b.data(), nullptr, 37);
             for (int i = 0; i < 37; ++i)
                 EXPECT_EQ(rig::hex(a[std::size_t(i)]), rig::hex(b[std::size_t(i)])) << xf[std::size_t(i)];
         } else {
             rig::call(e, x.data(), nullptr, plain.data(), nullptr, 37);
-            rig::ScopedMxcsr env(rig::mxcsr_default | rig::flush_to_zero | rig::denormals_are_zero);
+            rig::ScopedEnvironment env(rig::mxcsr_default | rig::flush_to_zero | rig::denormals_are_zero);
             rig::call(e, x.data(), nullptr, flushed.data(), nullptr, 37);
             for (int i = 0; i < 37; ++i)
                 EXPECT_EQ(rig::hex(plain[std::size_t(i)]), rig::hex(flushed[std::size_t(i)])) << x[std::size_t(i)];

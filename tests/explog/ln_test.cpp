@@ -61,7 +61,7 @@ TEST(Ln, FloatSpecialValuesAndPinnedResults) {
 
 // With denormals-are-zero, a subnormal of either sign is a zero to the handler: -inf and status 18.
 TEST(Ln, SubnormalsAreZerosUnderDenormalsAreZero) {
-    rig::ScopedMxcsr env(rig::mxcsr_default | rig::denormals_are_zero);
+    rig::ScopedEnvironment env(rig::mxcsr_default | rig::denormals_are_zero);
     for (const char* name : ln64)
         for (const double x : {from_bits<double>(1), -from_bits<double>(0x000FFFFFFFFFFFFF)})
             rig::check_specials<double>(name, {{x, -inf, 18}});
@@ -74,7 +74,7 @@ TEST(Ln, SubnormalsAreZerosUnderDenormalsAreZero) {
 // close; the statuses do not change.
 TEST(Ln, DirectedRoundingStaysClose) {
     for (const std::uint32_t mode : {rig::round_down, rig::round_up, rig::round_zero}) {
-        rig::ScopedMxcsr env(rig::mxcsr_default | mode);
+        rig::ScopedEnvironment env(rig::mxcsr_default | mode);
         for (const char* name : ln64) {
             double x[5] = {0.75, 1.0 - 0x1p-53, 3.0, 1e300, 0.0}, y[5];
             EXPECT_EQ(rig::call(rig::find_export(name), x, nullptr, y, nullptr, 5), 18) << name;

@@ -79,7 +79,7 @@ TEST(Log10, FloatHighAndLowAccuracyAreExactAtPowersOfTen) {
 }
 
 TEST(Log10, SubnormalsAreZerosUnderDenormalsAreZero) {
-    rig::ScopedMxcsr env(rig::mxcsr_default | rig::denormals_are_zero);
+    rig::ScopedEnvironment env(rig::mxcsr_default | rig::denormals_are_zero);
     for (const char* name : log10_64)
         for (const double x : {1e-310, -from_bits<double>(1)}) rig::check_specials<double>(name, {{x, -inf, 18}});
     for (const char* name : log10_32)

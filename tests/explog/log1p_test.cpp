@@ -86,7 +86,7 @@ TEST(Log1p, FloatSpecialValuesAndStatuses) {
 // largest finite argument a finite result, and ordinary arguments stay close.
 TEST(Log1p, DirectedRounding) {
     for (const std::uint32_t mode : {rig::round_down, rig::round_up, rig::round_zero}) {
-        rig::ScopedMxcsr env(rig::mxcsr_default | mode);
+        rig::ScopedEnvironment env(rig::mxcsr_default | mode);
         for (const char* name : log1p64) {
             SCOPED_TRACE(name);
             double x[7] = {1e-30, -1e-30, 0.0, 1.7976931348623157e308, 3.0, 1.0 - 0x1p-42, -0.5}, y[7];

@@ -119,7 +119,7 @@ TEST(Frames, MaskedOrUnderTheCallersMasks) {
     const std::uint32_t caller = 0x1F80 & ~0x0800u;  // underflow unmasked
     double x[5] = {1, 2, 3, 4, 5}, y[5];
     {
-        rig::ScopedMxcsr env(caller | 0x10);  // and the underflow flag set
+        rig::ScopedEnvironment env(caller | 0x10);  // and the underflow flag set
         toy_unmasked(x, y, 5);
         EXPECT_EQ(std::uint32_t(y[0]), caller);
         EXPECT_EQ(std::uint32_t(y[4]), caller);
@@ -212,7 +212,7 @@ TEST(ElementLoop, ControlWordAndSubnormalNarrowing) {
     rig::set_x87_control(0x027F);
     std::vector<Zeq32fc> x = {{1e-39f, 1}}, y(1);
     {
-        rig::ScopedMxcsr env(rig::mxcsr_default | 0x01);  // a flag set before the call stays set
+        rig::ScopedEnvironment env(rig::mxcsr_default | 0x01);  // a flag set before the call stays set
         EXPECT_EQ(toy_element_loop32(x.data(), y.data(), 1), ok);
         EXPECT_EQ(rig::get_mxcsr() & 0x11, 0x11u);  // the underflow of the subnormal part is raised
     }
@@ -287,7 +287,7 @@ TEST(Numerics, ShifterSumsAndSignsInEveryDirection) {
             const float tf = fv[i];
             const f64x4 want = {std::nearbyint(t) + shifter, std::nearbyint(t * 128) / 128 + grid, 0, 0};
             const f32x8 wantf = {std::nearbyint(tf) + fshifter};
-            rig::ScopedMxcsr env(mode);
+            rig::ScopedEnvironment env(mode);
             const f64x4 s = shifted_nearest(f64x4{t, t, t, t}, shifter);
             const f64x4 g = shifted_nearest(f64x4{t, t, t, t}, grid);
             const f32x8 sf = shifted_nearest(splat<f32x8>(tf), fshifter);

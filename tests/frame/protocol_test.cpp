@@ -107,7 +107,7 @@ TEST_P(Protocol, ArgumentsAreCheckedBeforeAnythingIsTouched) {
     };
     rig::HookRecorder hooks;
     const std::uint32_t mxcsr = rig::mxcsr_default | rig::round_up | 0x3;  // flags set, a mode chosen
-    rig::ScopedMxcsr env(mxcsr);
+    rig::ScopedEnvironment env(mxcsr);
     const std::uint16_t x87 = rig::get_x87_control();
 
     // The length comes first, even with null pointers.
@@ -239,7 +239,7 @@ TEST_P(Protocol, EnvironmentAfterTheCall) {
                         std::uint32_t after;
                         std::uint16_t cw_after, sw_after, tags_after;
                         {
-                            rig::ScopedMxcsr env(before);
+                            rig::ScopedEnvironment env(before);
                             const std::uint16_t saved_cw = rig::get_x87_control();
                             rig::set_x87_control(cw);
                             invoke(e, {a.data(), b.data(), d1.data(), d2.data()}, len);

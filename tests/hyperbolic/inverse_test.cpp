@@ -152,7 +152,7 @@ TEST(InverseHyperbolic, DoubleDirectedRounding) {
             for (const std::uint32_t mode : {rig::round_down, rig::round_up, rig::round_zero}) {
                 std::vector<double> y(fam.x.size());
                 {
-                    rig::ScopedMxcsr env(rig::mxcsr_default | mode);
+                    rig::ScopedEnvironment env(rig::mxcsr_default | mode);
                     EXPECT_EQ(rig::call(e, fam.x.data(), nullptr, y.data(), nullptr, int(y.size())), 0);
                 }
                 for (std::size_t i = 0; i < y.size(); ++i) {
@@ -258,7 +258,7 @@ TEST(InverseHyperbolic, FloatAcosh) {
     EXPECT_EQ(y[2], 7.0f);
     // acosh(1) is +0 in every rounding mode.
     for (const std::uint32_t mode : {rig::round_down, rig::round_up, rig::round_zero}) {
-        rig::ScopedMxcsr env(rig::mxcsr_default | mode);
+        rig::ScopedEnvironment env(rig::mxcsr_default | mode);
         const float one = 1.0f;
         float r = -1.0f;
         rig::call(e, &one, nullptr, &r, nullptr, 1);
@@ -329,7 +329,7 @@ TEST(InverseHyperbolic, FloatDirectedRounding) {
         for (const std::uint32_t mode : {rig::round_down, rig::round_up, rig::round_zero}) {
             std::vector<float> y(c.x.size());
             {
-                rig::ScopedMxcsr env(rig::mxcsr_default | mode);
+                rig::ScopedEnvironment env(rig::mxcsr_default | mode);
                 EXPECT_EQ(rig::call(e, c.x.data(), nullptr, y.data(), nullptr, int(y.size())), 0);
             }
             for (std::size_t i = 0; i < y.size(); ++i) {

@@ -165,7 +165,7 @@ void check_directed(const char* name, __float128 (*f)(__float128), const std::ve
     for (const std::uint32_t mode : {rig::round_down, rig::round_up, rig::round_zero}) {
         std::vector<T> y(xs.size());
         {
-            rig::ScopedMxcsr env(rig::mxcsr_default | mode);
+            rig::ScopedEnvironment env(rig::mxcsr_default | mode);
             EXPECT_EQ(rig::call(e, xs.data(), nullptr, y.data(), nullptr, int(xs.size())), 0) << name;
         }
         for (std::size_t i = 0; i < xs.size(); ++i) {

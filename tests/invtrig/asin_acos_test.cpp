@@ -136,7 +136,7 @@ TEST(AsinAcos, RangeEdges) {
 
 // The handlers add the two parts of the angle in the caller's rounding mode, before the sign is set.
 TEST(AsinAcos, HandlersRoundInTheCallersMode) {
-    rig::ScopedMxcsr env(rig::mxcsr_default | rig::round_up);
+    rig::ScopedEnvironment env(rig::mxcsr_default | rig::round_up);
     rig::check_specials<double>("zeqsAsin_64f_A53", {{1.0, from_bits<double>(0x3FF921FB54442D19), 0},
                                                      {-1.0, from_bits<double>(0xBFF921FB54442D19), 0}});
     rig::check_specials<double>("zeqsAcos_64f_A53", {{-1.0, from_bits<double>(0x400921FB54442D19), 0}});

@@ -160,7 +160,7 @@ TEST(Atan2, Pinned) {
 // Under denormals-are-zero the subnormal operands read as zeros: the zero rules apply, and every result is
 // an angle.
 TEST(Atan2, DenormalsAreZero) {
-    rig::ScopedMxcsr env(rig::mxcsr_default | rig::denormals_are_zero | rig::flush_to_zero);
+    rig::ScopedEnvironment env(rig::mxcsr_default | rig::denormals_are_zero | rig::flush_to_zero);
     const double sub = from_bits<double>(0x000FFFFFFFFFFFFF);
     for (const char* name : doubles) {
         double y[6] = {sub, -sub, sub, 1.0, sub, 0x1p-1000}, x[6] = {sub, -sub, -1.0, sub, 0x1p-1060, -sub}, r[6];

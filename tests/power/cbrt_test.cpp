@@ -179,7 +179,7 @@ TEST(InvCbrt, FloatSpecialValuesAndStatuses) {
 // Under denormals-are-zero a subnormal is a zero of its sign at every level.
 TEST(InvCbrt, FloatSubnormalsUnderDenormalsAreZero) {
     constexpr float inff = std::numeric_limits<float>::infinity();
-    rig::ScopedMxcsr env(rig::mxcsr_default | rig::denormals_are_zero);
+    rig::ScopedEnvironment env(rig::mxcsr_default | rig::denormals_are_zero);
     for (const char* name : {"zeqsInvCbrt_32f_A24", "zeqsInvCbrt_32f_A21", "zeqsInvCbrt_32f_A11"})
         rig::check_specials<float>(name, {{from_bits<float>(5), inff, 18}, {from_bits<float>(0x80000005), -inff, 18}});
 }

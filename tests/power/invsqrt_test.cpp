@@ -83,7 +83,7 @@ TEST(InvSqrt, ReturnsTheLastReportedStatus) {
 }
 
 TEST(InvSqrt, DenormalsAreZeroMakesSubnormalsSingular) {
-    rig::ScopedMxcsr env(rig::mxcsr_default | rig::denormals_are_zero);
+    rig::ScopedEnvironment env(rig::mxcsr_default | rig::denormals_are_zero);
     for (const char* name : invsqrt64)
         rig::check_specials<double>(name, {{from_bits<double>(0x0000000000000005), inf, 18},
                                            {from_bits<double>(0x8000000000000005), -inf, 18}});
@@ -94,7 +94,7 @@ TEST(InvSqrt, DenormalsAreZeroMakesSubnormalsSingular) {
 
 // Flush-to-zero would lose x y^2 near the top of the range: those arguments take the handler.
 TEST(InvSqrt, TopOfTheRangeUnderFlushToZero) {
-    rig::ScopedMxcsr env(rig::mxcsr_default | rig::flush_to_zero | rig::denormals_are_zero);
+    rig::ScopedEnvironment env(rig::mxcsr_default | rig::flush_to_zero | rig::denormals_are_zero);
     for (const char* name : invsqrt64) {
         double x[2] = {1e308, 0x1.fp1021}, y[2];
         ASSERT_EQ(rig::call(rig::find_export(name), x, nullptr, y, nullptr, 2), 0);

@@ -71,7 +71,7 @@ TEST(Pow2o3, FloatValues) {
 }
 
 TEST(Pow2o3, SubnormalsUnderDenormalsAreZeroGiveZero) {
-    rig::ScopedMxcsr env(rig::mxcsr_default | rig::denormals_are_zero);
+    rig::ScopedEnvironment env(rig::mxcsr_default | rig::denormals_are_zero);
     for (const char* name : {"zeqsPow2o3_64f_A53", "zeqsPow2o3_64f_A50", "zeqsPow2o3_64f_A26"})
         rig::check_specials<double>(name, {{from_bits<double>(0x8000000000000005), 0.0, 0}});
     for (const char* name : {"zeqsPow2o3_32f_A24", "zeqsPow2o3_32f_A21", "zeqsPow2o3_32f_A11"})

@@ -63,7 +63,7 @@ TEST(Pow3o2, DoubleValuesAtEachLevel) {
 // it (2^-679 came out 2% low). Those arguments take the handler, which works 2^90 higher.
 TEST(Pow3o2, DoubleBottomOfTheVectorRangeUnderFlushToZero) {
     for (const std::uint32_t mode : {0u, rig::flush_to_zero, rig::flush_to_zero | rig::denormals_are_zero}) {
-        rig::ScopedMxcsr env(rig::mxcsr_default | mode);
+        rig::ScopedEnvironment env(rig::mxcsr_default | mode);
         for (const char* name : {"zeqsPow3o2_64f_A53", "zeqsPow3o2_64f_A50"}) {
             double x[5] = {0x1.1fd2ae550597ep-679, 0x1.5020e7ed3c1fp-680, 0x1p-680, std::nextafter(0x1p-644, 0.0),
                            0x1p-644};

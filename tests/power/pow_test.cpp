@@ -222,7 +222,7 @@ TEST(Pow, DoubleLowAccuracyNearTheBottomUnderFlushToZero) {
     const double x[3] = {2.0, 0x1.c14adc2a326bap+54, 0x1.96e81a5b86a5cp-6};
     const double y[3] = {-999.9921875 + 1e-9, -0x1.299d2de543781p+4, 0x1.7ea9dc669c70bp+7};
     for (const std::uint32_t mode : {0u, rig::flush_to_zero, rig::flush_to_zero | rig::denormals_are_zero}) {
-        rig::ScopedMxcsr env(rig::mxcsr_default | mode);
+        rig::ScopedEnvironment env(rig::mxcsr_default | mode);
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(rig::hex(x[i]) + ", " + rig::hex(y[i]) + " in mode " + std::to_string(mode));
             const __float128 want = powq(x[i], y[i]);

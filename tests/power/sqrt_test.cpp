@@ -87,7 +87,7 @@ TEST(Sqrt, ReportsEachNegativeElement) {
 // float's root over the edge: those arguments take the handler.
 TEST(Sqrt, TopOfTheRangeUnderFlushToZeroAndDirectedRounding) {
     for (const std::uint32_t mode : {rig::flush_to_zero | rig::denormals_are_zero, rig::round_up}) {
-        rig::ScopedMxcsr env(rig::mxcsr_default | mode);
+        rig::ScopedEnvironment env(rig::mxcsr_default | mode);
         for (const char* name : sqrt64) {
             double x[3] = {1e308, DBL_MAX, 0x1p1022}, y[3];
             ASSERT_EQ(rig::call(rig::find_export(name), x, nullptr, y, nullptr, 3), 0);
@@ -103,7 +103,7 @@ TEST(Sqrt, TopOfTheRangeUnderFlushToZeroAndDirectedRounding) {
 // (26 correct bits): those arguments take the handler.
 TEST(Sqrt, BottomOfTheRangeUnderFlushToZero) {
     for (const std::uint32_t mode : {rig::flush_to_zero, rig::flush_to_zero | rig::denormals_are_zero}) {
-        rig::ScopedMxcsr env(rig::mxcsr_default | mode);
+        rig::ScopedEnvironment env(rig::mxcsr_default | mode);
         for (const char* name : {"zeqsSqrt_64f_A53", "zeqsSqrt_64f_A50"}) {
             double x[4] = {0x1.03bb50fc0eaf4p-1013, 0x1.fffffffffffffp-1022, 0x1.0000000000001p-1022,
                            std::nextafter(0x1p-970, 0.0)};
@@ -116,7 +116,7 @@ TEST(Sqrt, BottomOfTheRangeUnderFlushToZero) {
 
 // Under denormals-are-zero a subnormal compares equal to zero and comes back unchanged.
 TEST(Sqrt, SubnormalsUnderDenormalsAreZero) {
-    rig::ScopedMxcsr env(rig::mxcsr_default | rig::denormals_are_zero);
+    rig::ScopedEnvironment env(rig::mxcsr_default | rig::denormals_are_zero);
     for (const char* name : sqrt64)
         rig::check_specials<double>(
             name, {{from_bits<double>(0x0000000000000005), from_bits<double>(0x5), 0},

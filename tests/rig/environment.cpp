@@ -84,7 +84,7 @@ Outcome call_one(const Export& e, std::initializer_list<double> a, std::initiali
     const std::uint32_t before = get_mxcsr();
     const std::uint16_t x87 = get_x87_control();
     if (sigsetjmp(trap_return, 1) == 0) {
-        set_mxcsr(mxcsr & ~0x3Fu);
+        set_environment(mxcsr & ~0x3Fu);
         o.status = call(e, x.data(), y.data(), r1.data(), r2.data(), copies, y.data());
         o.flags = get_mxcsr() & 0x3F;
     } else {

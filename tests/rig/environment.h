@@ -39,8 +39,9 @@ struct Outcome {
 };
 
 // Calls the export on `copies` copies of one element under the SSE register value `mxcsr` (flags clear
-// before the call), and gives the first element's results. `a` holds the element (real part, imaginary
-// part), `b` the second source's or the scalar of Powx. An exception that traps is caught and reported.
+// before the call), with the x87 rounding field set to its direction as fesetround sets it, and gives the
+// first element's results. `a` holds the element (real part, imaginary part), `b` the second source's or
+// the scalar of Powx. An exception that traps is caught and reported.
 Outcome call_one(const Export& e, std::initializer_list<double> a, std::initializer_list<double> b, std::uint32_t mxcsr,
                  int copies = 1);
 inline Outcome call_one(const std::string& name, std::initializer_list<double> a, std::initializer_list<double> b,

@@ -39,6 +39,11 @@ std::uint16_t get_x87_control() {
 void set_x87_control(std::uint16_t w) {
     asm volatile("fldcw %0" ::"m"(w) : "memory");
 }
+void set_environment(std::uint32_t v) {
+    set_mxcsr(v);
+    // The two registers encode the four directions alike: SSE bits 13-14, x87 bits 10-11.
+    set_x87_control(std::uint16_t((get_x87_control() & ~0x0C00u) | ((v >> 3) & 0x0C00u)));
+}
 std::uint16_t x87_status() {
     std::uint16_t w;
     asm volatile("fnstsw %0" : "=m"(w)::"memory");

@@ -71,11 +71,21 @@ void set_x87_control(std::uint16_t w);
 std::uint16_t x87_status();
 std::uint16_t x87_tags();  // 0xFFFF: every register empty
 
-// Sets the SSE register for a scope and restores it after.
-struct ScopedMxcsr {
-    explicit ScopedMxcsr(std::uint32_t v) : saved(get_mxcsr()) { set_mxcsr(v); }
-    ~ScopedMxcsr() { set_mxcsr(saved); }
+// Sets the SSE register to v and the x87 rounding field to v's direction, as a caller's fesetround sets
+// both alike; the x87 word keeps its other fields.
+void set_environment(std::uint32_t v);
+
+// The environment of set_environment for a scope; the SSE register and x87 control word restored after.
+struct ScopedEnvironment {
+    explicit ScopedEnvironment(std::uint32_t v) : saved(get_mxcsr()), saved_x87(get_x87_control()) {
+        set_environment(v);
+    }
+    ~ScopedEnvironment() {
+        set_mxcsr(saved);
+        set_x87_control(saved_x87);
+    }
     std::uint32_t saved;
+    std::uint16_t saved_x87;
 };
 
 inline constexpr std::uint32_t mxcsr_default = 0x1F80;

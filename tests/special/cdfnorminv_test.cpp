@@ -103,7 +103,7 @@ TEST(CdfNormInv, SubnormalsWhateverTheFlushModes) {
     EXPECT_EQ(rig::call(d, &x, nullptr, &plain, nullptr, 1), 0);
     EXPECT_EQ(rig::call(f, &xf, nullptr, &plainf, nullptr, 1), 0);
     {
-        rig::ScopedMxcsr env(rig::mxcsr_default | rig::flush_to_zero | rig::denormals_are_zero);
+        rig::ScopedEnvironment env(rig::mxcsr_default | rig::flush_to_zero | rig::denormals_are_zero);
         EXPECT_EQ(rig::call(d, &x, nullptr, &flushed, nullptr, 1), 0);
         EXPECT_EQ(rig::call(f, &xf, nullptr, &flushedf, nullptr, 1), 0);
     }
@@ -116,7 +116,7 @@ TEST(CdfNormInv, SubnormalsWhateverTheFlushModes) {
 // overflow) nor a subnormal one (a denormal operand) enters the arithmetic: with those exceptions unmasked
 // nothing traps (the emulator takes no traps, so this shows only on hardware).
 TEST(CdfNormInv, SpecialLanesRaiseNothing) {
-    rig::ScopedMxcsr env(rig::mxcsr_default & ~0x0500u);  // overflow and denormal unmasked
+    rig::ScopedEnvironment env(rig::mxcsr_default & ~0x0500u);  // overflow and denormal unmasked
     const double default_nan = from_bits<double>(0xFFF8000000000000);
     for (const char* name : {"zeqsCdfNormInv_64f_A53", "zeqsCdfNormInv_64f_A50", "zeqsCdfNormInv_64f_A26",
                              "zeqsErfcInv_64f_A53", "zeqsErfcInv_64f_A50", "zeqsErfcInv_64f_A26"}) {

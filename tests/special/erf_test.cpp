@@ -101,7 +101,7 @@ TEST(Erf, OddToTheBit) {
 // gave 0.0074 rounding down, and float erf(1e-20) gave -1.8e-7 rounding up.
 TEST(Erf, DirectedRoundingKeepsNodeAndRowTogether) {
     for (const std::uint32_t mode : {rig::round_down, rig::round_up, rig::round_zero}) {
-        rig::ScopedMxcsr env(rig::mxcsr_default | mode);
+        rig::ScopedEnvironment env(rig::mxcsr_default | mode);
         for (const char* name : {"zeqsErf_64f_A53", "zeqsErf_64f_A50", "zeqsErf_64f_A26"}) {
             double x[6] = {0.03, 0.0273, 0.0274, 0.0078, 1e-20, 2.5}, y[6];
             EXPECT_EQ(rig::call(rig::find_export(name), x, nullptr, y, nullptr, 6), 0);

@@ -115,7 +115,7 @@ TEST(ErfcInv, SpecialCaseRoutineReadsTheSourceInPlace) {
 
 // Flush-to-zero and denormals-are-zero do not reach the far tail, which reads subnormals from their bits.
 TEST(ErfcInv, SubnormalsWhateverTheFlushModes) {
-    rig::ScopedMxcsr env(rig::mxcsr_default | rig::flush_to_zero | rig::denormals_are_zero);
+    rig::ScopedEnvironment env(rig::mxcsr_default | rig::flush_to_zero | rig::denormals_are_zero);
     double x = from_bits<double>(1), y;
     EXPECT_EQ(rig::call(rig::find_export("zeqsErfcInv_64f_A53"), &x, nullptr, &y, nullptr, 1), 0);
     EXPECT_EQ(y, 27.21329321081295);

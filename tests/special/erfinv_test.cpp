@@ -65,7 +65,7 @@ TEST(ErfInv, DoubleTinyPathRoundsOnce) {
         EXPECT_EQ(rig::call(e, &x, nullptr, &y, nullptr, 1), 0);
         EXPECT_EQ(rig::bits(y), rig::bits(double(root_pi_half * __float128(x)))) << x;
     }
-    rig::ScopedMxcsr up(rig::mxcsr_default | rig::round_up);
+    rig::ScopedEnvironment up(rig::mxcsr_default | rig::round_up);
     const double x = from_bits<double>(0x00120DD750429B6C);
     double y;
     EXPECT_EQ(rig::call(e, &x, nullptr, &y, nullptr, 1), 0);
@@ -74,7 +74,7 @@ TEST(ErfInv, DoubleTinyPathRoundsOnce) {
 
 // Under denormals-are-zero a subnormal reaches the tiny path as a zero, and keeps its sign there.
 TEST(ErfInv, DoubleFlushedTinyKeepsItsSign) {
-    rig::ScopedMxcsr env(rig::mxcsr_default | rig::denormals_are_zero);
+    rig::ScopedEnvironment env(rig::mxcsr_default | rig::denormals_are_zero);
     for (const char* name : {"zeqsErfInv_64f_A53", "zeqsErfInv_64f_A50"}) {
         const double x[2] = {-from_bits<double>(0x0000000000000123), from_bits<double>(0x0000000000000123)};
         double y[2];

@@ -33,7 +33,7 @@ double zero_result(const Odd& o, double z, bool large, std::uint32_t mxcsr) {
     x[0] = z;
     if (large) x[1] = 1e30;
     std::vector<float> xf(x.begin(), x.end()), yf(32), cf(16);
-    rig::ScopedMxcsr env(mxcsr);
+    rig::ScopedEnvironment env(mxcsr);
     if (e.in == rig::Elem::r32) {
         rig::call(e, xf.data(), nullptr, yf.data(), cf.data(), 16);
         return yf[std::size_t(o.part)];

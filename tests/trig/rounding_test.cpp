@@ -66,7 +66,7 @@ TEST(Trig, DirectedRounding) {
                 std::vector<double> yd(2 * n), zd(n);
                 for (double a : in) xf.push_back(float(a));
                 {
-                    rig::ScopedMxcsr scope(mode.mxcsr);
+                    rig::ScopedEnvironment scope(mode.mxcsr);
                     if (single)
                         rig::call(e, xf.data(), nullptr, yf.data(), zf.data(), int(n));
                     else

@@ -99,7 +99,7 @@ TEST(Sin, ReportsFromBlocksAndTail) {
 // Every reduction rounds its integers to nearest whatever the caller's rounding: results stay close.
 TEST(Sin, DirectedRounding) {
     for (const std::uint32_t mode : {rig::round_down, rig::round_up, rig::round_zero}) {
-        rig::ScopedMxcsr scope(rig::mxcsr_default | mode);
+        rig::ScopedEnvironment scope(rig::mxcsr_default | mode);
         EXPECT_NEAR(trig_test::alone("zeqsSin_32f_A24", 1e-10f), 1e-10f, 1e-16f);
         EXPECT_NEAR(trig_test::alone("zeqsSin_32f_A24", 4.5e6f), std::sin(4.5e6), 1e-6);
         EXPECT_NEAR(trig_test::alone("zeqsSin_64f_A53", 1e-10), 1e-10, 1e-25);

@@ -179,7 +179,7 @@ const rig::Mode* sweep_mode = nullptr;
 ZeqStatus call_export(const Export& e, const void* src1, const void* src2, void* dst1, void* dst2, int len,
                       const void* scalar = nullptr) {
     if (!sweep_mode) return rig::call(e, src1, src2, dst1, dst2, len, scalar);
-    const rig::ScopedMxcsr env(sweep_mode->mxcsr);
+    const rig::ScopedEnvironment env(sweep_mode->mxcsr);
     return rig::call(e, src1, src2, dst1, dst2, len, scalar);
 }
 

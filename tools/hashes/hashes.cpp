@@ -121,7 +121,7 @@ void run(const Export& e, const std::vector<T>& x, std::uint32_t mode, Hash& h) 
         for (std::size_t p = 0; p < per; ++p) y[i * per + p] = x[j * per + p];
     }
     const std::vector<T> scalar_list = e.shape == rig::Shape::with_scalar ? scalars<T>() : std::vector<T>{T(0)};
-    const rig::ScopedMxcsr scoped(mode);
+    const rig::ScopedEnvironment scoped(mode);
     for (std::size_t s = 0; s < scalar_list.size(); ++s) {
         // The scalar of a complex Powx is a complex number: the list's value and the next one.
         const T scalar[2] = {scalar_list[s], scalar_list[(s + 1) % scalar_list.size()]};
