@@ -2,6 +2,7 @@
 // new family as soon as its row is there.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ struct Export {
     const void* const* table;  // the family's variant table
     char hook;                 // the hook of the name's type code
 };
+
+// Test messages name an export by its name.
+inline void PrintTo(const Export& e, std::ostream* os) {
+    *os << e.name;
+}
 
 const std::vector<Export>& exports();
 // The export of that name; throws for an unknown one.
