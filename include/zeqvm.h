@@ -30,6 +30,8 @@
  *
  * Floating-point environment. The functions compute in the caller's SSE rounding direction and its
  * flush-to-zero and denormals-are-zero modes. In round-to-nearest they give the results documented here.
+ * The rounding and precision fields of the x87 control word change nothing: every function gives the same
+ * results, statuses and accuracy whatever they hold (fesetround sets the x87 direction with the SSE one).
  * Rounding down, up or toward zero, with flush-to-zero or denormals-are-zero, or both:
  *   - a result whose exact value is in the normal range, of an input the mode leaves as it is, is within
  *     twice the level's bound: HA 2 ulp, LA 8 ulp, EP one correct bit fewer (10 or 25 bits); the functions
@@ -50,10 +52,9 @@
  * The functions return with every control bit of the SSE register (modes and exception masks) and the x87
  * control word as the caller set them. On return:
  *   - the x87 exception flags are clear, also those that were set before the call, and the x87 stack is
- *     empty. Functions that compute on the x87 load a control word of their own for the call (all x87
- *     exceptions masked and, where it matters, 53- or 64-bit precision and rounding to nearest), except
- *     that the 64fc complex Exp at A50 and A26 sets only the precision and keeps the caller's x87 rounding
- *     and masks;
+ *     empty. Functions that compute on the x87 load a control word of their own for the call (53- or
+ *     64-bit precision, rounding to nearest, all x87 exceptions masked but at 64fc complex Exp A50 and
+ *     A26, which keep the caller's x87 masks) and load the caller's back before they return;
  *   - most functions mask all six SSE exceptions for the call, so that no element traps. If the caller had
  *     all six masked (the default), the invalid, denormal, divide-by-zero, overflow and underflow flags are
  *     clear on return, also those that were set before the call, and the inexact flag is set if it was set
@@ -764,7 +765,7 @@ ZEQ_API ZeqStatus zeqsArg_64fc_A26(const Zeq64fc* src, Zeq64f* dst, int len);
  * zeqsExp_64fc_A53 run under the caller's SSE exception masks, zeqsExp_64fc_A50 and A26 mask them for the
  * call; all clear the SSE flags invalid, denormal, divide-by-zero, overflow and underflow on return.
  * Elements with large or non-finite parts are computed in x87 extended precision (at 64fc A50 and A26
- * under the caller's x87 rounding and masks). Where y is zero the imaginary part is y (e^(0 - 0i) =
+ * under the caller's x87 exception masks). Where y is zero the imaginary part is y (e^(0 - 0i) =
  * 1 - 0i). Status 12 when a part overflows to infinity from an element whose parts are both finite and
  * nonzero: e^(710 + 1i) = 1.2e308 + i inf reports, e^(800 + 0i) = +inf + 0i does not; underflow reports
  * nothing (e^(-1000 + 1i) = +0 + i0). In 32fc A24 an element with |x| and |y| below 512 overflows the float

@@ -304,46 +304,7 @@ unsigned zexp_low(ComplexPass<f64x4, 2, Z>& p) {
     return special;
 }
 
-// ---- the handler's extended-precision routines -----------------------------------------------------------
-
-// Runs f with 64-bit precision control and rounding to nearest, the caller's exception masks kept: the
-// extended routines round to nearest whatever the caller's x87 direction, as the SSE steps do. The word is
-// loaded only when its precision or rounding field differs, and loaded back after f has stored its results.
-template <class F>
-[[gnu::always_inline]] inline void at_precision64(F f) {
-    const std::uint16_t w = read_x87_control();
-    std::uint16_t to;
-    const bool change = x87_needs<X87::extend64>(w, to);
-    if (change) write_x87_control(to);
-    f();
-    if (change) write_x87_control(w);
-}
-
-[[gnu::noinline]] ld expl_scalar(ld x) {
-    ld r;
-    at_precision64([&] { r = hidden(own_zeqs_expl_scalar(x)); });
-    return r;
-}
-[[gnu::noinline]] ld sinl_scalar(ld x) {
-    ld r;
-    at_precision64([&] { r = hidden(own_zeqs_sinl_scalar(x)); });
-    return r;
-}
-[[gnu::noinline]] ld cosl_scalar(ld x) {
-    ld r;
-    at_precision64([&] { r = hidden(own_zeqs_cosl_scalar(x)); });
-    return r;
-}
-[[gnu::noinline]] void sincosl_scalar(ld x, ld* s, ld* c) {
-    ld a, b;
-    at_precision64([&] {
-        own_zeqs_sincosl_scalar(x, &a, &b);
-        a = hidden(a);
-        b = hidden(b);
-    });
-    *s = a;
-    *c = b;
-}
+// ---- the handler ----------------------------------------------------------------------------------------
 
 constexpr ld big_small[2] = {ext(0x7FFE, 0x8000000000000000), ext(0x0001, 0x8000000000000000)};  // 2^16383, 2^-16382
 
@@ -355,36 +316,33 @@ ZeqStatus vzexp_cout_rare(const Zeq64fc* in, Zeq64fc* out) {
     const auto rounded = [](ld v) { return double(v); };
     Zeq64fc r;
     if (F && magnitude(x) < bits_of(2048.0)) {
-        at_precision64([&] {
-            ld s, c;
-            const ld E = expl_scalar(x);
-            sincosl_scalar(y, &s, &c);
-            r = {double(c * E), double(s * E)};
-            r.re = hidden(r.re);
-            r.im = hidden(r.im);
-        });
+        ld s, c;
+        const ld E = own_zeqs_expl_scalar(x);
+        own_zeqs_sincosl_scalar(y, &s, &c);
+        r = {double(c * E), double(s * E)};
     } else if (F) {
         const ld B = big_small[negative(x) ? 1 : 0];
-        const double W = double(hidden(B) * B);  // +inf or +0, with the flags of the caller's x87 word
-        r = {W * rounded(cosl_scalar(y)), subnormal(y) ? W * y : W * rounded(sinl_scalar(y))};
+        const double W = double(hidden(B) * B);  // +inf or +0, raising overflow or underflow
+        r = {W * rounded(own_zeqs_cosl_scalar(y)), subnormal(y) ? W * y : W * rounded(own_zeqs_sinl_scalar(y))};
     } else if (finite_nonzero(x)) {
         if (zero(y))
-            r = {rounded(expl_scalar(x)), y};
+            r = {rounded(own_zeqs_expl_scalar(x)), y};
         else  // y infinite or NaN
-            r.re = r.im = rounded(sinl_scalar(y));
+            r.re = r.im = rounded(own_zeqs_sinl_scalar(y));
     } else if (zero(y)) {
-        r = {rounded(expl_scalar(x)), y};
+        r = {rounded(own_zeqs_expl_scalar(x)), y};
     } else if (finite(y)) {  // x zero, infinite or NaN; y finite nonzero
-        const double e = rounded(expl_scalar(x));
-        r = {e * rounded(cosl_scalar(y)), subnormal(y) && !zero(x) ? e * y : e * rounded(sinl_scalar(y))};
+        const double e = rounded(own_zeqs_expl_scalar(x));
+        r = {e * rounded(own_zeqs_cosl_scalar(y)),
+             subnormal(y) && !zero(x) ? e * y : e * rounded(own_zeqs_sinl_scalar(y))};
     } else if (zero(x)) {
-        r.re = r.im = rounded(sinl_scalar(y));
+        r.re = r.im = rounded(own_zeqs_sinl_scalar(y));
     } else if (nan(x)) {  // x's NaN, made quiet, in both parts: the product keeps its first operand's
         r = {x * x, pinned_mul(x * x, y)};
     } else if (negative(x)) {  // -inf
         r = {0.0, inf(y) ? copysign(0.0, y) : 0.0};
     } else {  // +inf
-        r = {rounded(expl_scalar(x)), rounded(sinl_scalar(y))};
+        r = {rounded(own_zeqs_expl_scalar(x)), rounded(own_zeqs_sinl_scalar(y))};
     }
     r = signal_underflow(r);
     *out = r;
@@ -463,6 +421,11 @@ constexpr struct {
 constexpr ComplexParams with_fallback = {
     .per_pass = 4, .tail = Tail::padded, .sse = Sse::unmasked, .x87 = X87::precision64, .handler_stores = true};
 
+// Passes of eight, then single elements, under an x87 word of 64-bit precision and rounding to nearest for
+// the call, the caller's exception masks kept: the handler's extended arithmetic, and its rounding of
+// extended values to double, then depend on no field of the caller's word.
+constexpr ComplexParams with_extended_handler = {.per_pass = 8, .x87 = X87::extend64};
+
 }  // namespace
 
 extern "C" {
@@ -474,7 +437,7 @@ ZeqStatus own_zeqs_cExp_J7HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
     return complex_loop<cexp_high, _jol_cexpt_scalar<C>, with_fallback>(complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_zExp_J7LAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
-    return complex_loop<zexp_low, vzexp_cout_rare, {.per_pass = 8}>(complex_source(src, dst), len);
+    return complex_loop<zexp_low, vzexp_cout_rare, with_extended_handler>(complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_cExp_J7LAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
     return complex_loop<cexp_low, _jol_cexpt_scalar<C>, with_fallback>(complex_source(src, dst), len);

@@ -25,8 +25,8 @@ struct SweepCall {
     std::uint16_t x87_after;  // the x87 control word the call left
 };
 
-// The x87 control word of a caller whose SSE register is `mxcsr`, as fesetround leaves it: exceptions
-// masked, the direction of `mxcsr`, the given precision (64 or 53 bits).
+// The x87 control word of the default environment with the direction of `mxcsr`, as fesetround sets both,
+// and the given precision (64 or 53 bits).
 std::uint16_t x87_word(std::uint32_t mxcsr, int precision = 64);
 
 // Calls `e` on the fixed inputs with the SSE register at `mxcsr` and the x87 control word at `x87`, and
