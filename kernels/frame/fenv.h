@@ -37,6 +37,12 @@ inline constexpr std::uint32_t sse_rounding = 0x6000;     // the rounding direct
     return (read_mxcsr() & sse_flush_modes) != 0;
 }
 
+// Whether the caller rounds other than to nearest: for the rare lanes whose results fall below the normal
+// range, where a sum of parts each rounded in that direction errs by a unit of the least subnormal a part.
+[[gnu::always_inline]] inline bool rounding_directed() {
+    return (read_mxcsr() & sse_rounding) != 0;
+}
+
 // op(x, y) rounded to nearest whatever the caller's direction (its flush modes kept), for a scalar path that
 // must decide as round-to-nearest does: whether a part overflows, say, where the direction would round it
 // to the largest finite number. The operands pass through empty asm statements after the switch and the

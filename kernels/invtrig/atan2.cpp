@@ -97,13 +97,9 @@ double atan2_finite(double Y, double X) {
     const int d = ey - ex;
     if (d <= -54) {
         if (sx) return angle(t.pi_hi, t.pi_lo, sy);
-        const double q = magnitude(Y) / magnitude(X);
-        if constexpr (width == Width::float_operands) {
-            const float qf = float(q);
-            return with_sign((bits_of(qf) & 0x7F800000) ? q * (q + t.one) : q + double(qf * qf), sy);
-        } else {
-            return with_sign((bits_of(q) & exponent_bits) ? q * (t.one + q) : q * q + q, sy);
-        }
+        // atan q = q - q^3/3 + ..., and q is below 2^-53: the signed quotient y/|x|, rounded once in the
+        // caller's direction, is within a unit of the last place of the angle, subnormal ones included.
+        return Y / magnitude(X);
     }
     if (d >= 74) return angle(t.pi_2_hi, t.pi_2_lo, sy);
     if (d >= 54) return with_sign((t.pi_2_lo - X / magnitude(Y)) + t.pi_2_hi, sy);

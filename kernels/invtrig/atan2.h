@@ -113,13 +113,17 @@ struct Atan2Reduction {
 
 // The special lanes of the high-accuracy kernels: under flush-to-zero or denormals-are-zero also the pairs
 // with an operand or a reduced quotient q whose low parts would fall below the normal range (operands
-// from 2^960 up too, whose reduced denominators have such reciprocals), which the handler scales.
+// from 2^960 up too, whose reduced denominators have such reciprocals), which the handler scales. In the
+// directed roundings too: the angles below the normal range are among them (their q is below 2^-960), whose
+// parts the vector steps would round in the caller's direction, by up to a unit of the least subnormal
+// each, before putting the sign on, which rounds a negative angle the other way; the handler divides once
+// with the sign on.
 [[gnu::always_inline]] inline unsigned atan2_high_special(f64x4 y, f64x4 x, f64x4 q) {
     const unsigned special = atan2_special(y, x);
     const unsigned small = outside_double_range<double_parts_normal, double_parts_top>(y) |
                            outside_double_range<double_parts_normal, double_parts_top>(x) |
                            outside_double_range<double_parts_normal>(q);
-    if (small != special && flushing_subnormals()) [[unlikely]]
+    if (small != special && (flushing_subnormals() || rounding_directed())) [[unlikely]]
         return small;
     return special;
 }
@@ -202,11 +206,17 @@ struct FloatAtan2Reduction {
     return {N, D, pick(k.hi), pick(k.lo)};
 }
 
-[[gnu::always_inline]] inline unsigned satan2_high_special(f32x8 y, f32x8 x) {
+// As for double: under the flush modes the operands whose low parts would fall below the normal range; in
+// the directed roundings the angles v = atan(|y|/|x|) below 2^-125, whose parts the vector steps would
+// round in the caller's direction before putting the sign on.
+[[gnu::always_inline]] inline unsigned satan2_high_special(f32x8 y, f32x8 x, f32x8 v) {
     const unsigned special = satan2_special(y, x);
     const unsigned small = outside_float_range<float_parts_normal>(y) | outside_float_range<float_parts_normal>(x);
     if (small != special && flushing_subnormals()) [[unlikely]]
         return small;
+    const unsigned tiny = special | lane_bits(compare<Cmp::lt_oq>(abs(v), splat<f32x8>(f32(0x01000000))));  // 2^-125
+    if (tiny != special && rounding_directed()) [[unlikely]]
+        return tiny;
     return special;
 }
 
@@ -228,7 +238,7 @@ struct FloatAtan2Reduction {
     const f32x8 s3 = ((P * z) * T_hi) + ((B_lo + T_lo) + PL);
     const f32x8 s5 = (s3 + T_hi) + B_hi;
     const f32x8 s7 = bor(s5, sign_of(x)) + band(negative, splat<f32x8>(vsatan2_data.pi_hi));
-    return {.value = copy_sign(s7, y), .special = satan2_high_special(y, x)};
+    return {.value = copy_sign(s7, y), .special = satan2_high_special(y, x, s5)};
 }
 
 // Enhanced performance: the polynomial of the float arctangent on the smaller magnitude over the larger.

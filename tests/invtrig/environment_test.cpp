@@ -51,6 +51,37 @@ TEST(InvtrigEnvironment, WorstInputsWithinTwiceTheLimit) {
     }
 }
 
+// An angle below the normal range is within a unit of the least subnormal in every direction (the
+// quotient y/|x| rounded once, with its sign on), or under the flush modes a zero of the sign of y.
+TEST(InvtrigEnvironment, SubnormalAngleWithinAUnit) {
+    const std::vector<Worst> cases = {
+        {"zeqsAtan2_64f_A53", -0x1.1049c9a4e6dbap-827, 0x1p+243, 1},  // -17.018 units: the vector path
+        {"zeqsAtan2_64f_A53", -0x1.1049c9a4e6dbap-827, 0x1p+995, 1},  // below half a unit: the handler
+        {"zeqsAtan2_64f_A53", 0x1.8p-1020, 0x1.0000000000001p+34, 1},
+        {"zeqsAtan2_64f_A50", -0x1.1049c9a4e6dbap-1021, 0x1p+49, 1},  // a subnormal operand: the handler
+        {"zeqsAtan2_64f_A26", -0x1.1049c9a4e6dbap-1021, 0x1p+49, 1},
+        {"zeqsArg_64fc_A53", 0x1p+243, -0x1.1049c9a4e6dbap-827, 1},
+        {"zeqsAtan2_32f_A24", -0x1.1049cap-115, 0x1.8p+20, 1},
+        {"zeqsAtan2_32f_A24", 0x1.8p-140, 3.0, 1},
+        {"zeqsArg_32fc_A24", 0x1.8p+20, -0x1.1049cap-115, 1},
+    };
+    for (const Worst& w : cases) {
+        const __float128 ref = exact(w);
+        const bool negative = ref < 0;
+        for (const rig::Mode& m : rig::modes()) {
+            SCOPED_TRACE(std::string(w.name) + " " + rig::hex(w.a) + " " + m.name);
+            const rig::Outcome o = rig::call_one(w.name, {w.a, w.b}, {w.b}, m.mxcsr);
+            const bool single = std::string(w.name).find("32f") != std::string::npos;
+            const double err = single ? rig::ulp_error(float(o.first[0]), ref) : rig::ulp_error(o.first[0], ref);
+            const bool flushing = (m.mxcsr & (rig::flush_to_zero | rig::denormals_are_zero)) != 0;
+            if (flushing && o.first[0] == 0)
+                EXPECT_EQ(std::signbit(o.first[0]), negative);
+            else
+                EXPECT_LE(err, w.limit) << rig::hex(o.first[0]);
+        }
+    }
+}
+
 // Under flush-to-zero alone a subnormal operand is kept: atan2(2^-1074, 2^-1022) = 2^-52 at every level.
 TEST(InvtrigEnvironment, SubnormalOperandKeptByFlushToZero) {
     for (const char* name : {"zeqsAtan2_64f_A53", "zeqsAtan2_64f_A50", "zeqsAtan2_64f_A26"}) {

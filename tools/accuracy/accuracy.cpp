@@ -981,9 +981,10 @@ std::string environments_report(const std::vector<const Sweep*>& sweeps, const s
          "with denormals-are-zero, and flush-to-zero alone; the references are exact. The float functions "
          "of one argument are sampled there as the others are: over every binade of the format and of their "
          "domains, and densely near their thresholds. Inputs that the environment changes (subnormals under "
-         "denormals-are-zero) and exact results outside the normal range are not judged, and the limit is "
-         "twice round-to-nearest's. An error beyond it is in bold; its input is listed below the table. Rint "
-         "and NearbyInt, which round in the caller's direction by contract, are not measured here.\n\n";
+         "denormals-are-zero) and exact results outside the normal range are not judged (the tests judge the "
+         "subnormal ones apart, in units of the least subnormal), and the limit is twice round-to-nearest's. "
+         "An error beyond it is in bold; its input is listed below the table. Rint and NearbyInt, which round "
+         "in the caller's direction by contract, are not measured here.\n\n";
     const auto key = [](const Result& r) { return r.name + "\t" + r.what; };
     std::vector<std::map<std::string, const Result*>> by(sweeps.size());
     for (std::size_t i = 0; i < sweeps.size(); ++i)
