@@ -381,9 +381,15 @@ ZeqStatus vzexp_cout_rare(const Zeq64fc* in, Zeq64fc* out) {
             r.im = hidden(r.im);
         });
     } else if (F) {
-        const ld B = big_small[negative(x) ? 1 : 0];
-        double W;  // +inf or +0, rounded to nearest whatever the caller's x87 direction
-        at_precision64([&] { W = hidden(double(hidden(B) * B)); });
+        // e^x beyond the extended range: (2^16383)^2 rounded to nearest whatever the caller's x87 direction,
+        // +inf, whose parts then take the overflow value of the caller's SSE direction; or (2^-16382)^2 in the
+        // caller's x87 direction, +0 or the least subnormal rounding up.
+        double W;
+        if (negative(x)) {
+            W = double(hidden(big_small[1]) * big_small[1]);
+        } else {
+            at_precision64([&] { W = hidden(double(hidden(big_small[0]) * big_small[0])); });
+        }
         r = {W * rounded(cosl_scalar(y)), subnormal(y) ? W * y : W * rounded(sinl_scalar(y))};
     } else if (finite_nonzero(x)) {
         if (zero(y))
