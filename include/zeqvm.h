@@ -760,10 +760,10 @@ ZEQ_API ZeqStatus zeqsArg_64fc_A26(const Zeq64fc* src, Zeq64f* dst, int len);
  * Cosh, Pow or Powx that overflows from an argument whose parts are all finite (of Pow and Powx, with a base
  * other than zero) is +-inf rounding to nearest and away from zero, and the largest finite number of its sign
  * rounding toward zero or against its sign (sinh(0x1.62eap+13 + 0.75i) rounding down is DBL_MAX + i DBL_MAX),
- * with the status that it has in round-to-nearest. Under denormals-are-zero each of these functions reads
- * a subnormal part of an argument as the zero of its sign, and so gives its value at that zero, wherever the
- * element stands in the array (sin(2^-1060 + 1e300i) = +0 + i inf). Exp, Ln and Sqrt are computed
- * otherwise, as their notes say. */
+ * with the status that it has in round-to-nearest. Under denormals-are-zero every function computed so
+ * reads a subnormal part of an argument as the zero of its sign, and so gives its value at that zero,
+ * wherever the element stands in the array (sin(2^-1060 + 1e300i) = +0 + i inf, log10(2^-1060 + 0i) =
+ * -inf + i0). Exp, Ln and Sqrt are computed otherwise, as their notes say. */
 
 /* ---- Exponential ------------------------------------------------------------------------------------------
  * e^z = e^x cos y + i e^x sin y, by vector arithmetic rather than as above. The 32fc functions and

@@ -219,11 +219,15 @@ TEST(ComplexEnvironment, DenormalsAreZeroReadASubnormalPartAsTheZeroOfItsSign) {
         {"Cos", {{-sub, 1e300}}, {inf, 0.0}},
         // sin x cosh 0 = sin x, and cos x sinh -0 = +0, as cos 1e300 = -0.575 is negative.
         {"Sin", {{1e300, -sub}}, {NAN, 0.0}},
+        // The other functions of the element loop alike: log10 0 = -inf + i0, tan(0 + i 1e300) = +0 + i.
+        {"Log10", {{sub, 0.0}}, {-inf, 0.0}},
+        {"Tan", {{sub, 1e300}}, {0.0, 1.0}},
     };
     const Case floats[] = {
         {"Sin", {{subf, 0x1.62eap+13}}, {0.0, inf}}, {"Exp", {{FLT_MAX, -subf}}, {inf, -0.0}},
         {"Exp", {{1000, subf}}, {inf, 0.0}},         {"Sinh", {{-1e30, -subf}}, {-inf, -0.0}},
         {"Cosh", {{-1e30, subf}}, {inf, -0.0}},      {"Cos", {{subf, 1e30}}, {inf, -0.0}},
+        {"Log10", {{subf, 0.0}}, {-inf, 0.0}},  // the widening already reads it as a zero
     };
     const Operands fillers[] = {{{0.5, 0.5}}, {{0.5, 1e6}}};
     for (const char* type : {"_64fc_A53", "_64fc_A50", "_64fc_A26", "_32fc_A24", "_32fc_A21", "_32fc_A11"}) {
