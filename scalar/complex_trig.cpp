@@ -14,8 +14,8 @@ using namespace part;
 
 // +inf, the overflow value of the results beyond the extended range: the square of the largest double
 // raises overflow and inexact, and its value is replaced by the infinity that round-to-nearest gives, as the
-// rest of the routine rounds to nearest in the x87, also where the caller's SSE direction would make it
-// the largest double.
+// rest of the routine rounds to nearest in the x87. The caller gives an overflowing part the value of its
+// own direction.
 [[gnu::always_inline]] inline double huge() {
     consume(hidden(max_normal) * max_normal);
     return f64(0x7FF0000000000000);

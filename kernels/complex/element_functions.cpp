@@ -3,8 +3,8 @@
 //
 // One kernel a function and type serves all three accuracy levels. A 32-bit element is widened to double
 // parts, computed as a 64-bit one and narrowed in the caller's rounding direction. Sin, Cos, Sinh, Cosh, Pow
-// and Powx report an overflow (status 12): an infinite result part from operands whose parts are all finite
-// and nonzero.
+// and Powx can overflow: such a part takes the value of the caller's direction, and reports status 12 where
+// it is infinite to nearest from operands whose parts are all finite and nonzero.
 #include "kernels/frame/element_frame.h"
 #include "scalar/scalar.h"
 

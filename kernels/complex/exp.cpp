@@ -8,7 +8,8 @@
 // 64-bit kernel uses rows of multiples of pi/256 and, in a block that holds some |y| beyond 2^16, the large
 // reduction by 2 pi; the low-accuracy 32-bit kernel works in floats, with rows of 2^(j/128) and a reduction by
 // pi/2. Elements that a vector method cannot serve (large or non-finite parts) go to the extended-precision
-// core, which reports an overflow from parts that are both finite and nonzero with status 12.
+// core, which reports an overflow from parts that are both finite and nonzero with status 12; the part
+// takes the value of the caller's direction.
 #include "kernels/explog/exp_tables.h"
 #include "kernels/frame/complex_frame.h"
 #include "kernels/trig/reduction.h"
@@ -29,28 +30,38 @@ using C = ComplexArrays<Zeq32fc, 1, Zeq32fc>;
     const std::uint32_t b = bits_of(v) & 0x7FFFFFFF;
     return b != 0 && b < 0x00800000;
 }
+[[gnu::always_inline]] inline bool finite_f(float v) {
+    return (bits_of(v) & 0x7F800000) != 0x7F800000;
+}
 [[gnu::always_inline]] inline bool finite_nonzero_f(float v) {
     const std::uint32_t b = bits_of(v) & 0x7FFFFFFF;
     return b != 0 && b < 0x7F800000;
 }
 
 // Computes element i with the extended-precision core (float parts widened, the result narrowed) and stores
-// it; an eligible element (both parts finite and nonzero) with an infinite part reports overflow (a float
-// part that overflows on narrowing, also where the direction rounds it to the largest float). A
-// subnormal float part raises underflow by squaring the smallest normal float.
+// it; an eligible element (both parts finite and nonzero) with a part that is infinite as rounding to
+// nearest has it reports overflow (a float part that overflows on narrowing). The core sees the element as
+// the caller's SSE modes read it (a subnormal part is a zero under denormals-are-zero, as the vector lanes
+// see it), and an overflowing part of finite parts takes the value of the caller's direction. A subnormal
+// float part raises underflow by squaring the smallest normal float.
 template <class A>
 void _jol_cexpt_scalar(ZeqStatus& status, const A& io, int i, const Reporter& report) {
     const auto z = read(io.src[0] + i);
+    const bool zero_subnormals = reading_subnormals_as_zero();
     bool eligible, infinite;
     if constexpr (std::is_same_v<A, Z>) {
         eligible = part::finite_nonzero(z.re) && part::finite_nonzero(z.im);
-        const Zeq64fc w = own_zeqs_cexp_scalar(z);
-        write(io.dst + i, w);
+        const Zeq64fc w =
+            own_zeqs_cexp_scalar({as_sse_reads(z.re, zero_subnormals), as_sse_reads(z.im, zero_subnormals)});
+        const bool finite = part::finite(z.re) && part::finite(z.im);
+        write(io.dst + i, finite ? Zeq64fc{overflow_in_direction(w.re), overflow_in_direction(w.im)} : w);
         infinite = part::inf(w.re) || part::inf(w.im);
     } else {
         eligible = finite_nonzero_f(z.re) && finite_nonzero_f(z.im);
-        const Zeq64fc w = own_zeqs_cexp_scalar({double(z.re), double(z.im)});
-        const Zeq32fc r = {float(w.re), float(w.im)};
+        const Zeq64fc w = own_zeqs_cexp_scalar({double(z.re), double(z.im)});  // the widening reads as SSE does
+        const Zeq32fc r = finite_f(z.re) && finite_f(z.im)
+                              ? Zeq32fc{narrowed_in_direction(w.re), narrowed_in_direction(w.im)}
+                              : Zeq32fc{float(w.re), float(w.im)};
         if (subnormal_f(r.re) || subnormal_f(r.im)) consume(hidden(f32(0x00800000)) * f32(0x00800000));
         write(io.dst + i, r);
         infinite = overflows_float(w.re) || overflows_float(w.im);
@@ -306,12 +317,19 @@ unsigned zexp_low(ComplexPass<f64x4, 2, Z>& p) {
 
 // ---- the handler ----------------------------------------------------------------------------------------
 
-constexpr ld big_small[2] = {ext(0x7FFE, 0x8000000000000000), ext(0x0001, 0x8000000000000000)};  // 2^16383, 2^-16382
+constexpr ld largest_power = ext(0x7FFE, 0x8000000000000000);  // 2^16383
+constexpr double least_normal = f64(0x0010000000000000);       // 2^-1022
 
-// One element of the low-accuracy 64-bit kernel: large real parts, and zero, infinite and NaN parts.
+// One element of the low-accuracy 64-bit kernel: large real parts, and zero, infinite and NaN parts. It
+// reads the element as the caller's SSE modes do (a subnormal part is a zero under denormals-are-zero, as
+// the vector lanes see it); an element whose parts are both finite and nonzero reports an overflow for a
+// part that is infinite as rounding to nearest has it, and an overflowing part of finite parts takes the
+// value of the caller's direction.
 ZeqStatus vzexp_cout_rare(const Zeq64fc* in, Zeq64fc* out) {
     using namespace part;
-    const double x = in->re, y = in->im;
+    const bool zero_subnormals = reading_subnormals_as_zero();
+    const double x = as_sse_reads(in->re, zero_subnormals), y = as_sse_reads(in->im, zero_subnormals);
+    const bool eligible = finite_nonzero(in->re) && finite_nonzero(in->im);
     const bool F = finite_nonzero(x) && finite_nonzero(y);
     const auto rounded = [](ld v) { return double(v); };
     Zeq64fc r;
@@ -321,8 +339,10 @@ ZeqStatus vzexp_cout_rare(const Zeq64fc* in, Zeq64fc* out) {
         own_zeqs_sincosl_scalar(y, &s, &c);
         r = {double(c * E), double(s * E)};
     } else if (F) {
-        const ld B = big_small[negative(x) ? 1 : 0];
-        const double W = double(hidden(B) * B);  // +inf or +0, raising overflow or underflow
+        // e^x beyond the extended range: (2^16383)^2, +inf (the x87 rounds to nearest for the call), whose
+        // parts then take the overflow value of the caller's direction below; or the least normal double
+        // squared in the caller's SSE direction, +0 or the least subnormal rounding up.
+        const double W = negative(x) ? opaque(least_normal) * least_normal : double(hidden(largest_power) * largest_power);
         r = {W * rounded(own_zeqs_cosl_scalar(y)), subnormal(y) ? W * y : W * rounded(own_zeqs_sinl_scalar(y))};
     } else if (finite_nonzero(x)) {
         if (zero(y))
@@ -333,8 +353,7 @@ ZeqStatus vzexp_cout_rare(const Zeq64fc* in, Zeq64fc* out) {
         r = {rounded(own_zeqs_expl_scalar(x)), y};
     } else if (finite(y)) {  // x zero, infinite or NaN; y finite nonzero
         const double e = rounded(own_zeqs_expl_scalar(x));
-        r = {e * rounded(own_zeqs_cosl_scalar(y)),
-             subnormal(y) && !zero(x) ? e * y : e * rounded(own_zeqs_sinl_scalar(y))};
+        r = {e * rounded(own_zeqs_cosl_scalar(y)), subnormal(y) && !zero(x) ? e * y : e * rounded(own_zeqs_sinl_scalar(y))};
     } else if (zero(x)) {
         r.re = r.im = rounded(own_zeqs_sinl_scalar(y));
     } else if (nan(x)) {  // x's NaN, made quiet, in both parts: the product keeps its first operand's
@@ -345,8 +364,10 @@ ZeqStatus vzexp_cout_rare(const Zeq64fc* in, Zeq64fc* out) {
         r = {rounded(own_zeqs_expl_scalar(x)), rounded(own_zeqs_sinl_scalar(y))};
     }
     r = signal_underflow(r);
+    const bool infinite = inf(r.re) || inf(r.im);
+    if (finite(x) && finite(y)) r = {overflow_in_direction(r.re), overflow_in_direction(r.im)};
     *out = r;
-    return F && (inf(r.re) || inf(r.im)) ? overflow : ok;
+    return eligible && infinite ? overflow : ok;
 }
 
 // ---- low accuracy, float --------------------------------------------------------------------------------
@@ -425,6 +446,7 @@ constexpr ComplexParams with_fallback = {
 // the call, the caller's exception masks kept: the handler's extended arithmetic, and its rounding of
 // extended values to double, then depend on no field of the caller's word.
 constexpr ComplexParams with_extended_handler = {.per_pass = 8, .x87 = X87::extend64};
+
 
 }  // namespace
 

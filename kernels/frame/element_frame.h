@@ -1,7 +1,13 @@
 // The element loop: complex functions computed one element at a time by an extended-precision routine,
-// under an x87 control word of 64-bit precision; the SSE register is left alone. The only warning is an
-// overflow: an infinite result part from operands whose parts are all finite and nonzero (of a float
-// result, a part that overflows on narrowing, whatever the caller's rounding direction makes of it).
+// under an x87 control word of 64-bit precision and rounding to nearest; the SSE register is left alone.
+//
+// The routine sees each operand as the caller's SSE modes read it (under denormals-are-zero a subnormal
+// part is the zero of its sign, as the widening of a float part already makes it), so that its extended
+// steps and its SSE steps see one value. A function that can overflow gets the value of the caller's
+// direction for an infinite part from finite operands, which can only be an overflow (of a power, one with
+// a nonzero base: zero to a negative power is a pole): +-inf, or the largest finite number of its sign.
+// The only warning is an overflow: an infinite part, as rounding to nearest has it, from operands whose
+// parts are all finite and nonzero (of a float result, a part that overflows on narrowing).
 #pragma once
 
 #include "kernels/frame/vector_frame.h"
@@ -27,6 +33,15 @@ namespace element {
 template <class C>
 [[gnu::always_inline]] inline bool finite_nonzero(const C& z) {
     return finite_nonzero(z.re) && finite_nonzero(z.im);
+}
+[[gnu::always_inline]] inline bool finite(const Zeq64fc& z) {
+    return !is_inf_or_nan(z.re) && !is_inf_or_nan(z.im);
+}
+[[gnu::always_inline]] inline bool zero(const Zeq64fc& z) {
+    return ((bits_of(z.re) | bits_of(z.im)) & 0x7FFFFFFFFFFFFFFF) == 0;
+}
+[[gnu::always_inline]] inline Zeq64fc as_sse_reads(const Zeq64fc& z, bool zero_subnormals) {
+    return {zeq::as_sse_reads(z.re, zero_subnormals), zeq::as_sse_reads(z.im, zero_subnormals)};
 }
 
 // Narrows a result part to float in the caller's SSE rounding direction.
@@ -62,6 +77,7 @@ template <auto routine, bool reports_overflow, class A>
     using C = typename A::Element;
     constexpr bool binary = A::sources == 2 || A::scalar;
     const Reporter report = io.reporter(&this_func_name<routine>);
+    const bool zero_subnormals = reading_subnormals_as_zero();
     ZeqStatus status = ok;
     for (int i = 0; i < len; ++i) {
         const C a = read(io.src[0] + i);
@@ -70,10 +86,12 @@ template <auto routine, bool reports_overflow, class A>
         if constexpr (reports_overflow) {
             candidate = element::finite_nonzero(a) && (!binary || element::finite_nonzero(b));
         }
-        const Zeq64fc wa = widen(a);
+        const Zeq64fc wa = element::as_sse_reads(widen(a), zero_subnormals);
+        bool in_direction = reports_overflow && element::finite(wa);
         Zeq64fc r;
         if constexpr (binary) {
-            const Zeq64fc wb = widen(b);
+            const Zeq64fc wb = element::as_sse_reads(widen(b), zero_subnormals);
+            in_direction = in_direction && element::finite(wb) && !element::zero(wa);
             r = routine(wa.re, wa.im, wb.re, wb.im);
         } else {
             r = routine(wa.re, wa.im);
@@ -81,12 +99,13 @@ template <auto routine, bool reports_overflow, class A>
         C out;
         bool overflowed;
         if constexpr (std::is_same_v<C, Zeq32fc>) {
-            out = {element::narrow(r.re), element::narrow(r.im)};
+            out = in_direction ? C{narrowed_in_direction(r.re), narrowed_in_direction(r.im)}
+                               : C{element::narrow(r.re), element::narrow(r.im)};
             if (element::is_subnormal(out.re) || element::is_subnormal(out.im)) element::signal_underflow();
             overflowed = overflows_float(r.re) || overflows_float(r.im);
         } else {
-            out = r;
-            overflowed = element::is_infinite(out.re) || element::is_infinite(out.im);
+            out = in_direction ? C{overflow_in_direction(r.re), overflow_in_direction(r.im)} : r;
+            overflowed = element::is_infinite(r.re) || element::is_infinite(r.im);
         }
         write(io.dst[0] + i, out);
         if (reports_overflow && candidate && overflowed) {

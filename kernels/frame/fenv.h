@@ -12,6 +12,7 @@ inline constexpr std::uint32_t sse_exception_masks = 0x1F80;
 inline constexpr std::uint32_t sse_sticky_flags = 0x1F;   // invalid, denormal, divide, overflow, underflow
 inline constexpr std::uint32_t sse_flush_modes = 0x8040;  // flush-to-zero, denormals-are-zero
 inline constexpr std::uint32_t sse_rounding = 0x6000;     // the rounding direction
+inline constexpr std::uint32_t sse_denormals_are_zero = 0x0040;
 
 [[gnu::always_inline]] inline std::uint32_t read_mxcsr() {
     std::uint32_t v;
@@ -41,6 +42,11 @@ inline constexpr std::uint32_t sse_rounding = 0x6000;     // the rounding direct
 // range, where a sum of parts each rounded in that direction errs by a unit of the least subnormal a part.
 [[gnu::always_inline]] inline bool rounding_directed() {
     return (read_mxcsr() & sse_rounding) != 0;
+}
+
+// Whether the caller's SSE modes read subnormal operands as zero (denormals-are-zero).
+[[gnu::always_inline]] inline bool reading_subnormals_as_zero() {
+    return (read_mxcsr() & sse_denormals_are_zero) != 0;
 }
 
 // op(x, y) rounded to nearest whatever the caller's direction (its flush modes kept), for a scalar path that

@@ -897,6 +897,31 @@ template <class V>
     return opaque(std::bit_cast<float>((bits_of(s) & 0x80000000) | bits_of(b))) * b;
 }
 
+// A part that a routine rounded to nearest from operands that are all finite, so that an infinity in it
+// can only be an overflow, given the value of the caller's direction: an infinity becomes overflowed() of
+// its sign, anything else stays.
+[[gnu::always_inline]] inline double overflow_in_direction(double v) {
+    return (bits_of(v) & 0x7FFFFFFFFFFFFFFF) == 0x7FF0000000000000 ? overflowed(v) : v;
+}
+// Such a part narrowed to float in the caller's direction. The narrowing itself rounds a finite double
+// beyond the float range as IEEE does; an infinite one takes overflowed() of a float of its sign.
+[[gnu::always_inline]] inline float narrowed_in_direction(double v) {
+    const std::uint64_t b = bits_of(v);
+    if ((b & 0x7FFFFFFFFFFFFFFF) != 0x7FF0000000000000) return float(v);
+    return overflowed(std::bit_cast<float>(std::uint32_t(b >> 32) & 0x80000000));
+}
+
+// ---- operands as the caller's modes read them -------------------------------------------------------------
+
+// x as an SSE operation reads it: under denormals-are-zero (the caller's register bit, `zero_subnormals`) a
+// subnormal is the zero of its sign. For scalar paths whose extended arithmetic would see the subnormal
+// itself while their SSE steps see a zero, and so mix the two values (0 x inf, say).
+[[gnu::always_inline]] inline double as_sse_reads(double x, bool zero_subnormals) {
+    const std::uint64_t b = bits_of(x);
+    const bool subnormal = (b & 0x7FF0000000000000) == 0 && (b & 0x000FFFFFFFFFFFFF) != 0;
+    return zero_subnormals && subnormal ? std::bit_cast<double>(b & 0x8000000000000000) : x;
+}
+
 // ---- recurring numerics ----------------------------------------------------------------------------------
 
 // Veltkamp's split of v into a high part of at most 26 significant bits (fewer with a splitter 2^k + 1,

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cfloat>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "tests/complex/accuracy.h"
@@ -103,6 +105,149 @@ TEST(ComplexEnvironment, AnOverflowReportsTwelveInEveryDirection) {
             const bool beyond = std::fabs(o.first[0]) >= largest || std::fabs(o.first[1]) >= largest;
             EXPECT_EQ(beyond, c.status == 12) << c.name << " " << m.name;
         }
+}
+
+// The value IEEE arithmetic gives an overflowing part of sign `negative` under mode m: +-inf rounding to
+// nearest and away from zero, the largest finite number of its sign toward zero and against its sign.
+double overflow_value(const rig::Mode& m, bool negative, bool single) {
+    const std::uint32_t direction = m.mxcsr & rig::round_zero;
+    const bool finite = direction == rig::round_zero || direction == (negative ? rig::round_up : rig::round_down);
+    const double v = finite ? (single ? FLT_MAX : DBL_MAX) : INFINITY;
+    return negative ? -v : v;
+}
+
+TEST(ComplexEnvironment, AnOverflowingPartTakesTheValueOfTheCallersDirection) {
+    // Each part whose exact value overflows its format (by the quad reference; e^x beyond 11356.5 is
+    // infinite there too, with the sign of the factor it multiplies) is checked in every mode; the status
+    // is the one of round-to-nearest. The magnitudes take each way an overflow is made: a double finite
+    // but beyond the floats (100), a product rounded to double (710) and the range beyond the extended
+    // exponentials (0x1.62eap+13); the angles give each pair of signs, and a zero part reports nothing.
+    struct Case {
+        std::string name;
+        Operands z;
+    };
+    std::vector<Case> cases;
+    const char* types[] = {"_64fc_A53", "_64fc_A50", "_64fc_A26", "_32fc_A24", "_32fc_A21", "_32fc_A11"};
+    for (const char* type : types) {
+        const bool single = type[1] == '3';
+        for (const double big : {100.0, 710.0, 0x1.62eap+13}) {
+            if (!single && big == 100.0) continue;
+            for (const double sign : {1.0, -1.0})
+                for (const double angle : {0.75, 2.5, -2.5, -0.75, 0.0, -0.0}) {
+                    const double large = sign * big;
+                    for (const char* f : {"Exp", "Sinh", "Cosh"})
+                        if (!(f[0] == 'E' && sign < 0))
+                            cases.push_back({std::string("zeqs") + f + type, {{large, angle}}});
+                    for (const char* f : {"Sin", "Cos"})
+                        cases.push_back({std::string("zeqs") + f + type, {{angle, large}}});
+                }
+        }
+        // a^b with |a| = 14.1 and b ln a = 106 + 11i (float) or 1060 + 33i (double).
+        const double b = single ? 40 : 400;
+        for (const char* f : {"zeqsPow", "zeqsPowx"}) {
+            cases.push_back({std::string(f) + type, {{10, 10}, {b, 3}}});
+            cases.push_back({std::string(f) + type, {{-10, 10}, {b, -3}}});
+        }
+    }
+    // The examples of the report: (DBL_MAX, DBL_MAX) and (FLT_MAX, -inf) rounding down.
+    cases.push_back({"zeqsSinh_64fc_A53", {{0x1.62eap+13, 0.75}}});
+    cases.push_back({"zeqsCos_32fc_A24", {{0.75, 0x1.62eap+13}}});
+
+    for (const Case& c : cases) {
+        const rig::Export& e = rig::find_export(c.name);
+        const bool single = e.in == rig::Elem::c32;
+        const double largest = single ? FLT_MAX : DBL_MAX;
+        const double ulp = single ? 0x1p104 : 0x1p971;  // half the last unit of the largest: nearest overflows beyond
+        const rig::Quad r =
+            complex_test::reference_of(c.name)(rig::quad({c.z.a[0], c.z.a[1]}), rig::quad({c.z.b[0], c.z.b[1]}));
+        const __float128 want[2] = {__real__ r, __imag__ r};
+        const int status = call(c.name, c.z, rig::mode("nearest").mxcsr).status;
+        for (const rig::Mode& m : rig::modes()) {
+            const rig::Outcome o = call(c.name, c.z, m.mxcsr);
+            EXPECT_EQ(o.status, status) << c.name << " " << m.name;
+            for (int p = 0; p < 2; ++p) {
+                if (!(fabsq(want[p]) >= __float128(largest) + __float128(ulp))) continue;  // NaN too
+                const double v = overflow_value(m, want[p] < 0, single);
+                EXPECT_TRUE(rig::same(o.first[p], v)) << c.name << "(" << c.z.a[0] << ", " << c.z.a[1] << ") " << m.name
+                                                      << " part " << p << ": " << rig::hex(o.first[p]);
+            }
+        }
+    }
+}
+
+// Element p of a call on n elements, the others `filler`, under the SSE register value `mxcsr` with the
+// x87 rounding field set alike; b is the second source's element (or the scalar of Powx) everywhere.
+template <class P>
+std::array<double, 2> at_place(const rig::Export& e, const Operands& filler, const Operands& z, int n, int p,
+                               std::uint32_t mxcsr) {
+    struct Element {
+        P re, im;
+    };
+    const std::size_t count = std::size_t(n);
+    std::vector<Element> a(count, Element{P(filler.a[0]), P(filler.a[1])});
+    std::vector<Element> b(count, Element{P(z.b[0]), P(z.b[1])});
+    std::vector<Element> out(count);
+    a[std::size_t(p)] = {P(z.a[0]), P(z.a[1])};
+    {
+        const rig::ScopedEnvironment env(mxcsr);
+        rig::call(e, a.data(), b.data(), out.data(), nullptr, n, b.data());
+    }
+    return {double(out[std::size_t(p)].re), double(out[std::size_t(p)].im)};
+}
+
+TEST(ComplexEnvironment, DenormalsAreZeroReadASubnormalPartAsTheZeroOfItsSign) {
+    // Under denormals-are-zero a subnormal part gives the function's value at the zero of its sign,
+    // wherever the element stands: the extended-precision paths no longer see the subnormal in one step and
+    // a zero in the next (0 x inf). The fillers take the vector path and, with |y| beyond 2^16, the large
+    // reduction of a whole block.
+    const double inf = INFINITY, sub = 0x0.00000000002f3p-1022, subf = 0x1p-140;
+    struct Case {
+        const char* function;
+        Operands z;
+        double want[2];
+    };
+    const Case doubles[] = {
+        {"Sin", {{sub, 0x1.3ac94ba574d3p+49}}, {0.0, inf}},  // sin iy = i sinh y
+        {"Exp", {{DBL_MAX, -0x0.000000000001cp-1022}}, {inf, -0.0}},
+        {"Exp", {{1000, sub}}, {inf, 0.0}},
+        {"Exp", {{-1000, -sub}}, {0.0, -0.0}},
+        {"Exp", {{0x1.62eap+13, -sub}}, {inf, -0.0}},
+        {"Sinh", {{1e300, sub}}, {inf, 0.0}},
+        {"Sinh", {{-1e300, -sub}}, {-inf, -0.0}},
+        {"Cosh", {{-1e300, sub}}, {inf, -0.0}},  // sinh x sin 0 = -0
+        {"Cos", {{sub, 1e300}}, {inf, -0.0}},    // -sin 0 sinh y = -0
+        {"Cos", {{-sub, 1e300}}, {inf, 0.0}},
+        // sin x cosh 0 = sin x, and cos x sinh -0 = +0, as cos 1e300 = -0.575 is negative.
+        {"Sin", {{1e300, -sub}}, {NAN, 0.0}},
+        // The other functions of the element loop alike: log10 0 = -inf + i0, tan(0 + i 1e300) = +0 + i.
+        {"Log10", {{sub, 0.0}}, {-inf, 0.0}},
+        {"Tan", {{sub, 1e300}}, {0.0, 1.0}},
+    };
+    const Case floats[] = {
+        {"Sin", {{subf, 0x1.62eap+13}}, {0.0, inf}}, {"Exp", {{FLT_MAX, -subf}}, {inf, -0.0}},
+        {"Exp", {{1000, subf}}, {inf, 0.0}},         {"Sinh", {{-1e30, -subf}}, {-inf, -0.0}},
+        {"Cosh", {{-1e30, subf}}, {inf, -0.0}},      {"Cos", {{subf, 1e30}}, {inf, -0.0}},
+        {"Log10", {{subf, 0.0}}, {-inf, 0.0}},  // the widening already reads it as a zero
+    };
+    const Operands fillers[] = {{{0.5, 0.5}}, {{0.5, 1e6}}};
+    for (const char* type : {"_64fc_A53", "_64fc_A50", "_64fc_A26", "_32fc_A24", "_32fc_A21", "_32fc_A11"}) {
+        const bool single = type[1] == '3';
+        for (const Case& c : single ? std::span<const Case>(floats) : std::span<const Case>(doubles)) {
+            const std::string name = std::string("zeqs") + c.function + type;
+            const rig::Export& e = rig::find_export(name);
+            for (const char* m : {"daz", "ftz+daz"})
+                for (const Operands& filler : fillers)
+                    for (const int n : {1, 3, 4, 5, 8, 9, 17})
+                        for (int p = 0; p < n; ++p) {
+                            const auto r = single ? at_place<float>(e, filler, c.z, n, p, rig::mode(m).mxcsr)
+                                                  : at_place<double>(e, filler, c.z, n, p, rig::mode(m).mxcsr);
+                            for (int q = 0; q < 2; ++q)
+                                EXPECT_TRUE(std::isnan(c.want[q]) ? !std::isnan(r[q]) : rig::same(r[q], c.want[q]))
+                                    << name << "(" << c.z.a[0] << ", " << c.z.a[1] << ") " << m << " at " << p << " of "
+                                    << n << " part " << q << ": " << rig::hex(r[q]);
+                        }
+        }
+    }
 }
 
 TEST(ComplexEnvironment, KernelsUnderTheCallersMasksTrapOnNoOrdinaryElement) {
