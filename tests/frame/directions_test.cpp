@@ -240,8 +240,7 @@ const std::vector<LeftOut> exact_left_out = {
      "to mend"},
     // Values at 0 and at 10^k that the directed roundings move by an ulp.
     {{"zeqsCos_32f_A21", "zeqsCos_64f_A50", "zeqsSinCos_32f_A21", "zeqsSinCos_64f_A50", "zeqsCIS_32fc_A21",
-      "zeqsCIS_64fc_A50", "zeqsCosh_32f_A24", "sErfc", "dErfc", "sCdfNorm", "dCdfNorm", "sLog10", "dLog10",
-      "zeqsDiv_32f_A21"},
+      "zeqsCIS_64fc_A50", "zeqsCosh_32f_A24", "sLog10", "dLog10", "zeqsDiv_32f_A21"},
      "to mend"},
 };
 const char* left_out(const std::vector<LeftOut>& list, const Export& e) {
