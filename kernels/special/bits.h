@@ -27,6 +27,14 @@ template <int n>
     return join_as<f32x8>(lo_as<u32x4>(a) >> n, hi_as<u32x4>(a) >> n);
 }
 
+// d = y - x0 from the node x0 nearest y >= 0, magnitudes below `least` taken as `least` so that the powers of
+// d stay normal, but a zero kept: the expansion about x0 = 0 then gives the node's value exactly, as erfc 0 = 1
+// and Phi(0) = 1/2 must be in every rounding direction.
+template <class V>
+[[gnu::always_inline]] inline V node_offset(V y, V x0, V least) {
+    return band(maximum(y, least), compare<Cmp::neq_uq>(y, V{})) - x0;
+}
+
 // Four rows of a table of doubles, one a lane, read once; the coefficient k of each as one vector. Each
 // group of four coefficients comes from four 256-bit loads and a transpose, the last one to three lane by
 // lane: a third of the instructions of four single loads a coefficient.

@@ -245,7 +245,7 @@ constexpr struct {
     double sign, least, offset, bound;
 } vdcdfnorm_common = {
     .sign = f64(0x8000000000000000),
-    .least = f64(0x37F0000000000000),   // 2^-128: the least |x| in d, and the magnitude of the scale
+    .least = f64(0x37F0000000000000),   // 2^-128: the least nonzero |x| in d, and the magnitude of the scale
     .offset = f64(0xC7F0000000000000),  // -2^128
     .bound = f64(0xC0433E21DC3F3BD7),   // -38.485408335567335: Phi = 2^-1075
 };
@@ -260,7 +260,7 @@ template <std::uint64_t clamp, std::uint64_t shifter>
     const f64x4 y = minimum(abs(x), splat<f64x4>(f64(clamp)));  // a NaN gives the clamp
     const f64x4 T = shifted_nearest(y, f64(shifter));           // the nearest node, in every rounding direction
     const f64x4 x0 = T - f64(shifter);
-    const f64x4 d = maximum(y, splat<f64x4>(c.least)) - x0;
+    const f64x4 d = node_offset(y, x0, splat<f64x4>(c.least));
     return {x0, d, x0 * d, d * d, T};
 }
 
@@ -427,7 +427,7 @@ template <std::uint32_t clamp, std::uint32_t shifter, std::uint32_t least>
     const f32x8 y = minimum(abs(x), splat<f32x8>(f32(clamp)));
     const f32x8 T = shifted_nearest(y, f32(shifter));
     const f32x8 x0 = T - f32(shifter);
-    const f32x8 d = maximum(y, splat<f32x8>(f32(least))) - x0;
+    const f32x8 d = node_offset(y, x0, splat<f32x8>(f32(least)));
     return {x0, d, x0 * d, lane_offsets(T, std::int32_t(shifter))};
 }
 

@@ -41,7 +41,7 @@ constexpr struct {
     .rows = erfc_128_scaled,
     .clamp = f64(0x403B3E0000000000),            // 27.2421875 = 3487/128
     .shifter = f64(0x42C0000000000000),          // 2^45: adding it rounds to a multiple of 1/128
-    .least = f64(0x37F0000000000000),            // 2^-128: smaller magnitudes are computed as this
+    .least = f64(0x37F0000000000000),            // 2^-128: smaller nonzero magnitudes are computed as this
     .slope_field = f64(0x007FFFFFFFFFFFFF),      // F's bits in W
     .exponent_field = f64(0x7FF0000000000000),   // S0's exponent, to add back to F
     .slope_high = f64(0xFFFFF80000000000),       // sign, exponent and 9 fraction bits: d Fh is exact
@@ -82,7 +82,7 @@ constexpr struct {
     const f64x4 y = minimum(a, splat<f64x4>(c.clamp));  // a NaN gives the clamp
     const f64x4 t = shifted_nearest(y, c.shifter);      // 128 x0 in the low bits, x0 the nearest node
     const f64x4 x0 = t - c.shifter;
-    const f64x4 d = maximum(y, splat<f64x4>(c.least)) - x0;
+    const f64x4 d = node_offset(y, x0, splat<f64x4>(c.least));
     const f64x4 u = x0 * d;
     const f64x4 v = d * d;
     const auto [S0, W] = gather_pairs(c.rows, low_bits<12>(t));
