@@ -342,7 +342,8 @@ ZeqStatus vzexp_cout_rare(const Zeq64fc* in, Zeq64fc* out) {
         // e^x beyond the extended range: (2^16383)^2, +inf (the x87 rounds to nearest for the call), whose
         // parts then take the overflow value of the caller's direction below; or the least normal double
         // squared in the caller's SSE direction, +0 or the least subnormal rounding up.
-        const double W = negative(x) ? opaque(least_normal) * least_normal : double(hidden(largest_power) * largest_power);
+        const double W =
+            negative(x) ? opaque(least_normal) * least_normal : double(hidden(largest_power) * largest_power);
         r = {W * rounded(own_zeqs_cosl_scalar(y)), subnormal(y) ? W * y : W * rounded(own_zeqs_sinl_scalar(y))};
     } else if (finite_nonzero(x)) {
         if (zero(y))
@@ -353,7 +354,8 @@ ZeqStatus vzexp_cout_rare(const Zeq64fc* in, Zeq64fc* out) {
         r = {rounded(own_zeqs_expl_scalar(x)), y};
     } else if (finite(y)) {  // x zero, infinite or NaN; y finite nonzero
         const double e = rounded(own_zeqs_expl_scalar(x));
-        r = {e * rounded(own_zeqs_cosl_scalar(y)), subnormal(y) && !zero(x) ? e * y : e * rounded(own_zeqs_sinl_scalar(y))};
+        r = {e * rounded(own_zeqs_cosl_scalar(y)),
+             subnormal(y) && !zero(x) ? e * y : e * rounded(own_zeqs_sinl_scalar(y))};
     } else if (zero(x)) {
         r.re = r.im = rounded(own_zeqs_sinl_scalar(y));
     } else if (nan(x)) {  // x's NaN, made quiet, in both parts: the product keeps its first operand's
@@ -446,7 +448,6 @@ constexpr ComplexParams with_fallback = {
 // the call, the caller's exception masks kept: the handler's extended arithmetic, and its rounding of
 // extended values to double, then depend on no field of the caller's word.
 constexpr ComplexParams with_extended_handler = {.per_pass = 8, .x87 = X87::extend64};
-
 
 }  // namespace
 
