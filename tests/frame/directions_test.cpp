@@ -219,10 +219,6 @@ struct LeftOut {
 const std::vector<LeftOut> overflow_left_out = {
     // A negative power takes its sign after the rounding.
     {{"sPow", "dPow", "sPowx", "dPowx"}, "mended separately"},
-    // Every overflowing part is an infinity in every direction.
-    {{"cExp", "zExp", "cSin", "zSin", "cCos", "zCos", "cSinh", "zSinh", "cCosh", "zCosh", "cPow", "zPow", "cPowx",
-      "zPowx"},
-     "mended separately"},
     // The estimate alone: a subnormal divisor gives an infinity.
     {{"zeqsDiv_32f_A11", "zeqsInv_32f_A11"}, "kept"},
     // The plain formula, whose products and |b|^2 overflow and underflow in the caller's direction.
@@ -256,6 +252,20 @@ const char* left_out(const std::vector<LeftOut>& list, const Export& e) {
     return nullptr;
 }
 
+bool signs_of_its_own(const Export& e) {
+    const std::string f = e.family.substr(1);
+    return complex(e.in) && (f == "Pow" || f == "Powx");
+}
+// A complex power's angle, the imaginary part of w ln z, comes from rounded logarithms. Beyond 2^50 the
+// rounding leaves nothing of it, and the parts' signs and sizes are noise in every direction (round-to-nearest
+// too): such cases are not judged. Within a rounding of a multiple of pi/2 only the signs are noise: a part
+// is then judged by the magnitude that the direction gives the sign the call chose.
+bool angle_lost(const Export& e, const Args& x) {
+    if (!signs_of_its_own(e)) return false;
+    const __float128 log_modulus = logq(hypotq(x.a[0], x.a[1])), argument = atan2q(x.a[1], x.a[0]);
+    return fabsq(x.b[0] * argument) + fabsq(x.b[1] * log_modulus) > 0x1p50;
+}
+
 class Directions : public testing::TestWithParam<Export> {};
 
 std::string export_name(const testing::TestParamInfo<Export>& info) {
@@ -270,7 +280,7 @@ TEST_P(Directions, OverflowIsTheValueOfTheDirection) {
     const double largest = single(e.out) ? double(FLT_MAX) : DBL_MAX;
     Failures failures;
     for (const Args& x : arguments(e)) {
-        if (!finite(x)) continue;
+        if (!finite(x) || angle_lost(e, x)) continue;
         const rig::Outcome nearest = call(e, x, rig::mxcsr_default);
         if (nearest.status == ZEQ_STS_SINGULARITY) continue;
         const std::vector<double> p = parts(e, nearest);
@@ -288,11 +298,14 @@ TEST_P(Directions, OverflowIsTheValueOfTheDirection) {
         if (!any) continue;
         for (const rig::Mode& m : rig::other_modes()) {
             if (flushes(m) && touches_subnormals(e, x, {})) continue;
+            // A complex power's angle w arg z may fall below the normal range, where the flush modes lose it.
+            if (flushes(m) && signs_of_its_own(e)) continue;
             const rig::Outcome o = call(e, x, m.mxcsr);
             const std::vector<double> q = parts(e, o);
             std::string wrong;
             for (std::size_t k = 0; k < p.size(); ++k) {
-                const double want = overflow_value(m, std::signbit(p[k]), single(e.out));
+                const double sign_of = signs_of_its_own(e) ? q[k] : p[k];
+                const double want = overflow_value(m, std::signbit(sign_of), single(e.out));
                 if (overflowed[k] && !rig::same(q[k], want))
                     wrong += " part " + std::to_string(k) + " " + show(e, q[k]) + " want " + show(e, want);
             }
