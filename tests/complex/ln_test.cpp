@@ -350,23 +350,27 @@ std::vector<Zeq64fc> close_to_the_unit_circle() {
             placed(M, fraction(g) * std::ldexp(1.0, -e));
     for (int i = 0; i < 1500; ++i) {
         const double m = fraction(g) * std::ldexp(1.0, -int(g() % 40) - 1);
-        double M = double(std::sqrt(1.0L - (long double)m * m));
+        double M = double(std::sqrt(1.0L - static_cast<long double>(m) * m));
         M = std::nextafter(M, 0.0);
         for (int k = 0; k < 3; ++k, M = std::nextafter(M, 2.0)) placed(M, m);
     }
     return z;
 }
 
-// ln|z| keeps its relative accuracy however small it is, in every environment: twice the level's limit
-// in ulps of its own value. The exact sums and products that form x^2 + y^2 - 1 must stay exact when the
-// caller rounds in a direction.
+// ln|z| and log10|z| keep their relative accuracy however small they are, in every environment: twice
+// the level's limit in ulps of their own value. The exact sums and products that form x^2 + y^2 - 1 must
+// stay exact when the caller rounds in a direction.
 TEST(ComplexLn, RealPartCloseToTheUnitCircleInEveryEnvironment) {
     const std::vector<Zeq64fc> z = close_to_the_unit_circle();
+    std::vector<const char*> names(std::begin(all_levels), std::end(all_levels));
+    for (const char* name : {"zeqsLog10_64fc_A53", "zeqsLog10_64fc_A50", "zeqsLog10_64fc_A26", "zeqsLog10_32fc_A24",
+                             "zeqsLog10_32fc_A21", "zeqsLog10_32fc_A11"})
+        names.push_back(name);
     for (const rig::Mode& m : rig::modes()) {
         // Flushing takes a float ln|z| below the normal range, which these points reach, to zero.
         const bool flushing = (m.mxcsr & (rig::flush_to_zero | rig::denormals_are_zero)) != 0;
         const rig::ScopedEnvironment environment(m.mxcsr);
-        for (const char* name : all_levels) {
+        for (const char* name : names) {
             if (flushing && is_single(name)) continue;
             const rig::ComplexRow& row = rig::find_complex_row(name);
             const Worst w = measure(name, z, row.reference);
