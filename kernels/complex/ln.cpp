@@ -81,31 +81,28 @@ constexpr struct {
     .width = f64(0x3FB0000000000000),  // 0.0625
 };
 
-// x^2 + y^2 - 1 = w + lo to about twice double precision, w the sum rounded to nearest: the pieces of
-// three-way splits give exact products, the errors of the sums are carried along. The errors are doubles
-// only where the sums round to nearest, and w + lo may be far smaller than the terms (1 + 2^-298 rounded up
-// less 1 leaves 2^-52), or a w one ulp off beside a lo as large loses the last bits of lo to the polynomial's
-// rounding: so the sum is formed to nearest in every direction.
-[[gnu::always_inline]] inline complex_mul::Pair<f64x4> squares_less_one(f64x4 M_in, f64x4 m_in) {
-    const auto sum = [](f64x4 M, f64x4 m) __attribute__((always_inline))->complex_mul::Pair<f64x4> {
-        const auto [M1, M2, M3] = split3(M);
-        const auto [m1, m2, m3] = split3(m);
-        const f64x4 A = M1 * M1 + m1 * m1;
-        const f64x4 eA = m1 * m1 - (A - M1 * M1);
-        // 2 p1 p2 + (2 p1 p3 + p2^2) and what it leaves of the square of p1 + p2 + p3
-        const auto cross = [](f64x4 p1, f64x4 p2, f64x4 p3) {
-            const f64x4 a = 2.0 * (p1 * p2), b = 2.0 * (p1 * p3) + p2 * p2;
-            const f64x4 C = a + b;
-            return complex_mul::Pair<f64x4>{C, (b - (C - a)) + (2.0 * (p2 * p3) + p3 * p3)};
-        };
-        const auto [CM, tM] = cross(M1, M2, M3);
-        const auto [Cm, tm] = cross(m1, m2, m3);
-        const auto [s1, e1] = two_sum(A - 1.0, eA);  // A - 1 is exact
-        const auto [s2, e2] = two_sum(s1, CM);
-        const auto [w, e3] = two_sum(s2, Cm);
-        return {w, (((e1 + e2) + e3) + tM) + tm};
+// x^2 + y^2 - 1 = w + lo to about twice double precision: the pieces of three-way splits give exact
+// products, the errors of the sums are carried along. Only where the sums round to nearest: in a directed
+// rounding their errors need not be doubles (1 + 2^-298 rounded up, less 1, leaves 2^-52 where the sum is
+// 2^-298), and a w one ulp off beside a lo as large loses the last bits of lo to the polynomial's rounding.
+// The near-unit paths take it to nearest in every direction.
+[[gnu::always_inline]] inline complex_mul::Pair<f64x4> squares_less_one(f64x4 M, f64x4 m) {
+    const auto [M1, M2, M3] = split3(M);
+    const auto [m1, m2, m3] = split3(m);
+    const f64x4 A = M1 * M1 + m1 * m1;
+    const f64x4 eA = m1 * m1 - (A - M1 * M1);
+    // 2 p1 p2 + (2 p1 p3 + p2^2) and what it leaves of the square of p1 + p2 + p3
+    const auto cross = [](f64x4 p1, f64x4 p2, f64x4 p3) {
+        const f64x4 a = 2.0 * (p1 * p2), b = 2.0 * (p1 * p3) + p2 * p2;
+        const f64x4 C = a + b;
+        return complex_mul::Pair<f64x4>{C, (b - (C - a)) + (2.0 * (p2 * p3) + p3 * p3)};
     };
-    return to_nearest(sum, M_in, m_in);
+    const auto [CM, tM] = cross(M1, M2, M3);
+    const auto [Cm, tm] = cross(m1, m2, m3);
+    const auto [s1, e1] = two_sum(A - 1.0, eA);  // A - 1 is exact
+    const auto [s2, e2] = two_sum(s1, CM);
+    const auto [w, e3] = two_sum(s2, Cm);
+    return {w, (((e1 + e2) + e3) + tM) + tm};
 }
 
 // ln(R + L) for R + L = x^2 + y^2, R a positive normal double: R = 2^E f with f in [1, 2), rounded to
@@ -176,7 +173,7 @@ constexpr double vzln_ha_near[10] = {
 
 [[gnu::always_inline]] inline f64x4 zln_ha_near(f64x4 M, f64x4 m) {
     constexpr auto& Q = vzln_ha_near;
-    const auto [w, lo] = squares_less_one(M, m);
+    const auto [w, lo] = to_nearest<squares_less_one>(M, m);
     return w + (lo + horner(w, Q[0], Q[1], Q[2], Q[3], Q[4], Q[5], Q[6], Q[7], Q[8], Q[9]) * (w * w));
 }
 
@@ -253,7 +250,7 @@ constexpr struct {
 
 [[gnu::always_inline]] inline f64x4 zln_la_near(f64x4 a, f64x4 b) {
     constexpr auto& c = vzln_la_data.c;
-    const auto [w, lo] = squares_less_one(a, b);
+    const auto [w, lo] = to_nearest<squares_less_one>(a, b);
     return w + (lo + (w * w) * horner(w, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]));
 }
 
@@ -325,7 +322,7 @@ constexpr struct {
 
 [[gnu::always_inline]] inline f64x4 zln_ep_near(f64x4 M, f64x4 m) {
     constexpr auto& b = vzln_ep_data.b;
-    const auto [d, lo] = squares_less_one(M, m);
+    const auto [d, lo] = to_nearest<squares_less_one>(M, m);
     return (horner(d, b[0], b[1], b[2], b[3], b[4]) * (d * d) + lo) + d;
 }
 

@@ -71,8 +71,8 @@ template <class T>
 [[gnu::always_inline]] inline void through_memory(T& v) {
     asm volatile("" : "+m"(v));
 }
-template <class F, class... V>
-[[gnu::noinline, gnu::cold]] auto apart_to_nearest(F f, V... v) {
+template <auto f, class... V>
+[[gnu::noinline, gnu::cold]] auto apart_to_nearest(V... v) {
     const std::uint32_t caller = read_mxcsr();
     write_mxcsr(caller & ~sse_rounding);
     (through_memory(v), ...);
@@ -81,11 +81,11 @@ template <class F, class... V>
     write_mxcsr(caller);
     return r;
 }
-template <class F, class... V>
-[[gnu::always_inline]] inline auto to_nearest(F f, V... v) {
+template <auto f, class... V>
+[[gnu::always_inline]] inline auto to_nearest(V... v) {
     if (rounding_to_nearest()) [[likely]]
         return f(v...);
-    return apart_to_nearest(f, v...);
+    return apart_to_nearest<f>(v...);
 }
 
 // Waits for pending x87 work, then clears its exception flags. Reading the status word first avoids the
