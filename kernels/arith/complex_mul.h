@@ -174,7 +174,9 @@ template <class T>
 struct Pair {
     T hi, lo;
 };
-// s + e = x + y exactly (round to nearest); the difference form computes x - y.
+// s + e = x + y exactly (round to nearest); the difference form computes x - y. In a directed rounding
+// the error of a sum need not be a double (1 + 2^-298 rounded up leaves 2^-298 - 2^-52) and s is not the
+// nearest sum: where a part's accuracy depends on them, they run under to_nearest.
 template <class T>
 [[gnu::always_inline]] inline Pair<T> two_sum(T x, T y) {
     const T s = x + y;

@@ -82,7 +82,10 @@ constexpr struct {
 };
 
 // x^2 + y^2 - 1 = w + lo to about twice double precision: the pieces of three-way splits give exact
-// products, the errors of the sums are carried along.
+// products, the errors of the sums are carried along. Only where the sums round to nearest: in a directed
+// rounding their errors need not be doubles (1 + 2^-298 rounded up, less 1, leaves 2^-52 where the sum is
+// 2^-298), and a w one ulp off beside a lo as large loses the last bits of lo to the polynomial's rounding.
+// The near-unit paths take it to nearest in every direction.
 [[gnu::always_inline]] inline complex_mul::Pair<f64x4> squares_less_one(f64x4 M, f64x4 m) {
     const auto [M1, M2, M3] = split3(M);
     const auto [m1, m2, m3] = split3(m);
@@ -170,7 +173,7 @@ constexpr double vzln_ha_near[10] = {
 
 [[gnu::always_inline]] inline f64x4 zln_ha_near(f64x4 M, f64x4 m) {
     constexpr auto& Q = vzln_ha_near;
-    const auto [w, lo] = squares_less_one(M, m);
+    const auto [w, lo] = to_nearest<squares_less_one>(M, m);
     return w + (lo + horner(w, Q[0], Q[1], Q[2], Q[3], Q[4], Q[5], Q[6], Q[7], Q[8], Q[9]) * (w * w));
 }
 
@@ -247,7 +250,7 @@ constexpr struct {
 
 [[gnu::always_inline]] inline f64x4 zln_la_near(f64x4 a, f64x4 b) {
     constexpr auto& c = vzln_la_data.c;
-    const auto [w, lo] = squares_less_one(a, b);
+    const auto [w, lo] = to_nearest<squares_less_one>(a, b);
     return w + (lo + (w * w) * horner(w, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]));
 }
 
@@ -319,7 +322,7 @@ constexpr struct {
 
 [[gnu::always_inline]] inline f64x4 zln_ep_near(f64x4 M, f64x4 m) {
     constexpr auto& b = vzln_ep_data.b;
-    const auto [d, lo] = squares_less_one(M, m);
+    const auto [d, lo] = to_nearest<squares_less_one>(M, m);
     return (horner(d, b[0], b[1], b[2], b[3], b[4]) * (d * d) + lo) + d;
 }
 

@@ -64,6 +64,42 @@ template <class T, class Op>
     return r;
 }
 
+// Whether the SSE operations round to nearest, by two sums rather than by reading the register, which
+// takes a dozen cycles: 1 + 3/4 ulp rounds up and 1 + 1/4 ulp down only to nearest. The sums raise the
+// inexact flag: for paths whose results are never exact.
+[[gnu::always_inline]] inline bool rounding_to_nearest() {
+    double one = 1.0;
+    asm("" : "+x"(one));
+    return one + 0x1.8p-53 == 0x1.0000000000001p0 && one + 0x1p-54 == 1.0;
+}
+
+// f(v...) rounded to nearest whatever the caller's direction (its flush modes kept), for the error-free
+// steps of a method: the two-sum and split forms find the rounding error of a sum or product only where
+// the operation rounds to nearest (rounding 1 + 2^-298 up leaves an error of 2^-298 - 2^-52, which no
+// double holds), and only then is the high part of their result the rounded sum. Under round-to-nearest f
+// runs inline as it is; otherwise out of line, its operands and result passing through memory in empty asm
+// statements between the switch and the switch back, so that no operation of f moves out from between them.
+template <class T>
+[[gnu::always_inline]] inline void through_memory(T& v) {
+    asm volatile("" : "+m"(v));
+}
+template <auto f, class... V>
+[[gnu::noinline, gnu::cold]] auto apart_to_nearest(V... v) {
+    const std::uint32_t caller = read_mxcsr();
+    write_mxcsr(caller & ~sse_rounding);
+    (through_memory(v), ...);
+    auto r = f(v...);
+    through_memory(r);
+    write_mxcsr(caller);
+    return r;
+}
+template <auto f, class... V>
+[[gnu::always_inline]] inline auto to_nearest(V... v) {
+    if (rounding_to_nearest()) [[likely]]
+        return f(v...);
+    return apart_to_nearest<f>(v...);
+}
+
 // Waits for pending x87 work, then clears its exception flags. Reading the status word first avoids the
 // slow clear when no flag is set.
 [[gnu::always_inline]] inline void clear_x87_flags() {

@@ -925,7 +925,8 @@ template <class V>
 // ---- recurring numerics ----------------------------------------------------------------------------------
 
 // Veltkamp's split of v into a high part of at most 26 significant bits (fewer with a splitter 2^k + 1,
-// k > 27) and the exact rest.
+// k > 27) and the exact rest, of at most 26 bits when rounding to nearest but 27 in a directed rounding:
+// there a product of two rests is not exact, one of a rest and a high part still is.
 struct Split {
     double hi, lo;
 };

@@ -326,6 +326,12 @@ TEST(ComplexEnvironment, WorstInputsStayWithinTwiceTheirLimits) {
         // Parts whose squares' low parts, or whose quotient's, lie below the normal range.
         {"zeqsLn_64fc_A53", "ftz", {{0x1.5e2f2c18004f7p+493, 0x1.d42f458aced12p-493}}, 2},
         {"zeqsLn_64fc_A50", "ftz+daz", {{0x1.44242ba8c2b43p-500, 0x1.37571f80a572fp-497}}, 10.2},
+        // ln|z| far smaller than the terms of x^2 + y^2 - 1: 2^-299 came out as 2^-106 rounding up.
+        {"zeqsLn_64fc_A53", "up", {{0x1p-149, 1.0}}, 2},
+        {"zeqsLn_64fc_A50", "up", {{0x1p-149, 1.0}}, 8},
+        {"zeqsLn_64fc_A26", "up", {{0x1p-149, 1.0}}, 0x1p28},
+        {"zeqsLn_64fc_A53", "down", {{0x1.64c74eea876p-1, 0x1.6f393482f77p-1}}, 2},
+        {"zeqsLn_64fc_A50", "down", {{0x1.64c74eea876p-1, 0x1.6f393482f77p-1}}, 8},
     };
     for (const Case& c : cases) {
         const bool single = rig::find_export(c.name).in == rig::Elem::c32;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "tests/complex/accuracy.h"
+#include "tests/rig/environment.h"
 
 namespace {
 
@@ -315,6 +316,66 @@ TEST(ComplexLn, EveryRoundingDirection) {
             // (the quotient's head, its tail and the polynomial term), so it may lie 3 subnormal steps out.
             const bool float_high = std::string(name) == "zeqsLn_32fc_A24";
             EXPECT_LE(w.error, float_high ? 3.0 : 2 * row.limit);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace complex_test;
+
+// Points where ln|z| is small and x^2 + y^2 - 1 cancels: unit-circle points rounded to doubles (|z|^2 - 1 near 2^-53)
+// and moved a few ulps, M = 1 or just below it beside a small m at every scale, and M = sqrt(1 - m^2) rounded, each in
+// a random quadrant and order of the parts.
+std::vector<Zeq64fc> close_to_the_unit_circle() {
+    std::vector<Zeq64fc> z;
+    std::mt19937_64 g(21);
+    std::uniform_real_distribution<double> turn(0, 1.5707963267948966), fraction(1, 2);
+    const auto placed = [&](double M, double m) {
+        const std::uint64_t r = g();
+        Zeq64fc v = r & 1 ? Zeq64fc{M, m} : Zeq64fc{m, M};
+        if (r & 2) v.re = -v.re;
+        if (r & 4) v.im = -v.im;
+        z.push_back(v);
+    };
+    for (int i = 0; i < 1500; ++i) {
+        const double t = turn(g);
+        double c = std::cos(t), s = std::sin(t);
+        for (int k = 0; k < 3; ++k, c = std::nextafter(c, 2.0)) placed(c, s);
+    }
+    for (int e = 27; e <= 499; ++e)
+        for (const double M : {1.0, std::nextafter(1.0, 0.0), 1 - 0x1p-52, 1 + 0x1p-52})
+            placed(M, fraction(g) * std::ldexp(1.0, -e));
+    for (int i = 0; i < 1500; ++i) {
+        const double m = fraction(g) * std::ldexp(1.0, -int(g() % 40) - 1);
+        double M = double(std::sqrt(1.0L - static_cast<long double>(m) * m));
+        M = std::nextafter(M, 0.0);
+        for (int k = 0; k < 3; ++k, M = std::nextafter(M, 2.0)) placed(M, m);
+    }
+    return z;
+}
+
+// ln|z| and log10|z| keep their relative accuracy however small they are, in every environment: twice
+// the level's limit in ulps of their own value. The exact sums and products that form x^2 + y^2 - 1 must
+// stay exact when the caller rounds in a direction.
+TEST(ComplexLn, RealPartCloseToTheUnitCircleInEveryEnvironment) {
+    const std::vector<Zeq64fc> z = close_to_the_unit_circle();
+    std::vector<const char*> names(std::begin(all_levels), std::end(all_levels));
+    for (const char* name : {"zeqsLog10_64fc_A53", "zeqsLog10_64fc_A50", "zeqsLog10_64fc_A26", "zeqsLog10_32fc_A24",
+                             "zeqsLog10_32fc_A21", "zeqsLog10_32fc_A11"})
+        names.push_back(name);
+    for (const rig::Mode& m : rig::modes()) {
+        // Flushing takes a float ln|z| below the normal range, which these points reach, to zero.
+        const bool flushing = (m.mxcsr & (rig::flush_to_zero | rig::denormals_are_zero)) != 0;
+        const rig::ScopedEnvironment environment(m.mxcsr);
+        for (const char* name : names) {
+            if (flushing && is_single(name)) continue;
+            const rig::ComplexRow& row = rig::find_complex_row(name);
+            const Worst w = measure(name, z, row.reference);
+            print(std::string(name) + " " + m.name, w);
+            EXPECT_LE(w.error, 2 * row.limit) << name << " " << m.name;
         }
     }
 }

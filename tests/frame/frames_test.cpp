@@ -9,6 +9,7 @@
 #include "kernels/frame/element_frame.h"
 #include "kernels/frame/sse2_frame.h"
 #include "kernels/frame/vector_frame.h"
+#include "tests/rig/environment.h"
 #include "tests/rig/rig.h"
 
 namespace {
@@ -300,3 +301,33 @@ TEST(Numerics, ShifterSumsAndSignsInEveryDirection) {
         }
     }
 }
+
+namespace {
+
+using namespace zeq;
+
+// A two-sum run to nearest is exact in every environment, where rounding 1 + 2^-298 up would leave an
+// error of 2^-298 - 2^-52 that no double holds, and the caller's register comes back as it was.
+struct Sum {
+    f64x4 s, e;
+};
+Sum two_sum(f64x4 x, f64x4 y) {
+    const f64x4 s = x + y, d = x - s;
+    return {s, (y + d) + (x - (s + d))};
+}
+
+TEST(Numerics, ErrorFreeStepsToNearestInEveryDirection) {
+    volatile double x[] = {1.0, -1.0, 0x1p52, 3.0}, y[] = {0x1p-298, 0x1p-298, 0.75, -0x1p-60};
+    const f64x4 want_s = {1.0, -1.0, 0x1p52 + 1, 3.0}, want_e = {0x1p-298, 0x1p-298, -0.25, -0x1p-60};
+    for (const rig::Mode& m : rig::modes()) {
+        const rig::ScopedEnvironment env(m.mxcsr);
+        const Sum r = to_nearest<two_sum>(f64x4{x[0], x[1], x[2], x[3]}, f64x4{y[0], y[1], y[2], y[3]});
+        EXPECT_EQ(rig::get_mxcsr() & ~0x3Fu, m.mxcsr) << m.name;
+        for (int l = 0; l < 4; ++l) {
+            EXPECT_EQ(r.s[l], want_s[l]) << m.name << " lane " << l;
+            EXPECT_EQ(r.e[l], want_e[l]) << m.name << " lane " << l;
+        }
+    }
+}
+
+}  // namespace
