@@ -52,6 +52,22 @@ template <class T, class Op>
     return r;
 }
 
+// f(args...) computed to nearest whatever the caller's direction (its flush modes kept), for a scalar method
+// whose last rounding must be to nearest, so that the values it can give exactly come out exact; the
+// caller's direction then decides only what it must (an overflow, an underflow). The operands pass through
+// empty asm statements after the switch and the result, in memory, before the switch back, which keeps
+// the flags that f raised.
+template <class F, class... T>
+[[gnu::always_inline]] inline auto computed_to_nearest(F f, T... args) {
+    const std::uint32_t caller = read_mxcsr();
+    write_mxcsr(caller & ~sse_rounding);
+    ([&] { asm volatile("" : "+x"(args)); }(), ...);
+    auto r = f(args...);
+    asm volatile("" : "+m"(r));
+    write_mxcsr((read_mxcsr() & ~sse_rounding) | (caller & sse_rounding));
+    return r;
+}
+
 // Waits for pending x87 work, then clears its exception flags. Reading the status word first avoids the
 // slow clear when no flag is set.
 [[gnu::always_inline]] inline void clear_x87_flags() {
