@@ -287,7 +287,12 @@ ZEQ_API ZeqStatus zeqsPow3o2_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
  * quiet NaN, a's when both are NaNs. (-1)^(+-inf) is 1. A26 gives 1^b and a^0 as 0x3FEFFFFFFC27DD9E, a
  * little below 1, and its last bits follow the processor's reciprocal estimate; for a near 1 with a huge b
  * it keeps about 22 bits. The float functions compute in double precision at A24 and A21 (which are the
- * same function, with last bits that follow the reciprocal estimate) and in float at A11. */
+ * same function, with last bits that follow the reciprocal estimate) and in float at A11. In every rounding
+ * direction the functions compute to nearest, and the direction decides only the results that IEEE
+ * rounding of the exact value decides: an overflow gives +-inf or the largest finite number of its sign, a
+ * result below half the least subnormal +-0 or the least subnormal of its sign, and one within 2^-60 of 1
+ * gives 1 or the number next to it, the sign on before the rounding. A result that the format holds
+ * exactly (a^1, 3^2, 9^0.5, 2^-1074) is that number in every direction at A24, A21, A53 and A50. */
 ZEQ_API ZeqStatus zeqsPow_32f_A24(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsPow_32f_A21(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsPow_32f_A11(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
