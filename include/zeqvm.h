@@ -268,11 +268,13 @@ ZEQ_API ZeqStatus zeqsPow2o3_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ---- Power 3/2 ----------------------------------------------------------------------------------------
  * x^(3/2). Negative arguments, -inf and negative subnormals give the default NaN with status 19; -0 and +0
- * give +0, +inf gives +inf; overflow and underflow are not reported. The double functions return a NaN as
- * it is, a signalling one unquieted; the float functions return it quiet. The float functions compute
- * blocks of 16 (A11) or 8 elements: -0 gives -0 at A11, and at A24 and A21 +0 in a block of ordinary
- * elements but -0 in a block holding a special element or among the last elements. A11 and the last bits of
- * the float results follow the processor's reciprocal-square-root estimate. */
+ * give +0, +inf gives +inf; overflow and underflow are not reported. Under denormals-are-zero a subnormal
+ * argument of either sign is a zero and gives +0 (zeqsPow3o2_32f_A11: its zero) without a warning, wherever
+ * it stands in the array. The double functions return a NaN as it is, a signalling one unquieted; the
+ * float functions return it quiet. The float functions compute blocks of 16 (A11) or 8 elements: -0 gives
+ * -0 at A11, and at A24 and A21 +0 in a block of ordinary elements but -0 in a block holding a special
+ * element or among the last elements. A11 and the last bits of the float results follow the processor's
+ * reciprocal-square-root estimate. */
 ZEQ_API ZeqStatus zeqsPow3o2_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsPow3o2_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsPow3o2_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);

@@ -209,6 +209,46 @@ TEST(PowerEnvironment, ExactPowersStayExactInEveryDirection) {
         }
 }
 
+// x^(3/2) of a subnormal under denormals-are-zero: the result of its zero, +0 (the zero itself at A11,
+// where -0 keeps its sign), with no status, wherever the element stands: alone, in a whole block of
+// ordinary elements, in a block with a special element, among the last elements.
+TEST(PowerEnvironment, Pow3o2OfASubnormalUnderDenormalsAreZeroIsTheSameAtEveryPlace) {
+    const std::uint32_t bits32[] = {0x00000001, 0x00000010, 0x007FFFFF, 0x80000001, 0x80000010, 0x807FFFFF};
+    const std::uint64_t bits64[] = {0x0000000000000001, 0x000FFFFFFFFFFFFF, 0x8000000000000001, 0x800FFFFFFFFFFFFF};
+    for (const char* mode : {"daz", "ftz+daz"})
+        for (const char* suffix : suffixes) {
+            const std::string name = std::string("zeqsPow3o2") + suffix;
+            const rig::Export& e = rig::find_export(name);
+            const bool single = std::string(suffix).find("32f") != std::string::npos;
+            const bool keeps_sign = std::string(suffix) == "_32f_A11";
+            const auto check = [&](auto x) {
+                using T = decltype(x);
+                const T zero = std::signbit(x) && keeps_sign ? T(-0.0) : T(0.0);
+                for (int len = 1; len <= 33; ++len)
+                    for (int at = 0; at < len; ++at)
+                        for (const T other : {T(1.5), T(-1)}) {  // an ordinary neighbour, or a special one
+                            const std::size_t n = std::size_t(len);
+                            std::vector<T> src(n, T(2.25)), dst(n, T(7));
+                            src[std::size_t(at)] = x;
+                            if (len > 1) src[std::size_t(at == 0 ? 1 : 0)] = other;
+                            ZeqStatus status;
+                            {
+                                const rig::ScopedEnvironment env(rig::mode(mode).mxcsr);
+                                status = rig::call(e, src.data(), nullptr, dst.data(), nullptr, len);
+                            }
+                            ASSERT_TRUE(rig::same(dst[std::size_t(at)], zero))
+                                << name << " " << mode << " of " << rig::hex(x) << " at " << at << " of " << len << ": "
+                                << rig::hex(dst[std::size_t(at)]);
+                            EXPECT_EQ(status, len > 1 && other < 0 ? 19 : 0) << name;
+                        }
+            };
+            if (single)
+                for (const std::uint32_t b : bits32) check(rig::from_bits<float>(b));
+            else
+                for (const std::uint64_t b : bits64) check(rig::from_bits<double>(b));
+        }
+}
+
 using Reference = __float128 (*)(__float128, __float128);
 
 struct WorstCase {
