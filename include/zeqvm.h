@@ -28,8 +28,9 @@
  * receives the fractions. Arrays must not overlap in any other way, except where the double Add, Sub and
  * Mul and both Sqr say so.
  *
- * Floating-point environment. The functions compute in the caller's SSE rounding direction and its
- * flush-to-zero and denormals-are-zero modes. In round-to-nearest they give the results documented here.
+ * Floating-point environment. The functions compute in the caller's SSE rounding direction (the real Pow
+ * and Powx to nearest, as their notes say) and its flush-to-zero and denormals-are-zero modes. In
+ * round-to-nearest they give the results documented here.
  * Rounding down, up or toward zero, with flush-to-zero or denormals-are-zero, or both:
  *   - a result whose exact value is in the normal range, of an input the mode leaves as it is, is within
  *     twice the level's bound: HA 2 ulp, LA 8 ulp, EP one correct bit fewer (10 or 25 bits); the functions
