@@ -193,7 +193,7 @@ struct PowerAndT {
     const f64x4 t = (a + (E - b) * c.LN2) * y;
 
     const f64x4 u = t * c.exp_scale;
-    const f64x4 s = shifted_nearest(u - c.half, c.shifter);
+    const f64x4 s = (u - c.half) + c.shifter;  // the lanes compute to nearest: n, rounded to nearest
     const f64x4 n = s - c.shifter;
     const f64x4 p = (u - n) * c.c1;
     const f64x4 R = gather(pow_scaled_exp2, low_bits<11>(s));
@@ -283,7 +283,7 @@ template <bool scalar_exponent>
     const f32x8 f = m - c.one;
     const f32x8 P = (horner(f, c.l2, c.l3, c.l4, c.l5, c.l6, c.l7) * f) * f + f;
     const f32x8 t = (k * c.ln2_hi + (k * c.ln2_lo + P)) * y;
-    const f32x8 s = shifted_nearest(t * c.inv_ln2, c.shifter);
+    const f32x8 s = t * c.inv_ln2 + c.shifter;  // to nearest, as the lanes compute
     const f32x8 n = s - c.shifter;
     const f32x8 r = t - n * c.ln2;
     const f32x8 p = horner(r, c.p0, c.p1, c.p2, c.p3);
