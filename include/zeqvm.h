@@ -28,10 +28,11 @@
  * receives the fractions. Arrays must not overlap in any other way, except where the double Add, Sub and
  * Mul and both Sqr say so.
  *
- * Floating-point environment. The functions compute in the caller's SSE rounding direction and its
- * flush-to-zero and denormals-are-zero modes. In round-to-nearest they give the results documented here.
- * The rounding and precision fields of the x87 control word change nothing: every function gives the same
- * results, statuses and accuracy whatever they hold (fesetround sets the x87 direction with the SSE one).
+ * Floating-point environment. The functions compute in the caller's SSE rounding direction (the real Pow
+ * and Powx to nearest, as their notes say) and its flush-to-zero and denormals-are-zero modes. In
+ * round-to-nearest they give the results documented here. The rounding and precision fields of the x87
+ * control word change nothing: every function gives the same results, statuses and accuracy whatever they
+ * hold (fesetround sets the x87 direction with the SSE one).
  * Rounding down, up or toward zero, with flush-to-zero or denormals-are-zero, or both:
  *   - a result whose exact value is in the normal range, of an input the mode leaves as it is, is within
  *     twice the level's bound: HA 2 ulp, LA 8 ulp, EP one correct bit fewer (10 or 25 bits); the functions
@@ -269,11 +270,13 @@ ZEQ_API ZeqStatus zeqsPow2o3_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ---- Power 3/2 ----------------------------------------------------------------------------------------
  * x^(3/2). Negative arguments, -inf and negative subnormals give the default NaN with status 19; -0 and +0
- * give +0, +inf gives +inf; overflow and underflow are not reported. The double functions return a NaN as
- * it is, a signalling one unquieted; the float functions return it quiet. The float functions compute
- * blocks of 16 (A11) or 8 elements: -0 gives -0 at A11, and at A24 and A21 +0 in a block of ordinary
- * elements but -0 in a block holding a special element or among the last elements. A11 and the last bits of
- * the float results follow the processor's reciprocal-square-root estimate. */
+ * give +0, +inf gives +inf; overflow and underflow are not reported. Under denormals-are-zero a subnormal
+ * argument of either sign is a zero and gives +0 (zeqsPow3o2_32f_A11: its zero) without a warning, wherever
+ * it stands in the array. The double functions return a NaN as it is, a signalling one unquieted; the
+ * float functions return it quiet. The float functions compute blocks of 16 (A11) or 8 elements: -0 gives
+ * -0 at A11, and at A24 and A21 +0 in a block of ordinary elements but -0 in a block holding a special
+ * element or among the last elements. A11 and the last bits of the float results follow the processor's
+ * reciprocal-square-root estimate. */
 ZEQ_API ZeqStatus zeqsPow3o2_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsPow3o2_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsPow3o2_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
@@ -288,7 +291,12 @@ ZEQ_API ZeqStatus zeqsPow3o2_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
  * quiet NaN, a's when both are NaNs. (-1)^(+-inf) is 1. A26 gives 1^b and a^0 as 0x3FEFFFFFFC27DD9E, a
  * little below 1, and its last bits follow the processor's reciprocal estimate; for a near 1 with a huge b
  * it keeps about 22 bits. The float functions compute in double precision at A24 and A21 (which are the
- * same function, with last bits that follow the reciprocal estimate) and in float at A11. */
+ * same function, with last bits that follow the reciprocal estimate) and in float at A11. In every rounding
+ * direction the functions compute to nearest, and the direction decides only the results that IEEE
+ * rounding of the exact value decides: an overflow gives +-inf or the largest finite number of its sign, a
+ * result below half the least subnormal +-0 or the least subnormal of its sign, and one within 2^-60 of 1
+ * gives 1 or the number next to it, the sign on before the rounding. A result that the format holds
+ * exactly (a^1, 3^2, 9^0.5, 2^-1074) is that number in every direction at A24, A21, A53 and A50. */
 ZEQ_API ZeqStatus zeqsPow_32f_A24(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsPow_32f_A21(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsPow_32f_A11(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);

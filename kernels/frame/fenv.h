@@ -64,6 +64,22 @@ template <class T, class Op>
     return r;
 }
 
+// f(args...) computed to nearest whatever the caller's direction (its flush modes kept), for a scalar method
+// whose last rounding must be to nearest, so that the values it can give exactly come out exact; the
+// caller's direction then decides only what it must (an overflow, an underflow). The operands pass through
+// empty asm statements after the switch and the result, in memory, before the switch back, which keeps
+// the flags that f raised.
+template <class F, class... T>
+[[gnu::always_inline]] inline auto computed_to_nearest(F f, T... args) {
+    const std::uint32_t caller = read_mxcsr();
+    write_mxcsr(caller & ~sse_rounding);
+    ([&] { asm volatile("" : "+x"(args)); }(), ...);
+    auto r = f(args...);
+    asm volatile("" : "+m"(r));
+    write_mxcsr((read_mxcsr() & ~sse_rounding) | (caller & sse_rounding));
+    return r;
+}
+
 // Whether the SSE operations round to nearest, by two sums rather than by reading the register, which
 // takes a dozen cycles: 1 + 3/4 ulp rounds up and 1 + 1/4 ulp down only to nearest. The sums raise the
 // inexact flag: for paths whose results are never exact.
@@ -77,21 +93,10 @@ template <class T, class Op>
 // steps of a method: the two-sum and split forms find the rounding error of a sum or product only where
 // the operation rounds to nearest (rounding 1 + 2^-298 up leaves an error of 2^-298 - 2^-52, which no
 // double holds), and only then is the high part of their result the rounded sum. Under round-to-nearest f
-// runs inline as it is; otherwise out of line, its operands and result passing through memory in empty asm
-// statements between the switch and the switch back, so that no operation of f moves out from between them.
-template <class T>
-[[gnu::always_inline]] inline void through_memory(T& v) {
-    asm volatile("" : "+m"(v));
-}
+// runs inline as it is; otherwise out of line, through computed_to_nearest.
 template <auto f, class... V>
 [[gnu::noinline, gnu::cold]] auto apart_to_nearest(V... v) {
-    const std::uint32_t caller = read_mxcsr();
-    write_mxcsr(caller & ~sse_rounding);
-    (through_memory(v), ...);
-    auto r = f(v...);
-    through_memory(r);
-    write_mxcsr(caller);
-    return r;
+    return computed_to_nearest(f, v...);
 }
 template <auto f, class... V>
 [[gnu::always_inline]] inline auto to_nearest(V... v) {

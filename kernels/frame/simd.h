@@ -897,6 +897,18 @@ template <class V>
     return opaque(std::bit_cast<float>((bits_of(s) & 0x80000000) | bits_of(b))) * b;
 }
 
+// The same for an exact value of the sign of s whose magnitude lies below half the least subnormal
+// number: +-0, or the least subnormal of its sign rounding away from zero; underflow and inexact are
+// raised. It is +-2^-1022 x 2^-1022 (2^-126 x 2^-126), the sign on before the rounding.
+[[gnu::always_inline]] inline double underflowed(double s) {
+    const double b = std::bit_cast<double>(std::uint64_t{0x0010000000000000});  // 2^-1022
+    return opaque(std::bit_cast<double>((bits_of(s) & 0x8000000000000000) | bits_of(b))) * b;
+}
+[[gnu::always_inline]] inline float underflowed(float s) {
+    const float b = std::bit_cast<float>(std::uint32_t{0x00800000});  // 2^-126
+    return opaque(std::bit_cast<float>((bits_of(s) & 0x80000000) | bits_of(b))) * b;
+}
+
 // A part that a routine rounded to nearest from operands that are all finite, so that an infinity in it
 // can only be an overflow, given the value of the caller's direction: an infinity becomes overflowed() of
 // its sign, anything else stays.

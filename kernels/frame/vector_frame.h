@@ -196,12 +196,18 @@ template <class Handle, class Write, class Read>
     return status;
 }
 
+// The rounding bits of a frame whose lanes and handlers both compute in the caller's direction.
+inline constexpr std::uint32_t no_direction = ~0u;
+
 // Calls the handler on lanes of the pass's scratch copies and reports. Kept out of line: it runs only for
 // passes with special lanes. With `in_place` a one-source handler is given the address of the element in the
-// source array itself rather than of its copy, as a const void* (the element may be unaligned).
+// source array itself rather than of its copy, as a const void* (the element may be unaligned). With a
+// `direction` (the caller's rounding bits, where the lanes compute to nearest) the handlers run in that
+// direction, and the lanes' rounding is put back after them, the flags raised kept.
 template <auto handler, bool in_place, class V, int K, class A>
 [[gnu::noinline]] ZeqStatus handle_special(const A& io, const Reporter& report, int base, unsigned bits,
-                                           Pass<V, K, A>& p) {
+                                           Pass<V, K, A>& p, std::uint32_t direction) {
+    if (direction != no_direction) write_mxcsr((read_mxcsr() & ~sse_rounding) | direction);
     using T = typename A::Element;
     constexpr int L = Pass<V, K, A>::lanes;
     constexpr int D = A::destinations;
@@ -228,6 +234,7 @@ template <auto handler, bool in_place, class V, int K, class A>
         });
     for (int d = 0; d < D; ++d)
         for (int k = 0; k < K; ++k) p.out[d][k] = load<V>(&out[d][k * lanes_of<V>]);
+    if (direction != no_direction) write_mxcsr(read_mxcsr() & ~sse_rounding);
     return status;
 }
 
@@ -309,7 +316,8 @@ template <class V, int K, class T, class C>
 
 template <auto handler, bool in_place, class V, int K, class T, class C>
 [[gnu::noinline]] ZeqStatus handle_special(const RealToComplex<T, C>& io, const Reporter& report, int base,
-                                           unsigned bits, Pass<V, K, RealToComplex<T, C>>& p) {
+                                           unsigned bits, Pass<V, K, RealToComplex<T, C>>& p, std::uint32_t direction) {
+    if (direction != no_direction) write_mxcsr((read_mxcsr() & ~sse_rounding) | direction);
     constexpr int L = Pass<V, K, RealToComplex<T, C>>::lanes;
     T in[L], pairs[L][2], re[L], im[L];
     for (int k = 0; k < K; ++k) {
@@ -337,19 +345,20 @@ template <auto handler, bool in_place, class V, int K, class T, class C>
         p.out[0][k] = load<V>(&re[k * lanes_of<V>]);
         p.out[1][k] = load<V>(&im[k * lanes_of<V>]);
     }
+    if (direction != no_direction) write_mxcsr(read_mxcsr() & ~sse_rounding);
     return status;
 }
 
 // Computes a loaded pass and runs the special-lane sequence on its flagged live lanes.
 template <auto fn, auto handler, bool in_place = false, class V, int K, class A>
 [[gnu::always_inline]] inline void run_pass(const A& io, const Reporter& report, int i, unsigned live, Pass<V, K, A>& p,
-                                            ZeqStatus& status) {
+                                            ZeqStatus& status, std::uint32_t direction = no_direction) {
     const unsigned bits = compute<fn>(p) & live;
     if (bits) [[unlikely]] {
         if constexpr (!std::is_same_v<decltype(handler), std::nullptr_t>) {
             // A copy goes to the handlers, so that the pass itself can stay in registers.
             Pass<V, K, A> scratch = p;
-            const ZeqStatus st = handle_special<handler, in_place>(io, report, i, bits, scratch);
+            const ZeqStatus st = handle_special<handler, in_place>(io, report, i, bits, scratch, direction);
             if (st != ok) status = st;
             p = scratch;
         }
@@ -392,6 +401,10 @@ struct EdgeParams {
     int per_pass;       // elements per main-loop pass: one, two or four vectors
     int boundary = 32;  // the prologue runs up to this boundary of the first source
     X87 x87 = X87::untouched;
+    // The lanes compute to nearest whatever the caller's direction (its flush modes kept), so that a method
+    // whose last rounding is to nearest gives the values it can give exactly; the handlers run in the
+    // caller's direction, where it decides an overflow, an underflow or a result next to 1.
+    bool nearest = false;
 };
 
 // Prologue of masked vectors up to the first boundary of the first source, main loop of whole passes, tail
@@ -408,6 +421,9 @@ template <auto lane, auto handler, EdgeParams P, class A>
     constexpr int K = E / L;
     static_assert(K == 1 || K == 2 || K == 4);
     const Reporter report = io.reporter(&this_func_name<lane>);
+    const std::uint32_t caller = P.nearest ? read_mxcsr() : 0;
+    const std::uint32_t direction = P.nearest ? caller & sse_rounding : no_direction;
+    if (P.nearest) write_mxcsr(caller & ~sse_rounding);
 
     const auto masked = [&](int i, int n, ZeqStatus& status) {
         Pass<V, 1, A> p;
@@ -420,7 +436,7 @@ template <auto lane, auto handler, EdgeParams P, class A>
         } else {
             load_partial(io, i, n, p);
         }
-        run_pass<lane, handler>(io, report, i, (1u << n) - 1, p, status);
+        run_pass<lane, handler>(io, report, i, (1u << n) - 1, p, status, direction);
         if constexpr (is_wide<V>) {
             for (int d = 0; d < A::destinations; ++d) masked_store(io.dst[d] + i, keep, p.out[d][0]);
         } else {
@@ -438,10 +454,11 @@ template <auto lane, auto handler, EdgeParams P, class A>
     for (int i = p; i < m; i += E) {
         Pass<V, K, A> pass;
         load_pass(arrays, i, pass);
-        run_pass<lane, handler>(io, report, i, ~0u, pass, status);
+        run_pass<lane, handler>(io, report, i, ~0u, pass, status, direction);
         store_pass(arrays, i, pass);
     }
     for (int i = m; i < len; i += L) masked(i, len - i < L ? len - i : L, status);
+    if (P.nearest) write_mxcsr((read_mxcsr() & ~sse_rounding) | direction);
     return status;
 }
 

@@ -16,6 +16,10 @@
 //
 // Powx takes shortcuts for the exponents 1 and 2 (high accuracy) or 1 to 4 (the other levels), which copy
 // or multiply the elements.
+//
+// The lanes compute to nearest whatever the caller's direction, so that a power the format holds exactly
+// comes out exact, as it does to nearest; the results that the direction decides (an overflow, an
+// underflow, a result next to 1) go to the scalar procedure, which runs in the caller's direction.
 #include "kernels/explog/log_tables.h"
 #include "kernels/frame/vector_frame.h"
 #include "kernels/power/pow_scalar.h"
@@ -64,6 +68,7 @@ constexpr struct {
 // The bounds on |t| that keep 2^n normal: 999.99951171875 (Pow), 1021.99951171875 (Powx, whose results
 // below 2^-1022 come out of the last product as subnormals).
 constexpr std::int32_t pow_t_bound = 0x408F3FFF, powx_t_bound = 0x408FEFFF;
+constexpr std::int32_t next_to_one_bound = 0x3C300000;  // 2^-60
 
 // The lanes whose high word lies outside 0x00100000 .. 0x7FEFFFFF: bases that are not positive normal
 // numbers. The sum wraps, so it is taken unsigned.
@@ -108,9 +113,8 @@ template <bool high_accuracy, std::int32_t t_bound>
     const f64x4 thh = yh * Lhh;
     const f64x4 tlo = (yl * Lhh + (yh * Lhl + yl * Lhl)) + y * Ll;
 
-    // Power: t = n + k/128 + r. The sum with the shifter is rounded in the caller's direction: n + k/128 may
-    // then be the grid point next to the nearest, and r, formed exactly, up to 2^-7, which the polynomial
-    // still covers (rounding it to nearest explicitly would cost a tenth of the kernel's time).
+    // Power: t = n + k/128 + r, |r| <= 2^-8: the lanes compute to nearest, and the sum with the shifter
+    // rounds t to the nearest multiple of 1/128.
     const f64x4 s = thh + c.shifter;
     const f64x4 nr = s - c.shifter;
     const f64x4 r = tlo + (thh - nr);
@@ -134,8 +138,12 @@ template <bool high_accuracy, std::int32_t t_bound>
         result = (horner(r, c.e1, c.e2, c.e3, c.e4, c.e5) * (Th * r) + Th) * scale;
     }
 
-    const i32x4 special = not_positive_normal(h) | ((high_words(y) & 0x7FFFFFFF) > c.exponent_bound - 1) |
-                          ((high_words(thh) & 0x7FFFFFFF) > t_bound - 1);
+    // |t| passes from 2^-60 up to the bound: below it too the lane goes to the handler, as its result, 1 or
+    // a number next to it, is the caller's direction's to decide. One wrapped range test on |t|'s high word.
+    const u32x4 t_above = as<u32x4>(high_words(thh) & 0x7FFFFFFF) - std::uint32_t(next_to_one_bound) + 0x80000000u;
+    const i32x4 special =
+        not_positive_normal(h) | ((high_words(y) & 0x7FFFFFFF) > c.exponent_bound - 1) |
+        (as<i32x4>(t_above) > std::int32_t(0x80000000u + std::uint32_t(t_bound - 1 - next_to_one_bound)));
     return {.value = result, .special = lane_bits(special)};
 }
 
@@ -185,7 +193,7 @@ struct PowerAndT {
     const f64x4 t = (a + (E - b) * c.LN2) * y;
 
     const f64x4 u = t * c.exp_scale;
-    const f64x4 s = shifted_nearest(u - c.half, c.shifter);
+    const f64x4 s = (u - c.half) + c.shifter;  // the lanes compute to nearest: n, rounded to nearest
     const f64x4 n = s - c.shifter;
     const f64x4 p = (u - n) * c.c1;
     const f64x4 R = gather(pow_scaled_exp2, low_bits<11>(s));
@@ -213,10 +221,17 @@ template <int slot>
 [[gnu::always_inline]] inline Lanes<f32x8> spow_widened(f32x8 x, f32x8 y) {
     const auto lo = exp_of_y_ln(widen_lo(x), widen_lo(y));
     const auto hi = exp_of_y_ln(widen_hi(x), widen_hi(y));
-    // Bases outside 0x00800000 .. 0x7F7FFFFE, exponents infinite or NaN, |t| >= 103.97210693359375.
+    // Bases outside 0x00800000 .. 0x7F7FFFFE, exponents infinite or NaN, |t| >= 103.97210693359375, and
+    // the results whose value the caller's direction decides: those that round to an infinity, and those
+    // with |t| < 2^-60, 1 or a number next to it.
+    const f32x8 value = narrow(lo.value, hi.value);
+    const f64x4 next_to_one = splat_bits<f64x4>(std::uint64_t(next_to_one_bound) << 32);
     const unsigned special = wrapped_above(x, 0x80800000, -16777218) | high_word_above(y, 0x7F7FFFFF) |
-                             high_word_above(lo.t, 0x4059FE36) | high_word_above(hi.t, 0x4059FE36) << 4;
-    return {.value = narrow(lo.value, hi.value), .special = special};
+                             high_word_above(lo.t, 0x4059FE36) | high_word_above(hi.t, 0x4059FE36) << 4 |
+                             high_word_above(value, 0x7F7FFFFF) |
+                             lane_bits(compare<Cmp::lt_oq>(abs(lo.t), next_to_one)) |
+                             lane_bits(compare<Cmp::lt_oq>(abs(hi.t), next_to_one)) << 4;
+    return {.value = value, .special = special};
 }
 
 // Enhanced performance, in float: ln x = k ln2 + ln m with m in [2/3, 4/3) split off by integer
@@ -268,7 +283,7 @@ template <bool scalar_exponent>
     const f32x8 f = m - c.one;
     const f32x8 P = (horner(f, c.l2, c.l3, c.l4, c.l5, c.l6, c.l7) * f) * f + f;
     const f32x8 t = (k * c.ln2_hi + (k * c.ln2_lo + P)) * y;
-    const f32x8 s = shifted_nearest(t * c.inv_ln2, c.shifter);
+    const f32x8 s = t * c.inv_ln2 + c.shifter;  // to nearest, as the lanes compute
     const f32x8 n = s - c.shifter;
     const f32x8 r = t - n * c.ln2;
     const f32x8 p = horner(r, c.p0, c.p1, c.p2, c.p3);
@@ -280,11 +295,20 @@ template <bool scalar_exponent>
 
 // ---- Powx -------------------------------------------------------------------------------------------
 
-// The shortcuts: x, x x, (x x) x, ((x x) x) x; ordinary products, nothing to report.
+// The shortcuts: x, x x, (x x) x, ((x x) x) x; ordinary products, nothing to report. Of three or four
+// factors, a product that overflowed on the way may have rounded toward the wrong sign's side (x x rounding
+// up to +inf, then times a negative x): an infinite power of a finite x, whose sign is the exact power's,
+// takes the value of the caller's direction. To nearest it is the same infinity.
 template <int n, class V>
 [[gnu::always_inline]] inline Lanes<V> product_power(V x, V) {
     V p = x;
     for (int i = 1; i < n; ++i) p = p * x;
+    if constexpr (n > 2) {
+        const V infinity = splat_bits<V>(sizeof(element_of<V>) == 4 ? 0x7F800000 : 0x7FF0000000000000);
+        const V overflowed_on_the_way =
+            band(compare<Cmp::eq_oq>(abs(p), infinity), compare<Cmp::lt_oq>(abs(x), infinity));
+        p = select(overflowed_on_the_way, overflowed(p), p);
+    }
     return {.value = p};
 }
 
@@ -310,7 +334,7 @@ ZeqStatus powx(const T* src, T b, T* dst, int len) {
         if (B == bits_of(T(3))) return product_loop<T, 3, 4 * L>(io, len);
         if (B == bits_of(T(4))) return product_loop<T, 4, 4 * L>(io, len);
     }
-    return masked_edge_loop<lane, handler, {.per_pass = per_pass}>(io, len);
+    return masked_edge_loop<lane, handler, {.per_pass = per_pass, .nearest = true}>(io, len);
 }
 
 }  // namespace
@@ -318,13 +342,15 @@ ZeqStatus powx(const T* src, T b, T* dst, int len) {
 extern "C" {
 
 ZeqStatus own_zeqs_dPow_J7HAynn(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len) {
-    return masked_edge_loop<dpow<true, pow_t_bound>, vdpow_cout_rare, {.per_pass = 8}>(two_sources(a, b, dst), len);
+    return masked_edge_loop<dpow<true, pow_t_bound>, vdpow_cout_rare, {.per_pass = 8, .nearest = true}>(
+        two_sources(a, b, dst), len);
 }
 ZeqStatus own_zeqs_dPow_J7LAynn(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len) {
-    return masked_edge_loop<dpow<false, pow_t_bound>, vdpow_cout_rare, {.per_pass = 8}>(two_sources(a, b, dst), len);
+    return masked_edge_loop<dpow<false, pow_t_bound>, vdpow_cout_rare, {.per_pass = 8, .nearest = true}>(
+        two_sources(a, b, dst), len);
 }
 ZeqStatus own_zeqs_dPow_J7EPnnn(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len) {
-    return masked_edge_loop<dpow_ep<0>, vdpow_cout_rare, {.per_pass = 8}>(two_sources(a, b, dst), len);
+    return masked_edge_loop<dpow_ep<0>, vdpow_cout_rare, {.per_pass = 8, .nearest = true}>(two_sources(a, b, dst), len);
 }
 ZeqStatus own_zeqs_dPowx_J7HAynn(const Zeq64f* src, Zeq64f b, Zeq64f* dst, int len) {
     return powx<2, dpow<true, powx_t_bound>, vdpow_cout_rare, 8>(src, b, dst, len);
@@ -337,10 +363,12 @@ ZeqStatus own_zeqs_dPowx_J7EPnnn(const Zeq64f* src, Zeq64f b, Zeq64f* dst, int l
 }
 
 ZeqStatus own_zeqs_sPow_J7HAynn(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len) {
-    return masked_edge_loop<spow_widened<0>, vspow_cout_rare, {.per_pass = 8}>(two_sources(a, b, dst), len);
+    return masked_edge_loop<spow_widened<0>, vspow_cout_rare, {.per_pass = 8, .nearest = true}>(two_sources(a, b, dst),
+                                                                                                len);
 }
 ZeqStatus own_zeqs_sPow_J7EPnnn(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len) {
-    return masked_edge_loop<spow_ep<false>, vspow_cout_rare, {.per_pass = 32}>(two_sources(a, b, dst), len);
+    return masked_edge_loop<spow_ep<false>, vspow_cout_rare, {.per_pass = 32, .nearest = true}>(two_sources(a, b, dst),
+                                                                                                len);
 }
 ZeqStatus own_zeqs_sPowx_J7HAynn(const Zeq32f* src, Zeq32f b, Zeq32f* dst, int len) {
     return powx<2, spow_widened<1>, vspowx_cout_rare, 8>(src, b, dst, len);

@@ -146,7 +146,7 @@ ZeqStatus vdpow3o2_cout_rare(const double* px, double* result) {
         *result = x;  // a NaN as it is, a signalling one too
         return ok;
     }
-    if ((X & 0x7FFFFFFFFFFFFFFF) == 0) {
+    if (x == t.zero) {  // a subnormal too under denormals-are-zero
         *result = t.zero;
         return ok;
     }
@@ -303,6 +303,10 @@ void sqrt_scalar(Sse2Call<FloatOne>& call, int i) {
         y = x;
     } else if (a > 0x7F800000) {
         y = x * c.one;  // the NaN made quiet
+    } else if (x == 0) {
+        // A subnormal under denormals-are-zero, which the vector steps read as its zero: the zero's result
+        // there, +0, or at enhanced performance the zero itself.
+        y = f32(level == Pow3o2Level::fast ? b & 0x80000000 : 0);
     } else if (b >> 31) {
         y = f32(0xFFC00000);
         call.warn(domain, i);

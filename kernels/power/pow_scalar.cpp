@@ -7,10 +7,17 @@
 // 2^t = 2^n 2^(k'/128) 2^r from a 128-row table and a degree-5 polynomial. Results below 2^-1022 are
 // rounded once into the subnormal range, through a scale of 2^200.
 //
+// The method runs to nearest whatever the caller's direction, so that a power the format holds exactly
+// comes out exact: its error before the last rounding is far below half an ulp, but a directed rounding
+// of every step would leave the neighbour on one side. The direction then decides what IEEE rounding of
+// the exact value decides: the overflow, the rounding into the subnormal range, the underflow and the step
+// next to 1, each with its sign on before the rounding.
+//
 // The float procedure follows the same plan in float arithmetic: stages of 9, 9 and 17 rows (8, 6 and 10
 // bits), 12-bit splits, a 2^-17 grid for the hi parts and a degree-3 power polynomial.
 #include "kernels/power/pow_scalar.h"
 
+#include "kernels/frame/fenv.h"
 #include "kernels/power/rsqrt_seeds.h"
 
 namespace zeq {
@@ -53,8 +60,8 @@ constexpr struct {
 // w + c1 w + ... + c4 w^4 is close to log2(1 + w/c_hi); e1 .. e5 are (ln 2)^i / i! to nearest.
 constexpr struct {
     double c1, c2, c3, c4, e1, e2, e3, e4, e5;
-    double limits[2], signs[2], tiny_steps[2];
-    double zero, shifter, c_hi, up_scale, down_scale, huge, tiny;
+    double signs[2], tiny_steps[2];
+    double zero, shifter, c_hi, up_scale, down_scale;
 } vdpow_rare_data = {
     .c1 = f64(0x3E79C3A6966457E8),
     .c2 = f64(0xBFD62E4346694107),
@@ -65,7 +72,6 @@ constexpr struct {
     .e3 = f64(0x3FAC6B08D704A0C0),
     .e4 = f64(0x3F83B2AB6FBA4E77),
     .e5 = f64(0x3F55D87FE78A6731),
-    .limits = {f64(0x7FE0000000000000), f64(0x0010000000000000)},  // squared: an overflow, an underflow
     .signs = {f64(0x3FF0000000000000), f64(0xBFF0000000000000)},
     .tiny_steps = {f64(0x0010000000000000), f64(0x8010000000000000)},  // +-2^-1022: 1 + it rounds to x^y
     .zero = f64(0x0000000000000000),
@@ -73,8 +79,6 @@ constexpr struct {
     .c_hi = f64(0x3FF7154740000000),        // log2 e cut to 23 significant bits
     .up_scale = f64(0x4C70000000000000),    // 2^200
     .down_scale = f64(0x3370000000000000),  // 2^-200
-    .huge = f64(0x7FE0000000000000),        // 2^1023
-    .tiny = f64(0x0010000000000000),        // 2^-1022
 };
 
 enum class Parity { none, odd, even };
@@ -109,8 +113,19 @@ std::int32_t high_word(double v) {
     return std::int32_t(bits_of(v) >> 32);
 }
 
-// x^y for x finite, nonzero and not +1, y finite and nonzero, x positive or y an integer; s the sign.
-double general_power(double x, double y, double s) {
+// What the method finds of |x|^y, to nearest: E 2^n, or before E whether |t| = |y log2 |x|| reaches 2048
+// (an overflow or an underflow, by t's sign) or lies below 2^-60 (a result next to 1 on t's side).
+enum class Reach { value, beyond, next_to_one };
+template <class T>
+struct PowerParts {
+    Reach reach;
+    int below;  // t's sign bit
+    int n = 0;
+    T E = 0, Eh = 0, lambda = 0;  // near the normal range, E's high half and its low half with E's rounding error
+};
+
+// |x|^y for x finite, nonzero and not +-1, y finite and nonzero, x positive or y an integer.
+PowerParts<double> power_parts(double x, double y) {
     constexpr auto& c = vdpow_rare_data;
     constexpr auto& t = _joldPowHATab;
     double a = f64(bits_of(x) & 0x7FFFFFFFFFFFFFFF);
@@ -140,19 +155,17 @@ double general_power(double x, double y, double s) {
     const double T = S0 + v;
     const double d4 = v + (S0 - T);
 
-    // T is zero when m R rounds to c_hi itself (x next to 1, rounding away from it): the exact dP then leads
-    // log2 |x|, and takes T's place, so that the sums below keep their larger term first.
+    // T is zero when m R rounds to c_hi itself (x next to 1): the exact dP then leads log2 |x|, and takes
+    // T's place, so that the sums below keep their larger term first.
     const bool cancelled = T == c.zero;
     const double lead = cancelled ? dP : T;
 
     // |t| >= 2048 overflows or underflows whatever the last bits; |t| < 2^-60 rounds to 1, or to the number
     // next to 1 on the side of t's sign, which a small step of that sign leaves to the direction.
     const int g = exponent_field(y) + exponent_field(lead);
-    if (g >= 2057) {
-        const double q = c.limits[(bits_of(y) ^ bits_of(lead)) >> 63];
-        return (opaque(q) * q) * s;
-    }
-    if (g <= 1984) return (opaque(c.signs[0]) + c.tiny_steps[(bits_of(y) ^ bits_of(lead)) >> 63]) * s;
+    const int below = int((bits_of(y) ^ bits_of(lead)) >> 63);
+    if (g >= 2057) return {.reach = Reach::beyond, .below = below};
+    if (g <= 1984) return {.reach = Reach::next_to_one, .below = below};
 
     const double w = v + dP;
     const double D = cancelled ? c.zero : dP + d4;
@@ -176,20 +189,31 @@ double general_power(double x, double y, double s) {
     const double p = horner(r, c.e1, c.e2, c.e3, c.e4, c.e5) * r;
     const double tau = p * pow_exp2[kk][0] + pow_exp2[kk][1];
     const double E = tau + pow_exp2[kk][0];  // 2^(k'/128 + r)
-
+    PowerParts<double> parts = {.reach = Reach::value, .below = below, .n = n, .E = E};
     const int ex = exponent_field(E) - 1023 + n;
-    if (ex >= 1024) return (opaque(c.huge) * c.huge) * s;
-    if (ex >= -1022) return s * f64((bits_of(E) & 0x800FFFFFFFFFFFFF) | (std::uint64_t(ex + 1023) << 52));
-    const double scale = f64(std::uint64_t(n + 1223) << 52);  // 2^(n + 200)
-    if (ex >= -1032) {
+    if (ex < -1022 && ex >= -1032) {
         // Near the normal range the last bits of E count: E's rounding error joins its low half.
         const double dE = tau + (pow_exp2[kk][0] - E);
         const auto [Eh, El] = half_split(E);
-        const double lambda = El + dE;
-        return ((Eh * scale) * (s * c.down_scale)) + ((lambda * scale) * (s * c.down_scale));
+        parts.Eh = Eh;
+        parts.lambda = El + dE;
     }
-    if (ex >= -1084) return (s * c.down_scale) * (E * scale);
-    return (opaque(c.tiny) * c.tiny) * s;
+    return parts;
+}
+
+// x^y, s its sign: the parts to nearest, then the steps the caller's direction decides.
+double general_power(double x, double y, double s) {
+    constexpr auto& c = vdpow_rare_data;
+    const PowerParts<double> p = computed_to_nearest([](double u, double v) { return power_parts(u, v); }, x, y);
+    if (p.reach == Reach::beyond) return p.below ? underflowed(s) : overflowed(s);
+    if (p.reach == Reach::next_to_one) return opaque(s) + c.tiny_steps[p.below] * s;
+    const int ex = exponent_field(p.E) - 1023 + p.n;
+    if (ex >= 1024) return overflowed(s);
+    if (ex >= -1022) return s * f64((bits_of(p.E) & 0x800FFFFFFFFFFFFF) | (std::uint64_t(ex + 1023) << 52));
+    const double scale = f64(std::uint64_t(p.n + 1223) << 52);  // 2^(n + 200)
+    if (ex >= -1032) return ((p.Eh * scale) * (s * c.down_scale)) + ((p.lambda * scale) * (s * c.down_scale));
+    if (ex >= -1084) return (s * c.down_scale) * (p.E * scale);
+    return underflowed(s);
 }
 
 // ---- float -----------------------------------------------------------------------------------------------
@@ -207,8 +231,8 @@ constexpr struct {
 // w + c1 w + ... + c4 w^4 is close to log2(1 + w/1.44140625); e1 .. e3 are (ln 2)^i / i! to nearest.
 constexpr struct {
     float c1, c2, c3, c4, e1, e2, e3;
-    float limits[2], signs[2], tiny_steps[2];
-    float zero, shifter, scale, up_scale, down_scale, huge, tiny;
+    float signs[2], tiny_steps[2];
+    float zero, shifter, scale, up_scale, down_scale;
 } vspow_rare_data = {
     .c1 = f32(0x3A6A6369),
     .c2 = f32(0xBEB1C35D),
@@ -217,7 +241,6 @@ constexpr struct {
     .e1 = f32(0x3F317218),
     .e2 = f32(0x3E75FDF0),
     .e3 = f32(0x3D635847),
-    .limits = {f32(0x7F000000), f32(0x00800000)},  // squared: an overflow, an underflow
     .signs = {f32(0x3F800000), f32(0xBF800000)},
     .tiny_steps = {f32(0x00800000), f32(0x80800000)},  // +-2^-126
     .zero = f32(0x00000000),
@@ -225,8 +248,6 @@ constexpr struct {
     .scale = f32(0x3FB88000),       // 1.44140625, close to 1/ln 2, built into the third stage
     .up_scale = f32(0x5F800000),    // 2^64
     .down_scale = f32(0x1F800000),  // 2^-64
-    .huge = f32(0x7F000000),        // 2^127
-    .tiny = f32(0x00800000),        // 2^-126
 };
 
 // The split by 2^12 + 1 as round-to-nearest gives it, as in the double procedure: 12 significant bits.
@@ -252,8 +273,8 @@ Parity parity(std::uint32_t Y) {
     return (a & 0xFFFFFF) == 0x800000 ? Parity::odd : Parity::even;
 }
 
-// x^y for x finite, nonzero and not +1, y finite and nonzero, x positive or y an integer; s the sign.
-float general_power(float x, float y, float s) {
+// The parts of |x|^y as in the double procedure.
+PowerParts<float> power_parts(float x, float y) {
     constexpr auto& c = vspow_rare_data;
     constexpr auto& t = _jolsPowHATab;
     float a = f32(bits_of(x) & 0x7FFFFFFF);
@@ -293,11 +314,9 @@ float general_power(float x, float y, float s) {
     const float lead = cancelled ? dP : T;
 
     const int g = exponent_field(y) + exponent_field(lead);
-    if (g >= 265) {
-        const float q = c.limits[(bits_of(y) ^ bits_of(lead)) >> 31];
-        return (opaque(q) * q) * s;
-    }
-    if (g <= 192) return (opaque(c.signs[0]) + c.tiny_steps[(bits_of(y) ^ bits_of(lead)) >> 31]) * s;
+    const int below = int((bits_of(y) ^ bits_of(lead)) >> 31);
+    if (g >= 265) return {.reach = Reach::beyond, .below = below};
+    if (g <= 192) return {.reach = Reach::next_to_one, .below = below};
 
     const float w = v + dP;
     const float D = cancelled ? c.zero : dP + d4;
@@ -322,19 +341,30 @@ float general_power(float x, float y, float s) {
     const float p = horner(r, c.e1, c.e2, c.e3) * r;
     const float tau = p * t.exp2[kk][0] + t.exp2[kk][1];
     const float E = tau + t.exp2[kk][0];  // 2^(k'/128 + r)
-
+    PowerParts<float> parts = {.reach = Reach::value, .below = below, .n = n, .E = E};
     const int ex = exponent_field(E) - 127 + n;
-    if (ex >= 128) return (opaque(c.huge) * c.huge) * s;
-    if (ex >= -126) return s * f32((bits_of(E) & 0x807FFFFF) | (std::uint32_t(ex + 127) << 23));
-    const float scale = f32(std::uint32_t(n + 191) << 23);  // 2^(n + 64)
-    if (ex >= -136) {
+    if (ex < -126 && ex >= -136) {
         const float dE = tau + (t.exp2[kk][0] - E);
         const auto [Eh, El] = split_f(E);
-        const float lambda = El + dE;
-        return (((Eh * scale) * c.down_scale) + ((lambda * scale) * c.down_scale)) * s;
+        parts.Eh = Eh;
+        parts.lambda = El + dE;
     }
-    if (ex >= -159) return (s * c.down_scale) * (E * scale);
-    return (opaque(c.tiny) * c.tiny) * s;
+    return parts;
+}
+
+// x^y, s its sign, from the parts, as in the double procedure.
+float general_power(float x, float y, float s) {
+    constexpr auto& c = vspow_rare_data;
+    const PowerParts<float> p = computed_to_nearest([](float u, float v) { return power_parts(u, v); }, x, y);
+    if (p.reach == Reach::beyond) return p.below ? underflowed(s) : overflowed(s);
+    if (p.reach == Reach::next_to_one) return opaque(s) + c.tiny_steps[p.below] * s;
+    const int ex = exponent_field(p.E) - 127 + p.n;
+    if (ex >= 128) return overflowed(s);
+    if (ex >= -126) return s * f32((bits_of(p.E) & 0x807FFFFF) | (std::uint32_t(ex + 127) << 23));
+    const float scale = f32(std::uint32_t(p.n + 191) << 23);  // 2^(n + 64)
+    if (ex >= -136) return ((p.Eh * scale) * (s * c.down_scale)) + ((p.lambda * scale) * (s * c.down_scale));
+    if (ex >= -159) return (s * c.down_scale) * (p.E * scale);
+    return underflowed(s);
 }
 
 }  // namespace
@@ -393,10 +423,24 @@ ZeqStatus vspowx_cout_rare(const float* px, const float* py, float* result) {
     const double xd = x, yd = y;  // exact; a subnormal becomes its zero under denormals-are-zero
     double r;
     const ZeqStatus status = vdpow_cout_rare(&xd, &yd, &r);
-    if (r != r && (x != x || y != y))
+    if (r != r && (x != x || y != y)) {
         *result = x != x ? x + x : y + y;  // the NaN of the float operands, x's first
-    else
+        return status;
+    }
+    // r is x^y to nearest: rounded to nearest again, so that a result that is a float stays exact, and in
+    // the caller's direction where the direction decides: beyond the float range, and next to 1 (no float
+    // but 1 lies within 2^-25 of it, and r is 1 only where x^y is).
+    const float f = computed_to_nearest([](double v) { return float(v); }, r);
+    const std::uint32_t F = bits_of(f) & 0x7FFFFFFF;
+    const std::uint64_t R = bits_of(r) & 0x7FFFFFFFFFFFFFFF;
+    if (F == 0x7F800000 && R < 0x7FF0000000000000)
+        *result = overflowed(f);
+    else if (F == 0 && R != 0)
+        *result = underflowed(f);
+    else if (F == 0x3F800000)
         *result = float(r);
+    else
+        *result = f;
     return status;
 }
 

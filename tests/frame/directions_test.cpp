@@ -217,8 +217,6 @@ struct LeftOut {
     const char* why;
 };
 const std::vector<LeftOut> overflow_left_out = {
-    // A negative power takes its sign after the rounding.
-    {{"sPow", "dPow", "sPowx", "dPowx"}, "mended separately"},
     // The estimate alone: a subnormal divisor gives an infinity.
     {{"zeqsDiv_32f_A11", "zeqsInv_32f_A11"}, "kept"},
     // The plain formula, whose products and |b|^2 overflow and underflow in the caller's direction.
@@ -228,7 +226,7 @@ const std::vector<LeftOut> overflow_left_out = {
 };
 const std::vector<LeftOut> exact_left_out = {
     // Pow(x, 1), Pow(x, 2), Pow(x, 0.5) and their like are not exact in the directed modes.
-    {{"sPow", "dPow", "sPowx", "dPowx", "cPow", "zPow", "cPowx", "zPowx"}, "mended separately"},
+    {{"cPow", "zPow", "cPowx", "zPowx"}, "to mend"},
     // The roots' last correction is rounded in the caller's direction: sqrt(2^-298) rounding down gives
     // 2^-149 less an ulp.
     {{"sSqrt", "dSqrt", "sInvSqrt", "dInvSqrt", "sCbrt", "dCbrt", "sInvCbrt", "dInvCbrt", "sPow2o3", "dPow2o3",

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -101,6 +102,150 @@ TEST(PowerEnvironment, PowersNextToOneRoundTowardTheExactSide) {
             const rig::Outcome o = rig::call_one(c.name, {c.x}, {c.y}, rig::mode(mode).mxcsr, 3);
             const bool toward_below = std::string(mode) == "down" || std::string(mode) == "toward-zero";
             EXPECT_EQ(o.first[0], toward_below ? c.below : 1.0) << c.name << " " << mode;
+        }
+}
+
+// The result IEEE arithmetic gives an exact value of sign `negative` whose magnitude overflows (`huge`) or
+// lies far below the least subnormal, in the mode's direction.
+double rounded_beyond(bool huge, bool negative, bool single, std::uint32_t mxcsr) {
+    const double largest = single ? std::numeric_limits<float>::max() : std::numeric_limits<double>::max();
+    const double least = single ? std::numeric_limits<float>::denorm_min() : std::numeric_limits<double>::denorm_min();
+    const std::uint32_t direction = mxcsr & rig::round_zero;
+    const bool away = direction == (negative ? rig::round_down : rig::round_up);
+    double v;
+    if (huge)
+        v = direction == 0 || away ? inf : largest;
+    else
+        v = away && !(mxcsr & rig::flush_to_zero) ? least : 0.0;
+    return negative ? -v : v;
+}
+
+// x^y that overflows or falls below the least subnormal, of either sign: +-inf or +-0 to nearest, and the
+// largest finite number or the least subnormal where the direction rounds the exact value to it; the sign
+// goes on before that rounding. Alone, and on the vector path with a tail; no status.
+TEST(PowerEnvironment, OverflowAndUnderflowRoundTheExactValueInTheCallersDirection) {
+    struct Case {
+        double x, y;
+        bool huge, single_only;  // single_only: beyond the float range only
+    };
+    const Case cases[] = {
+        {-2, 16777215, true, false},  {2, 16777215, true, false},  {-2, -16777215, false, false},
+        {2, -16777215, false, false}, {-3, 12345677, true, false}, {0.5, 16777215, false, false},
+        {2, 200, true, true},         {-2, 201, true, true},       {0x1.8p+1, 111, true, true},
+        {-2, -201, false, true},      {2, -200, false, true},
+    };
+    for (const rig::Mode& m : rig::modes())
+        for (const char* suffix : suffixes) {
+            const bool single = std::string(suffix).find("32f") != std::string::npos;
+            for (const char* family : {"Pow", "Powx"}) {
+                const std::string name = std::string("zeqs") + family + suffix;
+                for (const Case& c : cases) {
+                    if (c.single_only && !single) continue;
+                    const bool negative = c.x < 0 && std::fmod(c.y, 2.0) != 0;
+                    const double want = rounded_beyond(c.huge, negative, single, m.mxcsr);
+                    for (const int copies : {1, 9}) {
+                        const rig::Outcome o = rig::call_one(name, {c.x}, {c.y}, m.mxcsr, copies);
+                        SCOPED_TRACE(name + " of " + std::to_string(c.x) + ", " + std::to_string(c.y) + " " + m.name);
+                        EXPECT_EQ(o.first[0], want);
+                        EXPECT_EQ(std::signbit(o.first[0]), negative);
+                        EXPECT_EQ(o.status, 0);
+                    }
+                }
+            }
+        }
+}
+
+// x^y whose exact value is a number of the format comes out as that number in every environment, where
+// round-to-nearest gives it: whole powers, roots of exact squares, x^1, powers of two up to the ends of the
+// range. The enhanced-performance levels are not exact to nearest either and are left out.
+TEST(PowerEnvironment, ExactPowersStayExactInEveryDirection) {
+    struct Case {
+        double x, y, exact;
+    };
+    const Case cases[] = {
+        {0x1.fffffep+127, 1, 0x1.fffffep+127},
+        {0x1.fffffffffffffp+1023, 1, 0x1.fffffffffffffp+1023},
+        {3, 2, 9},
+        {9, 0.5, 3},
+        {16, 0.25, 2},
+        {4, -0.5, 0.5},
+        {0.5, -3, 8},
+        {5, 3, 125},
+        {7, 5, 16807},
+        {10, 15, 1e15},
+        {-3, 3, -27},
+        {-2, -3, -0.125},
+        {-7, 1, -7},
+        {0.75, 1, 0.75},
+        {1, 3.7, 1},
+        {0x1.8p-1000, 1, 0x1.8p-1000},
+        {-0x1.8p-1000, 1, -0x1.8p-1000},
+        {2, 127, 0x1p127},
+        {2, 1023, 0x1p1023},
+        {2, -126, 0x1p-126},
+        {2, -149, 0x1p-149},
+        {2, -1022, 0x1p-1022},
+        {2, -1074, 0x1p-1074},
+        {0x1p-1060, 1, 0x1p-1060},
+    };
+    for (const rig::Mode& m : rig::modes())
+        for (const char* suffix : {"_32f_A24", "_32f_A21", "_64f_A53", "_64f_A50"}) {
+            const bool single = std::string(suffix).find("32f") != std::string::npos;
+            const double least_normal = single ? 0x1p-126 : 0x1p-1022;
+            for (const char* family : {"Pow", "Powx"}) {
+                const std::string name = std::string("zeqs") + family + suffix;
+                for (const Case& c : cases) {
+                    if (single && (double(float(c.x)) != c.x || double(float(c.exact)) != c.exact)) continue;
+                    // A flush mode makes a subnormal operand or result a zero.
+                    const bool subnormal = std::fabs(c.x) < least_normal || std::fabs(c.exact) < least_normal;
+                    if (subnormal && (m.mxcsr & (rig::flush_to_zero | rig::denormals_are_zero))) continue;
+                    for (const int copies : {1, 9}) {
+                        const rig::Outcome o = rig::call_one(name, {c.x}, {c.y}, m.mxcsr, copies);
+                        EXPECT_EQ(o.first[0], c.exact) << name << " of " << c.x << ", " << c.y << " " << m.name;
+                        EXPECT_EQ(o.status, 0) << name;
+                    }
+                }
+            }
+        }
+}
+
+// x^(3/2) of a subnormal under denormals-are-zero: the result of its zero, +0 (the zero itself at A11,
+// where -0 keeps its sign), with no status, wherever the element stands: alone, in a whole block of
+// ordinary elements, in a block with a special element, among the last elements.
+TEST(PowerEnvironment, Pow3o2OfASubnormalUnderDenormalsAreZeroIsTheSameAtEveryPlace) {
+    const std::uint32_t bits32[] = {0x00000001, 0x00000010, 0x007FFFFF, 0x80000001, 0x80000010, 0x807FFFFF};
+    const std::uint64_t bits64[] = {0x0000000000000001, 0x000FFFFFFFFFFFFF, 0x8000000000000001, 0x800FFFFFFFFFFFFF};
+    for (const char* mode : {"daz", "ftz+daz"})
+        for (const char* suffix : suffixes) {
+            const std::string name = std::string("zeqsPow3o2") + suffix;
+            const rig::Export& e = rig::find_export(name);
+            const bool single = std::string(suffix).find("32f") != std::string::npos;
+            const bool keeps_sign = std::string(suffix) == "_32f_A11";
+            const auto check = [&](auto x) {
+                using T = decltype(x);
+                const T zero = std::signbit(x) && keeps_sign ? T(-0.0) : T(0.0);
+                for (int len = 1; len <= 33; ++len)
+                    for (int at = 0; at < len; ++at)
+                        for (const T other : {T(1.5), T(-1)}) {  // an ordinary neighbour, or a special one
+                            const std::size_t n = std::size_t(len);
+                            std::vector<T> src(n, T(2.25)), dst(n, T(7));
+                            src[std::size_t(at)] = x;
+                            if (len > 1) src[std::size_t(at == 0 ? 1 : 0)] = other;
+                            ZeqStatus status;
+                            {
+                                const rig::ScopedEnvironment env(rig::mode(mode).mxcsr);
+                                status = rig::call(e, src.data(), nullptr, dst.data(), nullptr, len);
+                            }
+                            ASSERT_TRUE(rig::same(dst[std::size_t(at)], zero))
+                                << name << " " << mode << " of " << rig::hex(x) << " at " << at << " of " << len << ": "
+                                << rig::hex(dst[std::size_t(at)]);
+                            EXPECT_EQ(status, len > 1 && other < 0 ? 19 : 0) << name;
+                        }
+            };
+            if (single)
+                for (const std::uint32_t b : bits32) check(rig::from_bits<float>(b));
+            else
+                for (const std::uint64_t b : bits64) check(rig::from_bits<double>(b));
         }
 }
 
