@@ -369,7 +369,10 @@ struct Check {
             for (int i = 0; i < parts(e.out); ++i) {
                 const std::uint64_t p = x.out[d][i], q = y.out[d][i];
                 if (p == q || (is_nan(p, s) && is_nan(q, s))) continue;
-                if (any_zero && (p | q) == sign) continue;
+                if ((p | q) == sign) {  // zeros of opposite signs
+                    if (any_zero) continue;
+                    return false;
+                }
                 // Under flush-to-zero a path whose value falls just below the least normal number flushes it.
                 if (close && flushing && !is_nan(p, s) && !is_nan(q, s) && (p & sign) == (q & sign) &&
                     std::min(p & ~sign, q & ~sign) == 0 &&
