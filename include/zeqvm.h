@@ -46,9 +46,9 @@
  *     there, with the status of either that zero or the subnormal. The functions that read the argument's
  *     bits or compute in x87 precision give the value at the subnormal itself instead (ErfcInv_32f_A24 of
  *     2^-145 is 9.88, not +inf): Log1p but zeqsLog1p_64f_A26, zeqsAsinh_32f_A24, ErfcInv, CdfNormInv,
- *     zeqsSinh_64f_A53, the double Pow3o2, Conj, zeqsSqrt_32fc_A21 and A11, and the 64fc Tan, Tanh, Asin,
- *     Acos, Atan, Asinh, Acosh, Atanh, Ln, Log10, Pow and Powx. Either way a result is a NaN only where one
- *     of the two values is, and an element gives the same wherever it stands in the array; under
+ *     zeqsSinh_64f_A53, the double Pow3o2, Conj, zeqsSqrt_32fc_A21 and A11, and the 64fc Exp, Sin, Cos,
+ *     Sinh, Cosh, Tan, Tanh, Asin, Acos, Atan, Asinh, Acosh, Atanh, Ln, Log10, Pow and Powx. Either way a result is a
+ * NaN only where one of the two values is, and an element gives the same wherever it stands in the array; under
  *     flush-to-zero a subnormal result may be flushed, and so may a result just above the least normal
  *     number where the method's own value falls below it (Sinh_32f_A11 from 2^-126 to about
  *     1.0001 x 2^-126, CdfNorm_64f_A26 near -37.519, the argument of Ln_32fc_A11 just above 2^-126,

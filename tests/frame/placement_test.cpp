@@ -54,8 +54,9 @@ const std::set<std::string>& mended_separately() {
 // zero's, as the header lists them: those computed from the argument's bits or in x87 precision.
 bool gives_value_at_subnormal(const Export& e) {
     static const std::set<std::string> families = {
-        "sLog1p", "sErfcInv", "dErfcInv", "sCdfNormInv", "dCdfNormInv", "dPow3o2", "cConj", "zConj",  "zTan", "zTanh",
-        "zAsin",  "zAcos",    "zAtan",    "zAsinh",      "zAcosh",      "zAtanh",  "zLn",   "zLog10", "zPow", "zPowx",
+        "sLog1p", "sErfcInv", "dErfcInv", "sCdfNormInv", "dCdfNormInv", "dPow3o2", "cConj", "zConj", "zExp",
+        "zSin",   "zCos",     "zSinh",    "zCosh",       "zTan",        "zTanh",   "zAsin", "zAcos", "zAtan",
+        "zAsinh", "zAcosh",   "zAtanh",   "zLn",         "zLog10",      "zPow",    "zPowx",
     };
     return families.count(e.family) || (e.family == "dLog1p" && e.slot != 2) || (e.family == "sAsinh" && e.slot == 1) ||
            (e.family == "dSinh" && e.slot == 1) || (e.family == "cSqrt" && e.slot != 1);
