@@ -85,7 +85,7 @@ bool depends_on_neighbours(const Export& e) {
 
 // Bit patterns of a part type, as 64-bit words (floats in the low half).
 struct Values {
-    std::uint64_t plus_zero, minus_zero, ordinary, other_ordinary;
+    std::uint64_t plus_zero, ordinary, other_ordinary;
     std::uint64_t large, largest, minus_infinity, nan, least_subnormal, negative_subnormal;
     std::vector<std::uint64_t> all;    // every operand tried alone
     std::vector<std::uint64_t> pairs;  // the parts paired with each other
@@ -99,93 +99,62 @@ std::uint64_t double_bits(double x) {
 }
 
 const Values& values(bool single_part) {
-    static const Values f = [] {
-        Values v{0x00000000, 0x80000000, float_bits(0.5f), float_bits(0.75f), float_bits(1e30f),
-                 0x7F7FFFFF, 0xFF800000, 0x7FC00000,       0x00000001,        0x80000010,
-                 {},         {}};
-        const std::vector<std::uint64_t> special = {
-            0x00000000, 0x80000000,  // +-0
-            0x7F800000, 0xFF800000,  // +-inf
-            0x7FC00000, 0xFFC12345,  // quiet NaNs, the second with a payload
-            0x7FA00000,              // a signalling NaN
-            0x7F7FFFFF, 0xFF7FFFFF,  // +-largest finite
-            0x00800000, 0x80800000,  // +-least normal
-            0x00000001, 0x80000001,  // +-least subnormal
-            0x007FFFFF, 0x807FFFFF,  // +-largest subnormal
-            0x00000010, 0x80000010,  // +-2^-145
-            0x00400000, 0x80400000,  // +-2^-127
-        };
-        const std::vector<std::uint64_t> ordinary = {
-            float_bits(0.5f),  float_bits(-0.5f),  float_bits(1.0f),   float_bits(-1.0f),
-            float_bits(2.5f),  float_bits(-3.0f),  float_bits(100.0f), float_bits(-100.0f),
-            float_bits(1e30f), float_bits(-1e30f), float_bits(1e-30f), float_bits(-1e-30f),
-        };
-        v.all = special;
-        v.all.insert(v.all.end(), ordinary.begin(), ordinary.end());
-        v.pairs = {float_bits(0.5f), float_bits(-1.5f), float_bits(1e30f), 0x00000000, 0x80000000,
-                   0x7F800000,       0xFF800000,        0x7FC00000,        0x7F7FFFFF, 0xFF7FFFFF,
-                   0x00800000,       0x00000001,        0x80000001,        0x007FFFFF, 0x80000010};
-        return v;
-    }();
-    static const Values d = [] {
-        Values v{0,
-                 0x8000000000000000,
-                 double_bits(0.5),
-                 double_bits(0.75),
-                 double_bits(0x1.3ac94ba574d3p+49),
-                 0x7FEFFFFFFFFFFFFF,
-                 0xFFF0000000000000,
-                 0x7FF8000000000000,
-                 0x0000000000000001,
-                 0x80000000000002F3,
-                 {},
-                 {}};
-        const std::vector<std::uint64_t> special = {
-            0x0000000000000000, 0x8000000000000000,  // +-0
-            0x7FF0000000000000, 0xFFF0000000000000,  // +-inf
-            0x7FF8000000000000, 0xFFF8000000012345,  // quiet NaNs, the second with a payload
-            0x7FF4000000000000,                      // a signalling NaN
-            0x7FEFFFFFFFFFFFFF, 0xFFEFFFFFFFFFFFFF,  // +-largest finite
-            0x0010000000000000, 0x8010000000000000,  // +-least normal
-            0x0000000000000001, 0x8000000000000001,  // +-least subnormal
-            0x000FFFFFFFFFFFFF, 0x800FFFFFFFFFFFFF,  // +-largest subnormal
-            0x00000000000002F3, 0x80000000000002F3,  // +-0x0.00000000002f3p-1022
-            0x0008000000000000, 0x8008000000000000,  // +-2^-1023
-        };
-        const std::vector<std::uint64_t> ordinary = {
-            double_bits(0.5),
-            double_bits(-0.5),
-            double_bits(1.0),
-            double_bits(-1.0),
-            double_bits(2.5),
-            double_bits(-3.0),
-            double_bits(100.0),
-            double_bits(-100.0),
-            double_bits(1e300),
-            double_bits(-1e300),
-            double_bits(1e-300),
-            double_bits(-1e-300),
-            double_bits(0x1.3ac94ba574d3p+49),
-        };
-        v.all = special;
-        v.all.insert(v.all.end(), ordinary.begin(), ordinary.end());
-        v.pairs = {double_bits(0.5),
-                   double_bits(-1.5),
-                   double_bits(0x1.3ac94ba574d3p+49),
-                   0,
-                   0x8000000000000000,
-                   0x7FF0000000000000,
-                   0xFFF0000000000000,
-                   0x7FF8000000000000,
-                   0x7FEFFFFFFFFFFFFF,
-                   0xFFEFFFFFFFFFFFFF,
-                   0x0010000000000000,
-                   0x0000000000000001,
-                   0x8000000000000001,
-                   0x000FFFFFFFFFFFFF,
-                   0x80000000000002F3};
-        return v;
-    }();
+    static const Values f = {
+        .plus_zero = 0x00000000,
+        .ordinary = float_bits(0.5f),
+        .other_ordinary = float_bits(0.75f),
+        .large = float_bits(1e30f),
+        .largest = 0x7F7FFFFF,
+        .minus_infinity = 0xFF800000,
+        .nan = 0x7FC00000,
+        .least_subnormal = 0x00000001,
+        .negative_subnormal = 0x80000010,
+        .all = {0x00000000,        0x80000000,  // +-0
+                0x7F800000,        0xFF800000,  // +-inf
+                0x7FC00000,        0xFFC12345,  // quiet NaNs, the second with a payload
+                0x7FA00000,                     // a signalling NaN
+                0x7F7FFFFF,        0xFF7FFFFF,  // +-largest finite
+                0x00800000,        0x80800000,  // +-least normal
+                0x00000001,        0x80000001,  // +-least subnormal
+                0x007FFFFF,        0x807FFFFF,  // +-largest subnormal
+                0x00000010,        0x80000010,  // +-2^-145
+                0x00400000,        0x80400000,  // +-2^-127
+                float_bits(0.5f),  float_bits(-0.5f),  float_bits(1.0f),   float_bits(-1.0f),
+                float_bits(2.5f),  float_bits(-3.0f),  float_bits(100.0f), float_bits(-100.0f),
+                float_bits(1e30f), float_bits(-1e30f), float_bits(1e-30f), float_bits(-1e-30f)},
+        .pairs = {float_bits(0.5f), float_bits(-1.5f), float_bits(1e30f), 0x00000000, 0x80000000, 0x7F800000,
+                  0xFF800000, 0x7FC00000, 0x7F7FFFFF, 0xFF7FFFFF, 0x00800000, 0x00000001, 0x80000001, 0x007FFFFF,
+                  0x80000010},
+    };
+    static const Values d = {
+        .plus_zero = 0,
+        .ordinary = double_bits(0.5),
+        .other_ordinary = double_bits(0.75),
+        .large = double_bits(0x1.3ac94ba574d3p+49),
+        .largest = 0x7FEFFFFFFFFFFFFF,
+        .minus_infinity = 0xFFF0000000000000,
+        .nan = 0x7FF8000000000000,
+        .least_subnormal = 0x0000000000000001,
+        .negative_subnormal = 0x80000000000002F3,
+        // clang-format off
+        .all = {0x0000000000000000, 0x8000000000000000,  // +-0
+                0x7FF0000000000000, 0xFFF0000000000000,  // +-inf
+                0x7FF8000000000000, 0xFFF8000000012345,  // quiet NaNs, the second with a payload
+                0x7FF4000000000000,                      // a signalling NaN
+                0x7FEFFFFFFFFFFFFF, 0xFFEFFFFFFFFFFFFF,  // +-largest finite
+                0x0010000000000000, 0x8010000000000000,  // +-least normal
+                0x0000000000000001, 0x8000000000000001,  // +-least subnormal
+                0x000FFFFFFFFFFFFF, 0x800FFFFFFFFFFFFF,  // +-largest subnormal
+                0x00000000000002F3, 0x80000000000002F3,  // +-0x0.00000000002f3p-1022
+                0x0008000000000000, 0x8008000000000000,  // +-2^-1023
+                double_bits(0.5), double_bits(-0.5), double_bits(1.0), double_bits(-1.0), double_bits(2.5),
+                double_bits(-3.0), double_bits(100.0), double_bits(-100.0), double_bits(1e300), double_bits(-1e300),
+                double_bits(1e-300), double_bits(-1e-300), double_bits(0x1.3ac94ba574d3p+49)},
+        // clang-format on
+        .pairs = {double_bits(0.5), double_bits(-1.5), double_bits(0x1.3ac94ba574d3p+49), 0, 0x8000000000000000,
+                  0x7FF0000000000000, 0xFFF0000000000000, 0x7FF8000000000000, 0x7FEFFFFFFFFFFFFF, 0xFFEFFFFFFFFFFFFF,
+                  0x0010000000000000, 0x0000000000000001, 0x8000000000000001, 0x000FFFFFFFFFFFFF, 0x80000000000002F3},
+    };
     return single_part ? f : d;
 }
 
@@ -216,7 +185,7 @@ struct Element {
 struct Seen {
     std::vector<Element> elements;
     ZeqStatus status = 0;
-    std::vector<int> last_hook;  // the status of the last hook call, if there was one
+    ZeqStatus last_report = 0;  // the status of the last hook call, 0 without one
 };
 
 constexpr int room = 512;  // elements
@@ -231,8 +200,6 @@ class Caller {
           src2_(buffer(in_)),
           dst1_(buffer(out_)),
           dst2_(buffer(out_)) {}
-
-    const Export& e() const { return e_; }
 
     // Calls the export on `ops` with the arrays starting `offset` bytes after a 64-byte boundary, under the
     // environment mxcsr; the scalar of a function that takes one is the first element's.
@@ -260,7 +227,7 @@ class Caller {
             take(d1 + k * out_, s.elements[std::size_t(k)].out[0]);
             if (e_.shape == Shape::two_destinations) take(d2 + k * out_, s.elements[std::size_t(k)].out[1]);
         }
-        if (!rig::hook_calls().empty()) s.last_hook = {rig::hook_calls().back().status};
+        if (!rig::hook_calls().empty()) s.last_report = rig::hook_calls().back().status;
         for (const rig::HookCall& h : rig::hook_calls()) {
             if (h.index >= 0 && h.index < len) s.elements[std::size_t(h.index)].hooks.push_back({h.type, h.status});
         }
@@ -385,14 +352,14 @@ struct Check {
         return x.hooks == y.hooks;
     }
 
-    // A call holding `ops`, against each element's outcome alone: results, hook calls in the order of the
-    // elements, and the status of the last element that reports one.
+    // A call holding `ops`, against each element's outcome alone: the results and hook calls of the elements
+    // from checked_from to checked_to, and the returned status, that of the last element that reports one.
     void against_alone(const std::vector<Operands>& ops, const std::vector<const Element*>& alone, const Seen& s,
                        const std::string& where, int checked_from, int checked_to, bool among_specials) {
         ZeqStatus status = 0;
         for (std::size_t k = 0; k < ops.size(); ++k)
             for (const auto& h : alone[k]->hooks) status = h.second;
-        if (reports_by_status(e) && !s.last_hook.empty()) status = s.last_hook.back();
+        if (reports_by_status(e)) status = s.last_report;
         for (int k = checked_from; k < checked_to; ++k) {
             const Element& got = s.elements[std::size_t(k)];
             const Element& want = *alone[std::size_t(k)];
