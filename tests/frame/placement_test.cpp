@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -269,18 +270,13 @@ class Caller {
 
 // ---- comparisons -----------------------------------------------------------------------------------------
 
-// The distance of two values of one part type in representable steps (the sign crossing zero counted).
+// The distance of two values of one part type in representable steps, across zero too (both zeros at one
+// place), in unsigned arithmetic that cannot wrap.
 std::uint64_t steps(std::uint64_t x, std::uint64_t y, bool single_part) {
-    const auto ordered = [&](std::uint64_t b) -> std::int64_t {
-        if (single_part) {
-            const auto w = std::int64_t(b & 0x7FFFFFFF);
-            return (b & 0x80000000) ? -w : w;
-        }
-        const auto w = std::int64_t(b & 0x7FFFFFFFFFFFFFFF);
-        return (b & 0x8000000000000000) ? -w : w;
-    };
-    const std::int64_t d = ordered(x) - ordered(y);
-    return std::uint64_t(d < 0 ? -d : d);
+    const std::uint64_t sign = single_part ? 0x80000000 : 0x8000000000000000;
+    const auto ordered = [&](std::uint64_t b) { return (b & sign) ? sign - (b & ~sign) : sign + b; };
+    const std::uint64_t p = ordered(x), q = ordered(y);
+    return p > q ? p - q : q - p;
 }
 
 // The level's bound doubled, as it holds outside round-to-nearest, in steps of the result's format.
@@ -355,7 +351,8 @@ struct Check {
     // A call holding `ops`, against each element's outcome alone: the results and hook calls of the elements
     // from checked_from to checked_to, and the returned status, that of the last element that reports one.
     void against_alone(const std::vector<Operands>& ops, const std::vector<const Element*>& alone, const Seen& s,
-                       const std::string& where, int checked_from, int checked_to, bool among_specials) {
+                       const std::function<std::string()>& where, int checked_from, int checked_to,
+                       bool among_specials) {
         ZeqStatus status = 0;
         for (std::size_t k = 0; k < ops.size(); ++k)
             for (const auto& h : alone[k]->hooks) status = h.second;
@@ -366,10 +363,10 @@ struct Check {
             const bool close = depends_on_neighbours(e) || among_specials;
             if (!same(got, want, close, among_specials && block_decides_zero_sign(e)))
                 fail(std::string(mode) + ": " + e.name + "(" + operands(ops[std::size_t(k)]) + ") gives " +
-                     result(got) + " at " + std::to_string(k) + " of " + where + ", " + result(want) + " alone");
+                     result(got) + " at " + std::to_string(k) + " of " + where() + ", " + result(want) + " alone");
         }
         if (s.status != status)
-            fail(std::string(mode) + ": " + e.name + " returns " + std::to_string(s.status) + " for " + where +
+            fail(std::string(mode) + ": " + e.name + " returns " + std::to_string(s.status) + " for " + where() +
                  ", want " + std::to_string(status) + " (element " + std::to_string(checked_from) + ": " +
                  operands(ops[std::size_t(checked_from)]) + ")");
     }
@@ -510,10 +507,11 @@ TEST_P(Placement, AnElementsResultIsItsOwnAndASubnormalOperandIsItselfOrAZero) {
                     std::vector<const Element*> wants(ops.size(), &filler_alone);
                     wants[std::size_t(at)] = &want;
                     const Seen s = caller.run(ops, l.offset, m.mxcsr);
-                    check.against_alone(ops, wants, s,
-                                        "a call of " + std::to_string(l.length) + " starting " +
-                                            std::to_string(l.offset) + " bytes past 64",
-                                        at, at + 1, false);
+                    const auto where = [&] {
+                        return "a call of " + std::to_string(l.length) + " starting " + std::to_string(l.offset) +
+                               " bytes past 64";
+                    };
+                    check.against_alone(ops, wants, s, where, at, at + 1, false);
                     if (check.failures.size() > 40) break;
                 }
             }
@@ -546,7 +544,9 @@ TEST_P(Placement, AnElementsResultIsItsOwnAndASubnormalOperandIsItselfOrAZero) {
                     const std::vector<const Element*> part_wants(wants.begin() + long(start),
                                                                  wants.begin() + long(end));
                     const Seen s = caller.run(part, lead % 2 ? 8 : 0, m.mxcsr);
-                    check.against_alone(part, part_wants, s, "a call of them all", 0, int(part.size()), true);
+                    check.against_alone(
+                        part, part_wants, s, [] { return std::string("a call of them all"); }, 0, int(part.size()),
+                        true);
                 }
             }
         }
