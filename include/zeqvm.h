@@ -45,10 +45,17 @@
  *   - each element reports the status that it reports in round-to-nearest; an element whose exact result
  *     overflows reports 12 also where the direction rounds it to the largest finite number, which is then
  *     its result;
- *   - under denormals-are-zero a subnormal input is a zero and gets the function's value at zero; under
+ *   - under denormals-are-zero a subnormal input is a zero of its sign and gets the function's value
+ *     there, with the status of either that zero or the subnormal. The functions that read the argument's
+ *     bits or compute in x87 precision give the value at the subnormal itself instead (ErfcInv_32f_A24 of
+ *     2^-145 is 9.88, not +inf): Log1p but zeqsLog1p_64f_A26, zeqsAsinh_32f_A24, ErfcInv, CdfNormInv,
+ *     zeqsSinh_64f_A53, Conj, zeqsSqrt_32fc_A21 and A11 and the 64fc Ln; the real Sqrt returns a
+ *     subnormal argument as it is. Either way a result is a NaN only where one of the two values is, and
+ *     an element gives the same wherever it stands in the array; under
  *     flush-to-zero a subnormal result may be flushed, and so may a result just above the least normal
  *     number where the method's own value falls below it (Sinh_32f_A11 from 2^-126 to about
- *     1.0001 x 2^-126, CdfNorm_64f_A26 near -37.519, the argument of Ln_32fc_A11 just above 2^-126);
+ *     1.0001 x 2^-126, CdfNorm_64f_A26 near -37.519, the argument of Ln_32fc_A11 just above 2^-126,
+ *     Tan_32f_A11 of 2^-126 outside its large-argument path);
  *   - Rint and NearbyInt round in the caller's direction, as they always do.
  * The functions return with every control bit of the SSE register (modes and exception masks) and the x87
  * control word as the caller set them. On return:

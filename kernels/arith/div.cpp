@@ -115,15 +115,15 @@ constexpr std::uint64_t exponent_field = 0x7FF0000000000000;
 [[gnu::always_inline]] inline bool finite_over_zero(double a, double b) {
     return (bits_of(a) & exponent_field) != exponent_field && b == 0.0;
 }
-// The pairs test the divisor's bits: under denormals-are-zero a subnormal divisor divides as a zero but is
-// not reported, while the odd last element compares it with zero and is. Both lanes are tested at once: a's
-// exponent field alone is +inf exactly where the field is all ones.
+// A divisor is zero as the division sees it: compared with zero, so that under denormals-are-zero a
+// subnormal divisor, which divides as a zero, is reported as one wherever it stands. Both lanes are tested
+// at once: a's exponent field alone is +inf exactly where the field is all ones.
 void div_pair(Sse2Call<Arrays<double, 2, false, 1>>& call, int i) {
     const auto& io = call.io;
     const f64x2 a = load<f64x2>(io.src[0] + i), b = load<f64x2>(io.src[1] + i);
     store(io.dst[0] + i, a / b);
     const f64x2 field = splat_bits<f64x2>(exponent_field);
-    const f64x2 zero_divisor = as<f64x2>(as<i64x2>(abs(b)) == 0);
+    const f64x2 zero_divisor = compare<Cmp::eq_oq>(b, f64x2{});
     const unsigned bits = lane_bits(bandnot(zero_divisor, compare<Cmp::eq_oq>(band(a, field), field)));
     if (bits) [[unlikely]] {
         for (int k = 0; k < 2; ++k)

@@ -455,7 +455,7 @@ ZeqStatus vdpow_cout_rare(const double* px, const double* py, double* result) {
     const Parity kind = parity(Y);
     const double s = c.signs[(X >> 63) != 0 && kind == Parity::odd];
 
-    if (X == 0x3FF0000000000000 || (Y & 0x7FFFFFFFFFFFFFFF) == 0) {
+    if (X == 0x3FF0000000000000 || y == c.zero) {  // y a subnormal too under denormals-are-zero, as the lanes read it
         *result = c.signs[0];
         return ok;
     }

@@ -439,7 +439,10 @@ struct TanLow64 {
         const f64x4 e = c.one - D * y0;
         const f64x4 e2 = e * e;
         const f64x4 R = ((y0 * e2 + y0) * (e2 + e)) + y0;
-        return {plus_zero(tan_polynomial(w, r) * r + (w.sel * R + (w.base_hi + w.slope * r)))};
+        const f64x4 y = plus_zero(tan_polynomial(w, r) * r + (w.sel * R + (w.base_hi + w.slope * r)));
+        // tan is odd: a zero argument (a subnormal one under denormals-are-zero) gives the zero of its sign,
+        // as on the main path.
+        return {select(compare<Cmp::eq_oq>(x, f64x4{}), band(x, sign_bits<f64x4>()), y)};
     }
 };
 

@@ -76,16 +76,17 @@ TEST(Div, DoubleHighAccuracyReportsCarryTheName) {
         EXPECT_EQ(zeqsDiv_64f_A53(x, y, y, n), 0);
         EXPECT_TRUE(rig::hook_calls().empty());
     }
-    // Under denormals-are-zero a subnormal divisor divides as a zero; the pairs test its bits and do not
-    // report it, the odd last element compares it with zero and does.
+    // Under denormals-are-zero a subnormal divisor divides as a zero and is reported as one, in the pairs
+    // as in the odd last element.
     rig::ScopedEnvironment env(rig::mxcsr_default | rig::denormals_are_zero);
     double p[3] = {1, 1, 1}, q[3] = {1e-310, -1e-310, 1e-310}, s[3];
     rig::HookRecorder flushed;
     EXPECT_EQ(zeqsDiv_64f_A53(p, q, s, 3), 18);
-    ASSERT_EQ(rig::hook_calls().size(), 1u);
-    EXPECT_EQ(rig::hook_calls()[0].index, 2);
+    ASSERT_EQ(rig::hook_calls().size(), 3u);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(rig::hook_calls()[std::size_t(k)].index, k);
     EXPECT_EQ(s[0], inf);
     EXPECT_EQ(s[1], -inf);
+    EXPECT_EQ(s[2], inf);
 }
 
 // Several zero divisors in one block: one call each in index order, and what the hook leaves is kept.
