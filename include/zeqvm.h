@@ -49,9 +49,9 @@
  *     there, with the status of either that zero or the subnormal. The functions that read the argument's
  *     bits or compute in x87 precision give the value at the subnormal itself instead (ErfcInv_32f_A24 of
  *     2^-145 is 9.88, not +inf): Log1p but zeqsLog1p_64f_A26, zeqsAsinh_32f_A24, ErfcInv, CdfNormInv,
- *     zeqsSinh_64f_A53, Conj, zeqsSqrt_32fc_A21 and A11 and the 64fc Ln; the real Sqrt returns a
- *     subnormal argument as it is. Either way a result is a NaN only where one of the two values is, and
- *     an element gives the same wherever it stands in the array; under
+ *     zeqsSinh_64f_A53, Conj, zeqsSqrt_32fc_A21 and A11 and the 64fc Ln. Either way a result is a NaN
+ *     only where one of the two values is, and an element gives the same wherever it stands in the array;
+ *     under
  *     flush-to-zero a subnormal result may be flushed, and so may a result just above the least normal
  *     number where the method's own value falls below it (Sinh_32f_A11 from 2^-126 to about
  *     1.0001 x 2^-126, CdfNorm_64f_A26 near -37.519, the argument of Ln_32fc_A11 just above 2^-126,
@@ -205,7 +205,7 @@ ZEQ_API ZeqStatus zeqsLog1p_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 /* ---- Square root ------------------------------------------------------------------------------------------
  * sqrt(x). Negative arguments and -inf give the default NaN (sign bit set) with status 19; -0 gives -0 and
  * +0 gives +0, +inf gives +inf and a NaN comes back quiet, without a warning. Under denormals-are-zero a
- * subnormal argument comes back unchanged. A11 and A26 follow the processor's reciprocal-square-root
+ * subnormal argument gives the zero of its sign. A11 and A26 follow the processor's reciprocal-square-root
  * estimate in their last bits, and so may A21 and A50. */
 ZEQ_API ZeqStatus zeqsSqrt_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsSqrt_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);

@@ -98,8 +98,8 @@ ZeqStatus vdsqrt_cout_rare(const double* px, double* result) {
         *result = x + x;  // +inf, or the NaN made quiet
         return ok;
     }
-    if (x == t.zero) {
-        *result = x;
+    if (x == t.zero) {  // a subnormal too under denormals-are-zero: the zero of its sign, as the arithmetic reads it
+        *result = f64(X & 0x8000000000000000);
         return ok;
     }
     if (negative) {
@@ -195,8 +195,8 @@ ZeqStatus vssqrt_cout_rare(const float* px, float* result) {
         return domain;
     }
     const double xd = x;
-    if (xd == t.zero) {
-        *result = x;
+    if (xd == t.zero) {  // a subnormal too under denormals-are-zero: the zero of its sign
+        *result = f32(b & 0x80000000);
         return ok;
     }
     if (negative) {

@@ -35,18 +35,6 @@ int parts(Elem t) {
     return t == Elem::c32 || t == Elem::c64 ? 2 : 1;
 }
 
-// Exports whose faults here are being mended in their own files; the entries go when the fixes land.
-// Sqrt returns a subnormal argument unchanged under denormals-are-zero; Pow3o2 of a negative subnormal
-// depends on its place; Pow(+-inf, subnormal) gives NaN; the complex exponentials of 64fc multiply a
-// subnormal part by an infinity.
-const std::set<std::string>& mended_separately() {
-    static const std::set<std::string> names = {
-        "zeqsSqrt_32f_A24", "zeqsSqrt_32f_A21", "zeqsSqrt_32f_A11",
-        "zeqsSqrt_64f_A53", "zeqsSqrt_64f_A50", "zeqsSqrt_64f_A26",
-    };
-    return names;
-}
-
 // The functions that under denormals-are-zero give a subnormal argument's own value rather than the
 // zero's, as the header lists them: those computed from the argument's bits or in x87 precision.
 bool gives_value_at_subnormal(const Export& e) {
@@ -457,7 +445,6 @@ INSTANTIATE_TEST_SUITE_P(Exports, Placement, testing::ValuesIn(rig::exports()), 
 
 TEST_P(Placement, AnElementsResultIsItsOwnAndASubnormalOperandIsItselfOrAZero) {
     const Export& e = GetParam();
-    if (mended_separately().count(e.name)) GTEST_SKIP() << "mended separately";
     rig::ScopedEnvironment restore(rig::mxcsr_default);
     rig::HookRecorder hooks;
     Caller caller(e);

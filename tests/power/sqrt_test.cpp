@@ -114,16 +114,15 @@ TEST(Sqrt, BottomOfTheRangeUnderFlushToZero) {
     }
 }
 
-// Under denormals-are-zero a subnormal compares equal to zero and comes back unchanged.
+// Under denormals-are-zero a subnormal is the zero of its sign, and its square root that zero.
 TEST(Sqrt, SubnormalsUnderDenormalsAreZero) {
     rig::ScopedEnvironment env(rig::mxcsr_default | rig::denormals_are_zero);
     for (const char* name : sqrt64)
         rig::check_specials<double>(
-            name, {{from_bits<double>(0x0000000000000005), from_bits<double>(0x5), 0},
-                   {from_bits<double>(0x8000000000000005), from_bits<double>(0x8000000000000005), 0}});
+            name, {{from_bits<double>(0x0000000000000005), 0.0, 0}, {from_bits<double>(0x8000000000000005), -0.0, 0}});
     for (const char* name : sqrt32)
-        rig::check_specials<float>(name, {{from_bits<float>(0x00000005), from_bits<float>(0x00000005), 0},
-                                          {from_bits<float>(0x80000005), from_bits<float>(0x80000005), 0}});
+        rig::check_specials<float>(name,
+                                   {{from_bits<float>(0x00000005), 0.0f, 0}, {from_bits<float>(0x80000005), -0.0f, 0}});
 }
 
 }  // namespace
