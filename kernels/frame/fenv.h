@@ -76,10 +76,68 @@ enum class Sse {
     untouched  // neither read nor written
 };
 
+// Which rounding direction a kernel computes in. The roots round to nearest (their flush modes kept): their
+// last corrections land an exact root (of a perfect square, a cube, a power of two) within a small fraction
+// of its last place, which rounding to nearest takes to the root exactly and a directed rounding moves by an
+// ulp whenever the fraction falls on its side.
+enum class Rounding {
+    caller,         // the caller's direction
+    nearest,        // to nearest for the whole call
+    nearest_lanes,  // to nearest for the vector lanes; the handlers run in the caller's direction, where
+                    // an overflowing result takes the direction's value (the SSE2 frame's block and element
+                    // functions round to nearest and are given the caller's direction)
+};
+
+// Puts the rounding bits `direction` into the SSE register, the rest of it kept.
+[[gnu::always_inline]] inline void set_direction(std::uint32_t direction) {
+    write_mxcsr((read_mxcsr() & ~sse_rounding) | direction);
+}
+
+// The caller's direction, for a worker of the rounding rule `nearest_lanes`, which then rounds to nearest
+// until it gives the direction back (to its handlers, and at its end); 0 where there is nothing to switch.
+template <Rounding rounding>
+[[gnu::always_inline]] inline std::uint32_t lanes_to_nearest() {
+    if constexpr (rounding != Rounding::nearest_lanes) {
+        return 0;
+    } else {
+        const std::uint32_t direction = read_mxcsr() & sse_rounding;
+        if (direction) set_direction(0);
+        return direction;
+    }
+}
+
+// A value the compiler must take as made here: nothing computed from it moves above this point.
+template <class T>
+[[gnu::always_inline]] inline void pin(T& v) {
+    asm volatile("" : "+x"(v));
+}
+
+// f(operands...) computed in the rounding direction `direction` (rounding bits of the SSE register; its flush
+// modes kept), the register's own direction put back after. The operands are pinned after the switch and
+// the result before the switch back, as in rounded_to_nearest; f reads nothing else that the switch must
+// precede.
+template <class F, class... T>
+[[gnu::always_inline]] inline auto computed_in(std::uint32_t direction, F f, T... operands) {
+    const std::uint32_t current = read_mxcsr() & sse_rounding;
+    if (current != direction) set_direction(direction);
+    (pin(operands), ...);
+    auto r = f(operands...);
+    pin(r);
+    if (current != direction) set_direction(current);
+    return r;
+}
+
+// The same to nearest, for a handler of a root that runs in the caller's direction: its root lands where
+// round-to-nearest puts it, and what follows (an overflow's value) rounds the caller's way.
+template <class F, class... T>
+[[gnu::always_inline]] inline auto computed_to_nearest(F f, T... operands) {
+    return computed_in(0, f, operands...);
+}
+
 struct Environment {
     std::uint32_t mxcsr;
     std::uint16_t x87;
-    std::uint8_t changed;  // bit 0: x87 control word loaded; bit 1: SSE register loaded
+    std::uint8_t changed;  // bit 0: x87 control word loaded; bit 1: SSE register loaded; bit 2: its direction
 };
 
 template <X87 rule>
@@ -103,7 +161,7 @@ template <X87 rule>
     return false;
 }
 
-template <Sse sse, X87 x87>
+template <Sse sse, X87 x87, Rounding rounding = Rounding::caller>
 [[gnu::always_inline]] inline Environment enter() {
     Environment e{0, 0, 0};
     if constexpr (x87 != X87::untouched) {
@@ -116,15 +174,25 @@ template <Sse sse, X87 x87>
     }
     if constexpr (sse == Sse::masked) {
         e.mxcsr = read_mxcsr();
+        const std::uint32_t direction = rounding == Rounding::nearest ? e.mxcsr & sse_rounding : 0;
         if ((e.mxcsr & sse_exception_masks) != sse_exception_masks) {
-            write_mxcsr(e.mxcsr | sse_exception_masks);
+            write_mxcsr((e.mxcsr | sse_exception_masks) & ~direction);
             e.changed |= 2;
+        } else if (direction) {
+            write_mxcsr(e.mxcsr & ~direction);
+            e.changed |= 4;
+        }
+    } else if constexpr (sse == Sse::unmasked && rounding == Rounding::nearest) {
+        e.mxcsr = read_mxcsr();
+        if (e.mxcsr & sse_rounding) {
+            write_mxcsr(e.mxcsr & ~sse_rounding);
+            e.changed |= 4;
         }
     }
     return e;
 }
 
-template <Sse sse, X87 x87>
+template <Sse sse, X87 x87, Rounding rounding = Rounding::caller>
 [[gnu::always_inline]] inline void leave(const Environment& e) {
     clear_x87_flags();
     if constexpr (x87 != X87::untouched) {
@@ -133,6 +201,9 @@ template <Sse sse, X87 x87>
     if constexpr (sse == Sse::untouched) return;
     if (sse == Sse::masked && (e.changed & 2)) {
         write_mxcsr(e.mxcsr);
+    } else if (rounding == Rounding::nearest && (e.changed & 4)) {
+        // The caller's direction back, and the flags as the caller's masks have them.
+        write_mxcsr(((read_mxcsr() & ~sse_rounding) | (e.mxcsr & sse_rounding)) & ~sse_sticky_flags);
     } else {
         const std::uint32_t v = read_mxcsr();
         if (v & sse_sticky_flags) write_mxcsr(v & ~sse_sticky_flags);

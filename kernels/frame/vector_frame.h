@@ -201,8 +201,9 @@ template <class Handle, class Write, class Read>
 // source array itself rather than of its copy, as a const void* (the element may be unaligned).
 template <auto handler, bool in_place, class V, int K, class A>
 [[gnu::noinline]] ZeqStatus handle_special(const A& io, const Reporter& report, int base, unsigned bits,
-                                           Pass<V, K, A>& p) {
+                                           Pass<V, K, A>& p, std::uint32_t direction) {
     using T = typename A::Element;
+    if (direction) set_direction(direction);
     constexpr int L = Pass<V, K, A>::lanes;
     constexpr int D = A::destinations;
     constexpr int ops = A::sources + A::scalar;
@@ -228,6 +229,7 @@ template <auto handler, bool in_place, class V, int K, class A>
         });
     for (int d = 0; d < D; ++d)
         for (int k = 0; k < K; ++k) p.out[d][k] = load<V>(&out[d][k * lanes_of<V>]);
+    if (direction) set_direction(0);
     return status;
 }
 
@@ -309,7 +311,7 @@ template <class V, int K, class T, class C>
 
 template <auto handler, bool in_place, class V, int K, class T, class C>
 [[gnu::noinline]] ZeqStatus handle_special(const RealToComplex<T, C>& io, const Reporter& report, int base,
-                                           unsigned bits, Pass<V, K, RealToComplex<T, C>>& p) {
+                                           unsigned bits, Pass<V, K, RealToComplex<T, C>>& p, std::uint32_t) {
     constexpr int L = Pass<V, K, RealToComplex<T, C>>::lanes;
     T in[L], pairs[L][2], re[L], im[L];
     for (int k = 0; k < K; ++k) {
@@ -340,16 +342,17 @@ template <auto handler, bool in_place, class V, int K, class T, class C>
     return status;
 }
 
-// Computes a loaded pass and runs the special-lane sequence on its flagged live lanes.
+// Computes a loaded pass and runs the special-lane sequence on its flagged live lanes, in the caller's
+// direction `direction` where the pass itself rounds to nearest (see lanes_to_nearest).
 template <auto fn, auto handler, bool in_place = false, class V, int K, class A>
 [[gnu::always_inline]] inline void run_pass(const A& io, const Reporter& report, int i, unsigned live, Pass<V, K, A>& p,
-                                            ZeqStatus& status) {
+                                            ZeqStatus& status, std::uint32_t direction = 0) {
     const unsigned bits = compute<fn>(p) & live;
     if (bits) [[unlikely]] {
         if constexpr (!std::is_same_v<decltype(handler), std::nullptr_t>) {
             // A copy goes to the handlers, so that the pass itself can stay in registers.
             Pass<V, K, A> scratch = p;
-            const ZeqStatus st = handle_special<handler, in_place>(io, report, i, bits, scratch);
+            const ZeqStatus st = handle_special<handler, in_place>(io, report, i, bits, scratch, direction);
             if (st != ok) status = st;
             p = scratch;
         }
@@ -377,12 +380,12 @@ using vector_of = typename vector_of_parameter<typename first_parameter<decltype
 
 // ---- entry and exit around a worker ----------------------------------------------------------------------
 
-template <Sse sse, X87 x87, auto worker, class A>
+template <Sse sse, X87 x87, auto worker, class A, Rounding rounding = Rounding::caller>
 [[gnu::always_inline]] inline ZeqStatus run_frame(const A& io, int len) {
     if (const ZeqStatus st = io.check(len); st != ok) return st;
-    const Environment env = enter<sse, x87>();
+    const Environment env = enter<sse, x87, rounding>();
     const ZeqStatus status = worker(io, len);
-    leave<sse, x87>(env);
+    leave<sse, x87, rounding>(env);
     return status;
 }
 
@@ -392,6 +395,7 @@ struct EdgeParams {
     int per_pass;       // elements per main-loop pass: one, two or four vectors
     int boundary = 32;  // the prologue runs up to this boundary of the first source
     X87 x87 = X87::untouched;
+    Rounding rounding = Rounding::caller;
 };
 
 // Prologue of masked vectors up to the first boundary of the first source, main loop of whole passes, tail
@@ -408,6 +412,7 @@ template <auto lane, auto handler, EdgeParams P, class A>
     constexpr int K = E / L;
     static_assert(K == 1 || K == 2 || K == 4);
     const Reporter report = io.reporter(&this_func_name<lane>);
+    const std::uint32_t direction = lanes_to_nearest<P.rounding>();
 
     const auto masked = [&](int i, int n, ZeqStatus& status) {
         Pass<V, 1, A> p;
@@ -420,7 +425,7 @@ template <auto lane, auto handler, EdgeParams P, class A>
         } else {
             load_partial(io, i, n, p);
         }
-        run_pass<lane, handler>(io, report, i, (1u << n) - 1, p, status);
+        run_pass<lane, handler>(io, report, i, (1u << n) - 1, p, status, direction);
         if constexpr (is_wide<V>) {
             for (int d = 0; d < A::destinations; ++d) masked_store(io.dst[d] + i, keep, p.out[d][0]);
         } else {
@@ -438,16 +443,17 @@ template <auto lane, auto handler, EdgeParams P, class A>
     for (int i = p; i < m; i += E) {
         Pass<V, K, A> pass;
         load_pass(arrays, i, pass);
-        run_pass<lane, handler>(io, report, i, ~0u, pass, status);
+        run_pass<lane, handler>(io, report, i, ~0u, pass, status, direction);
         store_pass(arrays, i, pass);
     }
     for (int i = m; i < len; i += L) masked(i, len - i < L ? len - i : L, status);
+    if (direction) set_direction(direction);
     return status;
 }
 
 template <auto lane, auto handler, EdgeParams P, class A>
 [[gnu::always_inline]] inline ZeqStatus masked_edge_loop(const A& io, int len) {
-    return run_frame<Sse::masked, P.x87, masked_edge_worker<lane, handler, P, A>>(io, len);
+    return run_frame<Sse::masked, P.x87, masked_edge_worker<lane, handler, P, A>, A, P.rounding>(io, len);
 }
 
 // ---- plain loop ------------------------------------------------------------------------------------------
