@@ -29,7 +29,12 @@
  * Mul and both Sqr say so.
  *
  * Floating-point environment. The functions compute in the caller's SSE rounding direction and its
- * flush-to-zero and denormals-are-zero modes. In round-to-nearest they give the results documented here.
+ * flush-to-zero and denormals-are-zero modes, but for the roots, which round to nearest in every direction
+ * (in the caller's flush modes), so that a root the mathematics gives exactly (sqrt(2^-298) = 2^-149,
+ * cbrt(-27) = -3, |3 + 4i| = 5) is exact in every environment: Sqrt, InvSqrt, Cbrt, InvCbrt, Pow2o3 and
+ * the complex Sqrt at every level, Pow3o2, Hypot and the complex Abs at high and low accuracy (an
+ * overflowing one still takes the value of the caller's direction). In round-to-nearest they give the
+ * results documented here.
  * The rounding and precision fields of the x87 control word change nothing: every function gives the same
  * results, statuses and accuracy whatever they hold (fesetround sets the x87 direction with the SSE one).
  * Rounding down, up or toward zero, with flush-to-zero or denormals-are-zero, or both:
