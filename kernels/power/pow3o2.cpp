@@ -299,10 +299,10 @@ void sqrt_scalar(Sse2Call<FloatOne>& call, int i) {
     float& y = call.io.dst[0][i];
     const std::uint32_t b = bits_of(x);
     if (std::int32_t(b - 0x80800000u) <= std::int32_t(0xFEFFFFFF)) {
-        // To nearest as the call computes; an overflow takes the value of the caller's direction.
+        // To nearest where the call rounds so; an overflow then takes the value of the caller's direction.
         const auto overflow = [](float v) { return overflowed(v); };
         y = spow3o2_vector<level>(splat<f32x8>(x), false).value[0];
-        if (is_inf_or_nan(y)) y = computed_in(call.direction, overflow, y);
+        if (call.direction && is_inf_or_nan(y)) y = computed_in(call.direction, overflow, y);
         return;
     }
     const std::uint32_t a = b & 0x7FFFFFFF;
@@ -328,9 +328,12 @@ void spow3o2_block(Sse2Call<FloatOne>& call, int i) {
     Lanes<f32x8> r[vectors];
     unsigned special = 0;
     for (int k = 0; k < vectors; ++k) {
-        r[k] = spow3o2_vector<level>(load<f32x8>(call.io.src[0] + i + 8 * k), true);
+        const f32x8 x = load<f32x8>(call.io.src[0] + i + 8 * k);
+        r[k] = spow3o2_vector<level>(x, true);
         special |= r[k].special;
-        if constexpr (level != Pow3o2Level::fast) special |= not_finite(r[k].value);  // an overflow
+        // From 2^85 on the power may overflow, which the element takes in the caller's direction.
+        if constexpr (level != Pow3o2Level::fast)
+            special |= lane_bits(compare<Cmp::ge_oq>(x, splat_bits<f32x8>(0x6A000000)));
     }
     if (special) {
         for (int k = 0; k < 8 * vectors; ++k) sqrt_scalar<level>(call, i + k);
