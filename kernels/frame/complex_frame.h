@@ -231,7 +231,7 @@ struct ComplexParams {
 // Whole passes from element 0, then the rest as the tail says. A partial pass holds copies of its first
 // element in its missing lanes, so they compute what a live lane computes.
 template <auto fn, auto handler, ComplexParams P, class A>
-[[gnu::noinline]] ZeqStatus complex_worker(const A& io, int len) {
+[[gnu::noinline]] ZeqStatus complex_worker(const A& io, int len, std::uint32_t direction) {
     using V = typename complex_frame::lane_vector<decltype(fn)>::type;
     using C = typename A::Element;
     using R = typename A::Result;
@@ -242,7 +242,6 @@ template <auto fn, auto handler, ComplexParams P, class A>
     static_assert(K * L == E && (P.tail == Tail::single || P.tail == Tail::padded));
     const Reporter report = io.reporter(&this_func_name<fn>);
     static_assert(P.rounding != Rounding::nearest_lanes || !P.handler_stores);
-    const std::uint32_t direction = lanes_to_nearest<P.rounding>();
     ZeqStatus status = ok;
 
     const auto partial = [&](int i, int n) {
@@ -287,7 +286,6 @@ template <auto fn, auto handler, ComplexParams P, class A>
     } else {
         if (len > m) partial(m, len - m);
     }
-    if (direction) set_direction(direction);
     return status;
 }
 

@@ -93,19 +93,6 @@ enum class Rounding {
     write_mxcsr((read_mxcsr() & ~sse_rounding) | direction);
 }
 
-// The caller's direction, for a worker of the rounding rule `nearest_lanes`, which then rounds to nearest
-// until it gives the direction back (to its handlers, and at its end); 0 where there is nothing to switch.
-template <Rounding rounding>
-[[gnu::always_inline]] inline std::uint32_t lanes_to_nearest() {
-    if constexpr (rounding != Rounding::nearest_lanes) {
-        return 0;
-    } else {
-        const std::uint32_t direction = read_mxcsr() & sse_rounding;
-        if (direction) set_direction(0);
-        return direction;
-    }
-}
-
 // A value the compiler must take as made here: nothing computed from it moves above this point.
 template <class T>
 [[gnu::always_inline]] inline void pin(T& v) {
@@ -139,6 +126,13 @@ struct Environment {
     std::uint16_t x87;
     std::uint8_t changed;  // bit 0: x87 control word loaded; bit 1: SSE register loaded; bit 2: its direction
 };
+
+// The caller's direction that a worker of the rule `nearest_lanes` gives back to its handlers: its rounding
+// bits where the call switched to nearest, 0 where it did not.
+template <Rounding rounding>
+[[gnu::always_inline]] inline std::uint32_t switched_direction(const Environment& e) {
+    return rounding == Rounding::nearest_lanes && (e.changed & 6) ? e.mxcsr & sse_rounding : 0;
+}
 
 template <X87 rule>
 [[gnu::always_inline]] inline bool x87_needs(std::uint16_t w, std::uint16_t& to) {
@@ -174,7 +168,7 @@ template <Sse sse, X87 x87, Rounding rounding = Rounding::caller>
     }
     if constexpr (sse == Sse::masked) {
         e.mxcsr = read_mxcsr();
-        const std::uint32_t direction = rounding == Rounding::nearest ? e.mxcsr & sse_rounding : 0;
+        const std::uint32_t direction = rounding != Rounding::caller ? e.mxcsr & sse_rounding : 0;
         if ((e.mxcsr & sse_exception_masks) != sse_exception_masks) {
             write_mxcsr((e.mxcsr | sse_exception_masks) & ~direction);
             e.changed |= 2;
@@ -182,7 +176,7 @@ template <Sse sse, X87 x87, Rounding rounding = Rounding::caller>
             write_mxcsr(e.mxcsr & ~direction);
             e.changed |= 4;
         }
-    } else if constexpr (sse == Sse::unmasked && rounding == Rounding::nearest) {
+    } else if constexpr (sse == Sse::unmasked && rounding != Rounding::caller) {
         e.mxcsr = read_mxcsr();
         if (e.mxcsr & sse_rounding) {
             write_mxcsr(e.mxcsr & ~sse_rounding);
@@ -201,7 +195,7 @@ template <Sse sse, X87 x87, Rounding rounding = Rounding::caller>
     if constexpr (sse == Sse::untouched) return;
     if (sse == Sse::masked && (e.changed & 2)) {
         write_mxcsr(e.mxcsr);
-    } else if (rounding == Rounding::nearest && (e.changed & 4)) {
+    } else if (rounding != Rounding::caller && (e.changed & 4)) {
         // The caller's direction back, and the flags as the caller's masks have them.
         write_mxcsr(((read_mxcsr() & ~sse_rounding) | (e.mxcsr & sse_rounding)) & ~sse_sticky_flags);
     } else {

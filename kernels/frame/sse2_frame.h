@@ -14,7 +14,7 @@ struct Sse2Call {
     const A& io;
     Reporter report;
     ZeqStatus status;
-    std::uint32_t direction;  // the caller's rounding direction (the call may round to nearest for its lanes)
+    std::uint32_t direction;  // the caller's direction where the call rounds to nearest for its lanes, or 0
 
     // Reports element i, whose result is already stored, with warning s.
     void warn(ZeqStatus s, int i) {
@@ -30,15 +30,11 @@ struct Sse2Params {
 };
 
 template <auto block, auto element, Sse2Params P, const char* name, class A>
-[[gnu::noinline]] ZeqStatus sse2_worker(const A& io, int len) {
-    const std::uint32_t direction = read_mxcsr() & sse_rounding;
-    const bool switched = P.rounding == Rounding::nearest_lanes && direction;
-    if (switched) set_direction(0);
+[[gnu::noinline]] ZeqStatus sse2_worker(const A& io, int len, std::uint32_t direction) {
     Sse2Call<A> call{io, io.reporter(name), ok, direction};
     const int m = len / P.per_block * P.per_block;
     for (int i = 0; i < m; i += P.per_block) block(call, i);
     for (int i = m; i < len; ++i) element(call, i);
-    if (switched) set_direction(direction);
     return call.status;
 }
 

@@ -343,7 +343,7 @@ template <auto handler, bool in_place, class V, int K, class T, class C>
 }
 
 // Computes a loaded pass and runs the special-lane sequence on its flagged live lanes, in the caller's
-// direction `direction` where the pass itself rounds to nearest (see lanes_to_nearest).
+// direction `direction` where the pass itself rounds to nearest (see Rounding::nearest_lanes).
 template <auto fn, auto handler, bool in_place = false, class V, int K, class A>
 [[gnu::always_inline]] inline void run_pass(const A& io, const Reporter& report, int i, unsigned live, Pass<V, K, A>& p,
                                             ZeqStatus& status, std::uint32_t direction = 0) {
@@ -384,7 +384,11 @@ template <Sse sse, X87 x87, auto worker, class A, Rounding rounding = Rounding::
 [[gnu::always_inline]] inline ZeqStatus run_frame(const A& io, int len) {
     if (const ZeqStatus st = io.check(len); st != ok) return st;
     const Environment env = enter<sse, x87, rounding>();
-    const ZeqStatus status = worker(io, len);
+    ZeqStatus status;
+    if constexpr (std::is_invocable_v<decltype(worker), const A&, int, std::uint32_t>)
+        status = worker(io, len, switched_direction<rounding>(env));  // the direction its handlers take
+    else
+        status = worker(io, len);
     leave<sse, x87, rounding>(env);
     return status;
 }
@@ -402,7 +406,7 @@ struct EdgeParams {
 // of masked vectors. 256-bit vectors use masked loads and stores; 128-bit ones move live lanes singly. The
 // idle lanes of a masked vector hold its first element.
 template <auto lane, auto handler, EdgeParams P, class A>
-[[gnu::noinline]] ZeqStatus masked_edge_worker(const A& io, int len) {
+[[gnu::noinline]] ZeqStatus masked_edge_worker(const A& io, int len, std::uint32_t direction) {
     using V = vector_of<lane>;
     using T = typename A::Element;
     static_assert(std::is_same_v<element_of<V>, T>);
@@ -412,7 +416,6 @@ template <auto lane, auto handler, EdgeParams P, class A>
     constexpr int K = E / L;
     static_assert(K == 1 || K == 2 || K == 4);
     const Reporter report = io.reporter(&this_func_name<lane>);
-    const std::uint32_t direction = lanes_to_nearest<P.rounding>();
 
     const auto masked = [&](int i, int n, ZeqStatus& status) {
         Pass<V, 1, A> p;
@@ -447,7 +450,6 @@ template <auto lane, auto handler, EdgeParams P, class A>
         store_pass(arrays, i, pass);
     }
     for (int i = m; i < len; i += L) masked(i, len - i < L ? len - i : L, status);
-    if (direction) set_direction(direction);
     return status;
 }
 
