@@ -40,19 +40,23 @@ ZeqStatus vcabs_cout_rare(const Zeq32fc* z, Zeq32f* r) {
 extern "C" {
 
 ZeqStatus own_zeqs_zAbs_J7HAynn(const Zeq64fc* src, Zeq64f* dst, int len) {
-    return complex_loop<zabs_high, vzabs_cout_rare, {.per_pass = 8}>(complex_source(src, dst), len);
+    return complex_loop<zabs_high, vzabs_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest_lanes}>(
+        complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_zAbs_J7LAynn(const Zeq64fc* src, Zeq64f* dst, int len) {
-    return complex_loop<zabs_low, vzabs_cout_rare, {.per_pass = 8}>(complex_source(src, dst), len);
+    return complex_loop<zabs_low, vzabs_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest_lanes}>(
+        complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_zAbs_J7EPnnn(const Zeq64fc* src, Zeq64f* dst, int len) {
     return complex_loop<zabs_fast, vzabs_cout_rare, {.per_pass = 8}>(complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_cAbs_J7HAynn(const Zeq32fc* src, Zeq32f* dst, int len) {
-    return complex_loop<cabs_high, vcabs_cout_rare, {.per_pass = 8}>(complex_source(src, dst), len);
+    return complex_loop<cabs_high, vcabs_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest_lanes}>(
+        complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_cAbs_J7LAynn(const Zeq32fc* src, Zeq32f* dst, int len) {
-    return complex_loop<cabs_low, vcabs_cout_rare, {.per_pass = 8}>(complex_source(src, dst), len);
+    return complex_loop<cabs_low, vcabs_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest_lanes}>(
+        complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_cAbs_J7EPnnn(const Zeq32fc* src, Zeq32f* dst, int len) {
     return complex_loop<cabs_fast, no_handler, {.per_pass = 8}>(complex_source(src, dst), len);

@@ -364,18 +364,27 @@ extern "C" {
 
 ZeqStatus own_zeqs_cSqrt_J7HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
     return complex_loop<csqrt_high, _jol_csqrtf_scalar,
-                        {.per_pass = 16, .tail = Tail::padded, .sse = Sse::unmasked, .x87 = X87::precision64}>(
-        complex_source(src, dst), len);
+                        {.per_pass = 16,
+                         .tail = Tail::padded,
+                         .sse = Sse::unmasked,
+                         .x87 = X87::precision64,
+                         .rounding = Rounding::nearest}>(complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_cSqrt_J7LAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
     return complex_loop<csqrt_low, _jol_csqrtf_scalar,
-                        {.per_pass = 16, .tail = Tail::padded, .sse = Sse::unmasked, .x87 = X87::precision64}>(
-        complex_source(src, dst), len);
+                        {.per_pass = 16,
+                         .tail = Tail::padded,
+                         .sse = Sse::unmasked,
+                         .x87 = X87::precision64,
+                         .rounding = Rounding::nearest}>(complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_zSqrt_J7HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
     return complex_loop<zsqrt_lanes, zsqrt_rare,
-                        {.per_pass = 4, .tail = Tail::padded, .sse = Sse::unmasked, .x87 = X87::precision53}>(
-        complex_source(src, dst), len);
+                        {.per_pass = 4,
+                         .tail = Tail::padded,
+                         .sse = Sse::unmasked,
+                         .x87 = X87::precision53,
+                         .rounding = Rounding::nearest}>(complex_source(src, dst), len);
 }
 }
 

@@ -133,9 +133,10 @@ template <auto fn, class V, int K, class A>
 // The special-lane sequence on copies of the pass's elements. Kept out of line.
 template <auto handler, class V, int K, class A>
 [[gnu::noinline]] ZeqStatus handle_special(const A& io, const Reporter& report, int base, unsigned bits,
-                                           ComplexPass<V, K, A>& p) {
+                                           ComplexPass<V, K, A>& p, std::uint32_t direction) {
     using C = typename A::Element;
     using R = typename A::Result;
+    if (direction) set_direction(direction);
     constexpr int L = ComplexPass<V, K, A>::lanes;
     C in[A::sources][L];
     R out[L];
@@ -158,6 +159,7 @@ template <auto handler, class V, int K, class A>
         else
             p.out[0][k] = load<V>(&out[k * lanes_of<V>]);
     }
+    if (direction) set_direction(0);
     return status;
 }
 
@@ -165,11 +167,11 @@ template <auto handler, class V, int K, class A>
 // sequence on its flagged live lanes. The handler's copy of the operands is loaded from `from` again,
 // through addresses that the compiler cannot equate with the first loads', so that the operands are dead
 // once computed: with eight vector registers, keeping them for the rare special pass spilled them on
-// every pass.
+// every pass. The handler runs in the caller's direction `direction` where the pass rounds to nearest.
 template <auto fn, auto handler, class V, int K, class A>
 [[gnu::always_inline]] inline void run_pass(const A& io, const Reporter& report, int i, unsigned live,
                                             const typename A::Element* const* from, ComplexPass<V, K, A>& p,
-                                            ZeqStatus& status) {
+                                            ZeqStatus& status, std::uint32_t direction = 0) {
     const unsigned bits = compute<fn>(p) & live;
     if (bits) [[unlikely]] {
         if constexpr (!std::is_same_v<decltype(handler), std::nullptr_t>) {
@@ -182,7 +184,7 @@ template <auto fn, auto handler, class V, int K, class A>
             load_pass(again, scratch);
             for (int q = 0; q < ComplexPass<V, K, A>::planes; ++q)
                 for (int k = 0; k < K; ++k) scratch.out[q][k] = p.out[q][k];
-            const ZeqStatus st = handle_special<handler>(io, report, i, bits, scratch);
+            const ZeqStatus st = handle_special<handler>(io, report, i, bits, scratch, direction);
             if (st != ok) status = st;
             p = scratch;
         }
@@ -223,12 +225,13 @@ struct ComplexParams {
     Sse sse = Sse::masked;
     X87 x87 = X87::untouched;
     bool handler_stores = false;  // the handler stores and reports its element itself (see above)
+    Rounding rounding = Rounding::caller;
 };
 
 // Whole passes from element 0, then the rest as the tail says. A partial pass holds copies of its first
 // element in its missing lanes, so they compute what a live lane computes.
 template <auto fn, auto handler, ComplexParams P, class A>
-[[gnu::noinline]] ZeqStatus complex_worker(const A& io, int len) {
+[[gnu::noinline]] ZeqStatus complex_worker(const A& io, int len, std::uint32_t direction) {
     using V = typename complex_frame::lane_vector<decltype(fn)>::type;
     using C = typename A::Element;
     using R = typename A::Result;
@@ -238,6 +241,7 @@ template <auto fn, auto handler, ComplexParams P, class A>
     constexpr int K = E / L;
     static_assert(K * L == E && (P.tail == Tail::single || P.tail == Tail::padded));
     const Reporter report = io.reporter(&this_func_name<fn>);
+    static_assert(P.rounding != Rounding::nearest_lanes || !P.handler_stores);
     ZeqStatus status = ok;
 
     const auto partial = [&](int i, int n) {
@@ -253,7 +257,7 @@ template <auto fn, auto handler, ComplexParams P, class A>
             const unsigned bits = complex_frame::compute<fn>(p) & ((1u << n) - 1);
             complex_frame::store_in_order<handler>(io, report, i, n, bits, p, status);
         } else {
-            complex_frame::run_pass<fn, handler>(io, report, i, (1u << n) - 1, from, p, status);
+            complex_frame::run_pass<fn, handler>(io, report, i, (1u << n) - 1, from, p, status, direction);
             R out[E];
             complex_frame::store_pass(out, p);
             for (int l = 0; l < n; ++l) write(io.dst + i + l, out[l]);
@@ -273,7 +277,7 @@ template <auto fn, auto handler, ComplexParams P, class A>
                 continue;
             }
         } else {
-            complex_frame::run_pass<fn, handler>(io, report, i, ~0u, from, pass, status);
+            complex_frame::run_pass<fn, handler>(io, report, i, ~0u, from, pass, status, direction);
         }
         complex_frame::store_pass(arrays.dst + i, pass);
     }
@@ -287,7 +291,7 @@ template <auto fn, auto handler, ComplexParams P, class A>
 
 template <auto fn, auto handler, ComplexParams P, class A>
 [[gnu::always_inline]] inline ZeqStatus complex_loop(const A& io, int len) {
-    return run_frame<P.sse, P.x87, complex_worker<fn, handler, P, A>>(io, len);
+    return run_frame<P.sse, P.x87, complex_worker<fn, handler, P, A>, A, P.rounding>(io, len);
 }
 
 }  // namespace zeq

@@ -64,20 +64,74 @@ template <class T, class Op>
     return r;
 }
 
-// f(args...) computed to nearest whatever the caller's direction (its flush modes kept), for a scalar method
-// whose last rounding must be to nearest, so that the values it can give exactly come out exact; the
-// caller's direction then decides only what it must (an overflow, an underflow). The operands pass through
-// empty asm statements after the switch and the result, in memory, before the switch back, which keeps
-// the flags that f raised.
+// Waits for pending x87 work, then clears its exception flags. Reading the status word first avoids the
+// slow clear when no flag is set.
+[[gnu::always_inline]] inline void clear_x87_flags() {
+    std::uint16_t sw;
+    asm volatile("fwait\n\tfnstsw %0" : "=m"(sw)::"memory");
+    if (sw & 0xFF) asm volatile("fnclex" ::: "memory");
+}
+
+// How a kernel treats the x87 control word for the duration of a call.
+enum class X87 {
+    untouched,
+    masks,        // all six exceptions masked; precision and rounding kept
+    precision53,  // masked, 53-bit precision, round to nearest
+    precision64,  // masked, 64-bit precision, round to nearest
+    extend64,     // 64-bit precision, round to nearest; the caller's masks kept
+};
+
+// How a kernel treats the SSE register on entry.
+enum class Sse {
+    masked,    // all six exceptions masked for the call; the entry value restored if it was changed
+    unmasked,  // the caller's masks; only the five sticky flags are cleared on exit
+    untouched  // neither read nor written
+};
+
+// Which rounding direction a kernel computes in. The roots round to nearest (their flush modes kept): their
+// last corrections land an exact root (of a perfect square, a cube, a power of two) within a small fraction
+// of its last place, which rounding to nearest takes to the root exactly and a directed rounding moves by an
+// ulp whenever the fraction falls on its side.
+enum class Rounding {
+    caller,         // the caller's direction
+    nearest,        // to nearest for the whole call
+    nearest_lanes,  // to nearest for the vector lanes; the handlers run in the caller's direction, where
+                    // an overflowing result takes the direction's value (the SSE2 frame's block and element
+                    // functions round to nearest and are given the caller's direction)
+};
+
+// Puts the rounding bits `direction` into the SSE register, the rest of it kept.
+[[gnu::always_inline]] inline void set_direction(std::uint32_t direction) {
+    write_mxcsr((read_mxcsr() & ~sse_rounding) | direction);
+}
+
+// A value the compiler must take as made here: nothing computed from it moves above this point.
+template <class T>
+[[gnu::always_inline]] inline void pin(T& v) {
+    asm volatile("" : "+x"(v));
+}
+
+// f(operands...) computed in the rounding direction `direction` (rounding bits of the SSE register; its flush
+// modes kept), the register's own direction put back after, with the flags that f raised. The operands are
+// pinned after the switch and the result, in memory, before the switch back, as in rounded_to_nearest; f
+// reads nothing else that the switch must precede.
 template <class F, class... T>
-[[gnu::always_inline]] inline auto computed_to_nearest(F f, T... args) {
-    const std::uint32_t caller = read_mxcsr();
-    write_mxcsr(caller & ~sse_rounding);
-    ([&] { asm volatile("" : "+x"(args)); }(), ...);
-    auto r = f(args...);
+[[gnu::always_inline]] inline auto computed_in(std::uint32_t direction, F f, T... operands) {
+    const std::uint32_t current = read_mxcsr() & sse_rounding;
+    if (current != direction) set_direction(direction);
+    (pin(operands), ...);
+    auto r = f(operands...);
     asm volatile("" : "+m"(r));
-    write_mxcsr((read_mxcsr() & ~sse_rounding) | (caller & sse_rounding));
+    if (current != direction) set_direction(current);
     return r;
+}
+
+// The same to nearest, for a method whose last rounding must be to nearest, so that the values it can give
+// exactly come out exact (a root, a power), in a handler that runs in the caller's direction: the direction
+// then decides only what follows (an overflow's value, an underflow's).
+template <class F, class... T>
+[[gnu::always_inline]] inline auto computed_to_nearest(F f, T... operands) {
+    return computed_in(0, f, operands...);
 }
 
 // Whether the SSE operations round to nearest, by two sums rather than by reading the register, which
@@ -105,35 +159,18 @@ template <auto f, class... V>
     return apart_to_nearest<f>(v...);
 }
 
-// Waits for pending x87 work, then clears its exception flags. Reading the status word first avoids the
-// slow clear when no flag is set.
-[[gnu::always_inline]] inline void clear_x87_flags() {
-    std::uint16_t sw;
-    asm volatile("fwait\n\tfnstsw %0" : "=m"(sw)::"memory");
-    if (sw & 0xFF) asm volatile("fnclex" ::: "memory");
-}
-
-// How a kernel treats the x87 control word for the duration of a call.
-enum class X87 {
-    untouched,
-    masks,        // all six exceptions masked; precision and rounding kept
-    precision53,  // masked, 53-bit precision, round to nearest
-    precision64,  // masked, 64-bit precision, round to nearest
-    extend64,     // 64-bit precision, round to nearest; the caller's masks kept
-};
-
-// How a kernel treats the SSE register on entry.
-enum class Sse {
-    masked,    // all six exceptions masked for the call; the entry value restored if it was changed
-    unmasked,  // the caller's masks; only the five sticky flags are cleared on exit
-    untouched  // neither read nor written
-};
-
 struct Environment {
     std::uint32_t mxcsr;
     std::uint16_t x87;
-    std::uint8_t changed;  // bit 0: x87 control word loaded; bit 1: SSE register loaded
+    std::uint8_t changed;  // bit 0: x87 control word loaded; bit 1: SSE register loaded; bit 2: its direction
 };
+
+// The caller's direction that a worker of the rule `nearest_lanes` gives back to its handlers: its rounding
+// bits where the call switched to nearest, 0 where it did not.
+template <Rounding rounding>
+[[gnu::always_inline]] inline std::uint32_t switched_direction(const Environment& e) {
+    return rounding == Rounding::nearest_lanes && (e.changed & 6) ? e.mxcsr & sse_rounding : 0;
+}
 
 template <X87 rule>
 [[gnu::always_inline]] inline bool x87_needs(std::uint16_t w, std::uint16_t& to) {
@@ -156,7 +193,7 @@ template <X87 rule>
     return false;
 }
 
-template <Sse sse, X87 x87>
+template <Sse sse, X87 x87, Rounding rounding = Rounding::caller>
 [[gnu::always_inline]] inline Environment enter() {
     Environment e{0, 0, 0};
     if constexpr (x87 != X87::untouched) {
@@ -169,15 +206,25 @@ template <Sse sse, X87 x87>
     }
     if constexpr (sse == Sse::masked) {
         e.mxcsr = read_mxcsr();
+        const std::uint32_t direction = rounding != Rounding::caller ? e.mxcsr & sse_rounding : 0;
         if ((e.mxcsr & sse_exception_masks) != sse_exception_masks) {
-            write_mxcsr(e.mxcsr | sse_exception_masks);
+            write_mxcsr((e.mxcsr | sse_exception_masks) & ~direction);
             e.changed |= 2;
+        } else if (direction) {
+            write_mxcsr(e.mxcsr & ~direction);
+            e.changed |= 4;
+        }
+    } else if constexpr (sse == Sse::unmasked && rounding != Rounding::caller) {
+        e.mxcsr = read_mxcsr();
+        if (e.mxcsr & sse_rounding) {
+            write_mxcsr(e.mxcsr & ~sse_rounding);
+            e.changed |= 4;
         }
     }
     return e;
 }
 
-template <Sse sse, X87 x87>
+template <Sse sse, X87 x87, Rounding rounding = Rounding::caller>
 [[gnu::always_inline]] inline void leave(const Environment& e) {
     clear_x87_flags();
     if constexpr (x87 != X87::untouched) {
@@ -186,6 +233,9 @@ template <Sse sse, X87 x87>
     if constexpr (sse == Sse::untouched) return;
     if (sse == Sse::masked && (e.changed & 2)) {
         write_mxcsr(e.mxcsr);
+    } else if (rounding != Rounding::caller && (e.changed & 4)) {
+        // The caller's direction back, and the flags as the caller's masks have them.
+        write_mxcsr(((read_mxcsr() & ~sse_rounding) | (e.mxcsr & sse_rounding)) & ~sse_sticky_flags);
     } else {
         const std::uint32_t v = read_mxcsr();
         if (v & sse_sticky_flags) write_mxcsr(v & ~sse_sticky_flags);

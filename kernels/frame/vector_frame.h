@@ -196,19 +196,14 @@ template <class Handle, class Write, class Read>
     return status;
 }
 
-// The rounding bits of a frame whose lanes and handlers both compute in the caller's direction.
-inline constexpr std::uint32_t no_direction = ~0u;
-
 // Calls the handler on lanes of the pass's scratch copies and reports. Kept out of line: it runs only for
 // passes with special lanes. With `in_place` a one-source handler is given the address of the element in the
-// source array itself rather than of its copy, as a const void* (the element may be unaligned). With a
-// `direction` (the caller's rounding bits, where the lanes compute to nearest) the handlers run in that
-// direction, and the lanes' rounding is put back after them, the flags raised kept.
+// source array itself rather than of its copy, as a const void* (the element may be unaligned).
 template <auto handler, bool in_place, class V, int K, class A>
 [[gnu::noinline]] ZeqStatus handle_special(const A& io, const Reporter& report, int base, unsigned bits,
                                            Pass<V, K, A>& p, std::uint32_t direction) {
-    if (direction != no_direction) write_mxcsr((read_mxcsr() & ~sse_rounding) | direction);
     using T = typename A::Element;
+    if (direction) set_direction(direction);
     constexpr int L = Pass<V, K, A>::lanes;
     constexpr int D = A::destinations;
     constexpr int ops = A::sources + A::scalar;
@@ -234,7 +229,7 @@ template <auto handler, bool in_place, class V, int K, class A>
         });
     for (int d = 0; d < D; ++d)
         for (int k = 0; k < K; ++k) p.out[d][k] = load<V>(&out[d][k * lanes_of<V>]);
-    if (direction != no_direction) write_mxcsr(read_mxcsr() & ~sse_rounding);
+    if (direction) set_direction(0);
     return status;
 }
 
@@ -316,8 +311,7 @@ template <class V, int K, class T, class C>
 
 template <auto handler, bool in_place, class V, int K, class T, class C>
 [[gnu::noinline]] ZeqStatus handle_special(const RealToComplex<T, C>& io, const Reporter& report, int base,
-                                           unsigned bits, Pass<V, K, RealToComplex<T, C>>& p, std::uint32_t direction) {
-    if (direction != no_direction) write_mxcsr((read_mxcsr() & ~sse_rounding) | direction);
+                                           unsigned bits, Pass<V, K, RealToComplex<T, C>>& p, std::uint32_t) {
     constexpr int L = Pass<V, K, RealToComplex<T, C>>::lanes;
     T in[L], pairs[L][2], re[L], im[L];
     for (int k = 0; k < K; ++k) {
@@ -345,14 +339,14 @@ template <auto handler, bool in_place, class V, int K, class T, class C>
         p.out[0][k] = load<V>(&re[k * lanes_of<V>]);
         p.out[1][k] = load<V>(&im[k * lanes_of<V>]);
     }
-    if (direction != no_direction) write_mxcsr(read_mxcsr() & ~sse_rounding);
     return status;
 }
 
-// Computes a loaded pass and runs the special-lane sequence on its flagged live lanes.
+// Computes a loaded pass and runs the special-lane sequence on its flagged live lanes, in the caller's
+// direction `direction` where the pass itself rounds to nearest (see Rounding::nearest_lanes).
 template <auto fn, auto handler, bool in_place = false, class V, int K, class A>
 [[gnu::always_inline]] inline void run_pass(const A& io, const Reporter& report, int i, unsigned live, Pass<V, K, A>& p,
-                                            ZeqStatus& status, std::uint32_t direction = no_direction) {
+                                            ZeqStatus& status, std::uint32_t direction = 0) {
     const unsigned bits = compute<fn>(p) & live;
     if (bits) [[unlikely]] {
         if constexpr (!std::is_same_v<decltype(handler), std::nullptr_t>) {
@@ -386,12 +380,16 @@ using vector_of = typename vector_of_parameter<typename first_parameter<decltype
 
 // ---- entry and exit around a worker ----------------------------------------------------------------------
 
-template <Sse sse, X87 x87, auto worker, class A>
+template <Sse sse, X87 x87, auto worker, class A, Rounding rounding = Rounding::caller>
 [[gnu::always_inline]] inline ZeqStatus run_frame(const A& io, int len) {
     if (const ZeqStatus st = io.check(len); st != ok) return st;
-    const Environment env = enter<sse, x87>();
-    const ZeqStatus status = worker(io, len);
-    leave<sse, x87>(env);
+    const Environment env = enter<sse, x87, rounding>();
+    ZeqStatus status;
+    if constexpr (std::is_invocable_v<decltype(worker), const A&, int, std::uint32_t>)
+        status = worker(io, len, switched_direction<rounding>(env));  // the direction its handlers take
+    else
+        status = worker(io, len);
+    leave<sse, x87, rounding>(env);
     return status;
 }
 
@@ -401,17 +399,14 @@ struct EdgeParams {
     int per_pass;       // elements per main-loop pass: one, two or four vectors
     int boundary = 32;  // the prologue runs up to this boundary of the first source
     X87 x87 = X87::untouched;
-    // The lanes compute to nearest whatever the caller's direction (its flush modes kept), so that a method
-    // whose last rounding is to nearest gives the values it can give exactly; the handlers run in the
-    // caller's direction, where it decides an overflow, an underflow or a result next to 1.
-    bool nearest = false;
+    Rounding rounding = Rounding::caller;
 };
 
 // Prologue of masked vectors up to the first boundary of the first source, main loop of whole passes, tail
 // of masked vectors. 256-bit vectors use masked loads and stores; 128-bit ones move live lanes singly. The
 // idle lanes of a masked vector hold its first element.
 template <auto lane, auto handler, EdgeParams P, class A>
-[[gnu::noinline]] ZeqStatus masked_edge_worker(const A& io, int len) {
+[[gnu::noinline]] ZeqStatus masked_edge_worker(const A& io, int len, std::uint32_t direction) {
     using V = vector_of<lane>;
     using T = typename A::Element;
     static_assert(std::is_same_v<element_of<V>, T>);
@@ -421,9 +416,6 @@ template <auto lane, auto handler, EdgeParams P, class A>
     constexpr int K = E / L;
     static_assert(K == 1 || K == 2 || K == 4);
     const Reporter report = io.reporter(&this_func_name<lane>);
-    const std::uint32_t caller = P.nearest ? read_mxcsr() : 0;
-    const std::uint32_t direction = P.nearest ? caller & sse_rounding : no_direction;
-    if (P.nearest) write_mxcsr(caller & ~sse_rounding);
 
     const auto masked = [&](int i, int n, ZeqStatus& status) {
         Pass<V, 1, A> p;
@@ -458,13 +450,12 @@ template <auto lane, auto handler, EdgeParams P, class A>
         store_pass(arrays, i, pass);
     }
     for (int i = m; i < len; i += L) masked(i, len - i < L ? len - i : L, status);
-    if (P.nearest) write_mxcsr((read_mxcsr() & ~sse_rounding) | direction);
     return status;
 }
 
 template <auto lane, auto handler, EdgeParams P, class A>
 [[gnu::always_inline]] inline ZeqStatus masked_edge_loop(const A& io, int len) {
-    return run_frame<Sse::masked, P.x87, masked_edge_worker<lane, handler, P, A>>(io, len);
+    return run_frame<Sse::masked, P.x87, masked_edge_worker<lane, handler, P, A>, A, P.rounding>(io, len);
 }
 
 // ---- plain loop ------------------------------------------------------------------------------------------

@@ -345,23 +345,28 @@ constexpr char vsCbrt_name[] = "vsCbrt";
 extern "C" {
 
 ZeqStatus own_zeqs_dCbrt_J7HAynn(const Zeq64f* src, Zeq64f* dst, int len) {
-    return masked_edge_loop<dcbrt<true, 8>, vdcbrt_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
+    return masked_edge_loop<dcbrt<true, 8>, vdcbrt_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_dCbrt_J7LAynn(const Zeq64f* src, Zeq64f* dst, int len) {
-    return masked_edge_loop<dcbrt<false, 7>, vdcbrt_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
+    return masked_edge_loop<dcbrt<false, 7>, vdcbrt_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_dCbrt_J7EPnnn(const Zeq64f* src, Zeq64f* dst, int len) {
-    return masked_edge_loop<dcbrt<false, 3>, vdcbrt_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
+    return masked_edge_loop<dcbrt<false, 3>, vdcbrt_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sCbrt_J7HAynn(const Zeq32f* src, Zeq32f* dst, int len) {
-    return masked_edge_loop<scbrt_high, vscbrt_cout_rare, {.per_pass = 16}>(one_source(src, dst), len);
+    return masked_edge_loop<scbrt_high, vscbrt_cout_rare, {.per_pass = 16, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sCbrt_J2LAynn(const Zeq32f* src, Zeq32f* dst, int len) {
-    return sse2_loop<scbrt_block<true>, scbrt_element<true>, {.per_block = 8}, vsCbrt_name>(one_source(src, dst), len);
+    return sse2_loop<scbrt_block<true>, scbrt_element<true>, {.per_block = 8, .rounding = Rounding::nearest},
+                     vsCbrt_name>(one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sCbrt_J2EPnnn(const Zeq32f* src, Zeq32f* dst, int len) {
-    return sse2_loop<scbrt_block<false>, scbrt_element<false>, {.per_block = 8}, vsCbrt_name>(one_source(src, dst),
-                                                                                              len);
+    return sse2_loop<scbrt_block<false>, scbrt_element<false>, {.per_block = 8, .rounding = Rounding::nearest},
+                     vsCbrt_name>(one_source(src, dst), len);
 }
 }
 

@@ -106,21 +106,9 @@ constexpr struct HypotRareData {
     return f64(bits_of(v) & 0x7FFFFFFFFFFFFFFF);
 }
 
-inline ZeqStatus vdhypot_cout_rare(const double* px, const double* py, double* result) {
+// sqrt(x^2 + y^2) of finite x, y, not both zero.
+[[gnu::always_inline]] inline double dhypot_scalar(double x, double y) {
     constexpr auto& t = _joldHypotHATab;
-    const double x = *px, y = *py;
-    const bool x_special = exponent_field(x) == 2047, y_special = exponent_field(y) == 2047;
-    if (x_special || y_special) {
-        // An infinity gives +inf even beside a NaN; two NaNs give x's, made quiet.
-        const bool x_inf = x_special && (bits_of(x) & 0x000FFFFFFFFFFFFF) == 0;
-        const bool y_inf = y_special && (bits_of(y) & 0x000FFFFFFFFFFFFF) == 0;
-        *result = (x_special && (!y_special || x_inf || !y_inf)) ? x * x : y * y;
-        return ok;
-    }
-    if (x == t.zero && y == t.zero) {
-        *result = t.zero;
-        return ok;
-    }
     const double ax = magnitude(x), ay = magnitude(y);
     const double M = ay > ax ? ay : ax, m = ay > ax ? ax : ay;
     // 2^k M in [4, 8), or in [2^-72, 2^-20) for a tiny M, so that 2^k stays a normal double.
@@ -139,7 +127,27 @@ inline ZeqStatus vdhypot_cout_rare(const double* px, const double* py, double* r
     const auto [g_hi, g_lo] = split(g, t.split);
     const double res = (((S_hi * sb - g_hi * g_hi) - (g_hi * t.two) * g_lo) - g_lo * g_lo) + S_lo * sb;
     const double z = g + res * h;
-    *result = (z * sa) * sc;
+    return (z * sa) * sc;
+}
+
+// The root to nearest, so that an exact one stays exact; an overflow then takes the caller's direction.
+inline ZeqStatus vdhypot_cout_rare(const double* px, const double* py, double* result) {
+    constexpr auto& t = _joldHypotHATab;
+    const double x = *px, y = *py;
+    const bool x_special = exponent_field(x) == 2047, y_special = exponent_field(y) == 2047;
+    if (x_special || y_special) {
+        // An infinity gives +inf even beside a NaN; two NaNs give x's, made quiet.
+        const bool x_inf = x_special && (bits_of(x) & 0x000FFFFFFFFFFFFF) == 0;
+        const bool y_inf = y_special && (bits_of(y) & 0x000FFFFFFFFFFFFF) == 0;
+        *result = (x_special && (!y_special || x_inf || !y_inf)) ? x * x : y * y;
+        return ok;
+    }
+    if (x == t.zero && y == t.zero) {
+        *result = t.zero;
+        return ok;
+    }
+    const double r = computed_to_nearest([](double a, double b) { return dhypot_scalar(a, b); }, x, y);
+    *result = is_inf_or_nan(r) ? overflowed(r) : r;
     return ok;
 }
 
@@ -216,22 +224,9 @@ constexpr struct FloatHypotData {
     return {.value = r * s};
 }
 
-inline ZeqStatus vshypot_cout_rare(const float* px, const float* py, float* result) {
+// sqrt(x^2 + y^2) of finite x, y, not both zero, in double precision, rounded to float.
+[[gnu::always_inline]] inline float shypot_scalar(double xd, double yd) {
     constexpr auto& t = _joldHypotHATab;
-    const float x = *px, y = *py;
-    const bool x_special = (bits_of(x) & 0x7F800000) == 0x7F800000;
-    const bool y_special = (bits_of(y) & 0x7F800000) == 0x7F800000;
-    if (x_special || y_special) {
-        const bool x_inf = x_special && (bits_of(x) & 0x007FFFFF) == 0;
-        const bool y_inf = y_special && (bits_of(y) & 0x007FFFFF) == 0;
-        *result = (x_special && (!y_special || x_inf || !y_inf)) ? x * x : y * y;
-        return ok;
-    }
-    const double xd = x, yd = y;
-    if (xd == t.zero && yd == t.zero) {
-        *result = float(t.zero);
-        return ok;
-    }
     const double ax = magnitude(xd), ay = magnitude(yd);
     const double a = ay > ax ? ay : ax, b = ay > ax ? ax : ay;
     const int k = 1025 - exponent_field(a);
@@ -248,7 +243,28 @@ inline ZeqStatus vshypot_cout_rare(const float* px, const float* py, float* resu
     const double u = t.zero - g_lo * g_lo;
     const double res = A + (tt + u);
     const double w = g + res * q;
-    *result = float((w * power_of_two(sr.half)) * power_of_two(-k));
+    return float((w * power_of_two(sr.half)) * power_of_two(-k));
+}
+
+// As the double procedure: the root to nearest, an overflow in the caller's direction.
+inline ZeqStatus vshypot_cout_rare(const float* px, const float* py, float* result) {
+    constexpr auto& t = _joldHypotHATab;
+    const float x = *px, y = *py;
+    const bool x_special = (bits_of(x) & 0x7F800000) == 0x7F800000;
+    const bool y_special = (bits_of(y) & 0x7F800000) == 0x7F800000;
+    if (x_special || y_special) {
+        const bool x_inf = x_special && (bits_of(x) & 0x007FFFFF) == 0;
+        const bool y_inf = y_special && (bits_of(y) & 0x007FFFFF) == 0;
+        *result = (x_special && (!y_special || x_inf || !y_inf)) ? x * x : y * y;
+        return ok;
+    }
+    const double xd = x, yd = y;
+    if (xd == t.zero && yd == t.zero) {
+        *result = float(t.zero);
+        return ok;
+    }
+    const float r = computed_to_nearest([](double a, double b) { return shypot_scalar(a, b); }, xd, yd);
+    *result = is_inf_or_nan(r) ? overflowed(r) : r;
     return ok;
 }
 

@@ -256,24 +256,28 @@ constexpr char vsInvCbrt_name[] = "vsInvCbrt";
 extern "C" {
 
 ZeqStatus own_zeqs_dInvCbrt_J7HAynn(const Zeq64f* src, Zeq64f* dst, int len) {
-    return masked_edge_loop<dinvcbrt<true, 8>, vdinvcbrt_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
+    return masked_edge_loop<dinvcbrt<true, 8>, vdinvcbrt_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_dInvCbrt_J7LAynn(const Zeq64f* src, Zeq64f* dst, int len) {
-    return masked_edge_loop<dinvcbrt<false, 7>, vdinvcbrt_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
+    return masked_edge_loop<dinvcbrt<false, 7>, vdinvcbrt_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_dInvCbrt_J7EPnnn(const Zeq64f* src, Zeq64f* dst, int len) {
-    return masked_edge_loop<dinvcbrt<false, 4>, vdinvcbrt_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
+    return masked_edge_loop<dinvcbrt<false, 4>, vdinvcbrt_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sInvCbrt_J7HAynn(const Zeq32f* src, Zeq32f* dst, int len) {
-    return masked_edge_loop<sinvcbrt_high, vsinvcbrt_cout_rare, {.per_pass = 16}>(one_source(src, dst), len);
+    return masked_edge_loop<sinvcbrt_high, vsinvcbrt_cout_rare, {.per_pass = 16, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sInvCbrt_J2LAynn(const Zeq32f* src, Zeq32f* dst, int len) {
-    return sse2_loop<sinvcbrt_block<true>, sinvcbrt_element<true>, {.per_block = 8}, vsInvCbrt_name>(
-        one_source(src, dst), len);
+    return sse2_loop<sinvcbrt_block<true>, sinvcbrt_element<true>, {.per_block = 8, .rounding = Rounding::nearest},
+                     vsInvCbrt_name>(one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sInvCbrt_J2EPnnn(const Zeq32f* src, Zeq32f* dst, int len) {
-    return sse2_loop<sinvcbrt_block<false>, sinvcbrt_element<false>, {.per_block = 8}, vsInvCbrt_name>(
-        one_source(src, dst), len);
+    return sse2_loop<sinvcbrt_block<false>, sinvcbrt_element<false>, {.per_block = 8, .rounding = Rounding::nearest},
+                     vsInvCbrt_name>(one_source(src, dst), len);
 }
 }
 

@@ -214,22 +214,28 @@ ZeqStatus vsinvsqrt_cout_rare(const float* px, float* result) {
 extern "C" {
 
 ZeqStatus own_zeqs_dInvSqrt_J7HAynn(const Zeq64f* src, Zeq64f* dst, int len) {
-    return masked_edge_loop<dinvsqrt_high, vdinvsqrt_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
+    return masked_edge_loop<dinvsqrt_high, vdinvsqrt_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_dInvSqrt_J7LAynn(const Zeq64f* src, Zeq64f* dst, int len) {
-    return masked_edge_loop<dinvsqrt_low, vdinvsqrt_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
+    return masked_edge_loop<dinvsqrt_low, vdinvsqrt_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_dInvSqrt_J7EPnnn(const Zeq64f* src, Zeq64f* dst, int len) {
-    return masked_edge_loop<dinvsqrt_fast, vdinvsqrt_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
+    return masked_edge_loop<dinvsqrt_fast, vdinvsqrt_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sInvSqrt_J7HAynn(const Zeq32f* src, Zeq32f* dst, int len) {
-    return masked_edge_loop<sinvsqrt_high, vsinvsqrt_cout_rare, {.per_pass = 16}>(one_source(src, dst), len);
+    return masked_edge_loop<sinvsqrt_high, vsinvsqrt_cout_rare, {.per_pass = 16, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sInvSqrt_J7LAynn(const Zeq32f* src, Zeq32f* dst, int len) {
-    return masked_edge_loop<sinvsqrt_low, vsinvsqrt_cout_rare, {.per_pass = 16}>(one_source(src, dst), len);
+    return masked_edge_loop<sinvsqrt_low, vsinvsqrt_cout_rare, {.per_pass = 16, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sInvSqrt_J7EPnnn(const Zeq32f* src, Zeq32f* dst, int len) {
-    return masked_edge_loop<sinvsqrt_fast, vsinvsqrt_cout_rare, {.per_pass = 16}>(one_source(src, dst), len);
+    return masked_edge_loop<sinvsqrt_fast, vsinvsqrt_cout_rare, {.per_pass = 16, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 }
 

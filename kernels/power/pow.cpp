@@ -334,7 +334,7 @@ ZeqStatus powx(const T* src, T b, T* dst, int len) {
         if (B == bits_of(T(3))) return product_loop<T, 3, 4 * L>(io, len);
         if (B == bits_of(T(4))) return product_loop<T, 4, 4 * L>(io, len);
     }
-    return masked_edge_loop<lane, handler, {.per_pass = per_pass, .nearest = true}>(io, len);
+    return masked_edge_loop<lane, handler, {.per_pass = per_pass, .rounding = Rounding::nearest_lanes}>(io, len);
 }
 
 }  // namespace
@@ -342,15 +342,16 @@ ZeqStatus powx(const T* src, T b, T* dst, int len) {
 extern "C" {
 
 ZeqStatus own_zeqs_dPow_J7HAynn(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len) {
-    return masked_edge_loop<dpow<true, pow_t_bound>, vdpow_cout_rare, {.per_pass = 8, .nearest = true}>(
-        two_sources(a, b, dst), len);
+    return masked_edge_loop<dpow<true, pow_t_bound>, vdpow_cout_rare,
+                            {.per_pass = 8, .rounding = Rounding::nearest_lanes}>(two_sources(a, b, dst), len);
 }
 ZeqStatus own_zeqs_dPow_J7LAynn(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len) {
-    return masked_edge_loop<dpow<false, pow_t_bound>, vdpow_cout_rare, {.per_pass = 8, .nearest = true}>(
-        two_sources(a, b, dst), len);
+    return masked_edge_loop<dpow<false, pow_t_bound>, vdpow_cout_rare,
+                            {.per_pass = 8, .rounding = Rounding::nearest_lanes}>(two_sources(a, b, dst), len);
 }
 ZeqStatus own_zeqs_dPow_J7EPnnn(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst, int len) {
-    return masked_edge_loop<dpow_ep<0>, vdpow_cout_rare, {.per_pass = 8, .nearest = true}>(two_sources(a, b, dst), len);
+    return masked_edge_loop<dpow_ep<0>, vdpow_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest_lanes}>(
+        two_sources(a, b, dst), len);
 }
 ZeqStatus own_zeqs_dPowx_J7HAynn(const Zeq64f* src, Zeq64f b, Zeq64f* dst, int len) {
     return powx<2, dpow<true, powx_t_bound>, vdpow_cout_rare, 8>(src, b, dst, len);
@@ -363,12 +364,12 @@ ZeqStatus own_zeqs_dPowx_J7EPnnn(const Zeq64f* src, Zeq64f b, Zeq64f* dst, int l
 }
 
 ZeqStatus own_zeqs_sPow_J7HAynn(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len) {
-    return masked_edge_loop<spow_widened<0>, vspow_cout_rare, {.per_pass = 8, .nearest = true}>(two_sources(a, b, dst),
-                                                                                                len);
+    return masked_edge_loop<spow_widened<0>, vspow_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest_lanes}>(
+        two_sources(a, b, dst), len);
 }
 ZeqStatus own_zeqs_sPow_J7EPnnn(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len) {
-    return masked_edge_loop<spow_ep<false>, vspow_cout_rare, {.per_pass = 32, .nearest = true}>(two_sources(a, b, dst),
-                                                                                                len);
+    return masked_edge_loop<spow_ep<false>, vspow_cout_rare, {.per_pass = 32, .rounding = Rounding::nearest_lanes}>(
+        two_sources(a, b, dst), len);
 }
 ZeqStatus own_zeqs_sPowx_J7HAynn(const Zeq32f* src, Zeq32f b, Zeq32f* dst, int len) {
     return powx<2, spow_widened<1>, vspowx_cout_rare, 8>(src, b, dst, len);

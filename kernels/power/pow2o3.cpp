@@ -234,22 +234,28 @@ ZeqStatus vdpow2o3_rare(const double* px, double* result) {
 extern "C" {
 
 ZeqStatus own_zeqs_sPow2o3_J7HAynn(const Zeq32f* src, Zeq32f* dst, int len) {
-    return masked_edge_loop<spow2o3<Level::high>, vspow2o3_rare, {.per_pass = 16}>(one_source(src, dst), len);
+    return masked_edge_loop<spow2o3<Level::high>, vspow2o3_rare, {.per_pass = 16, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sPow2o3_J7LAynn(const Zeq32f* src, Zeq32f* dst, int len) {
-    return masked_edge_loop<spow2o3<Level::low>, vspow2o3_rare, {.per_pass = 16}>(one_source(src, dst), len);
+    return masked_edge_loop<spow2o3<Level::low>, vspow2o3_rare, {.per_pass = 16, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sPow2o3_J7EPnnn(const Zeq32f* src, Zeq32f* dst, int len) {
-    return masked_edge_loop<spow2o3<Level::fast>, vspow2o3_rare, {.per_pass = 16}>(one_source(src, dst), len);
+    return masked_edge_loop<spow2o3<Level::fast>, vspow2o3_rare, {.per_pass = 16, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_dPow2o3_J7HAynn(const Zeq64f* src, Zeq64f* dst, int len) {
-    return masked_edge_loop<dpow2o3<7>, vdpow2o3_rare, {.per_pass = 8}>(one_source(src, dst), len);
+    return masked_edge_loop<dpow2o3<7>, vdpow2o3_rare, {.per_pass = 8, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_dPow2o3_J7LAynn(const Zeq64f* src, Zeq64f* dst, int len) {
-    return masked_edge_loop<dpow2o3<6>, vdpow2o3_rare, {.per_pass = 8}>(one_source(src, dst), len);
+    return masked_edge_loop<dpow2o3<6>, vdpow2o3_rare, {.per_pass = 8, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_dPow2o3_J7EPnnn(const Zeq64f* src, Zeq64f* dst, int len) {
-    return masked_edge_loop<dpow2o3<3>, vdpow2o3_rare, {.per_pass = 8}>(one_source(src, dst), len);
+    return masked_edge_loop<dpow2o3<3>, vdpow2o3_rare, {.per_pass = 8, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 }
 

@@ -158,9 +158,12 @@ ZeqStatus vdpow3o2_cout_rare(const double* px, double* result) {
         *result = x * x;  // +inf
         return ok;
     }
+    // The series to nearest, so that an exact power stays exact; the scaling back then rounds (an overflow,
+    // a subnormal) in the caller's direction.
+    const auto series = [](double v) { return pow3o2_scalar(v); };
     if (E == 0x6A9) {
         // 2^682 <= x < 2^683: x^(3/2) is finite below 2^(2048/3); scaled so that the series' scale stays finite.
-        *result = pow3o2_scalar(x * t.huge_scale) * t.huge_unscale;
+        *result = computed_to_nearest(series, x * t.huge_scale) * t.huge_unscale;
         return ok;
     }
     if (a < 0x132FF000) {
@@ -169,8 +172,9 @@ ZeqStatus vdpow3o2_cout_rare(const double* px, double* result) {
     }
     // Below 2^-644 the terms of the series' sum would fall below the normal range: they are formed 2^90
     // higher, and the power scaled back once.
-    *result = std::int32_t(a) < vdpow3o2_range.lower_bound ? pow3o2_scalar(x * t.tiny_scale) * t.tiny_unscale
-                                                           : pow3o2_scalar(x);
+    *result = std::int32_t(a) < vdpow3o2_range.lower_bound
+                  ? computed_to_nearest(series, x * t.tiny_scale) * t.tiny_unscale
+                  : computed_to_nearest(series, x);
     return ok;
 }
 
@@ -295,7 +299,10 @@ void sqrt_scalar(Sse2Call<FloatOne>& call, int i) {
     float& y = call.io.dst[0][i];
     const std::uint32_t b = bits_of(x);
     if (std::int32_t(b - 0x80800000u) <= std::int32_t(0xFEFFFFFF)) {
+        // To nearest where the call rounds so; an overflow then takes the value of the caller's direction.
+        const auto overflow = [](float v) { return overflowed(v); };
         y = spow3o2_vector<level>(splat<f32x8>(x), false).value[0];
+        if (call.direction && is_inf_or_nan(y)) y = computed_in(call.direction, overflow, y);
         return;
     }
     const std::uint32_t a = b & 0x7FFFFFFF;
@@ -325,8 +332,12 @@ void spow3o2_block(Sse2Call<FloatOne>& call, int i) {
     Lanes<f32x8> r[vectors];
     unsigned special = 0;
     for (int k = 0; k < vectors; ++k) {
-        r[k] = spow3o2_vector<level>(load<f32x8>(call.io.src[0] + i + 8 * k), true);
+        const f32x8 x = load<f32x8>(call.io.src[0] + i + 8 * k);
+        r[k] = spow3o2_vector<level>(x, true);
         special |= r[k].special;
+        // From 2^85 on the power may overflow, which the element takes in the caller's direction.
+        if constexpr (level != Pow3o2Level::fast)
+            special |= lane_bits(compare<Cmp::ge_oq>(x, splat_bits<f32x8>(0x6A000000)));
     }
     if (special) {
         for (int k = 0; k < 8 * vectors; ++k) sqrt_scalar<level>(call, i + k);
@@ -342,23 +353,25 @@ constexpr char vsPow3o2_name[] = "vsPow3o2";
 extern "C" {
 
 ZeqStatus own_zeqs_dPow3o2_J7HAynn(const Zeq64f* src, Zeq64f* dst, int len) {
-    return masked_edge_loop<dpow3o2<7, true>, vdpow3o2_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
+    return masked_edge_loop<dpow3o2<7, true>, vdpow3o2_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest_lanes}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_dPow3o2_J7LAynn(const Zeq64f* src, Zeq64f* dst, int len) {
-    return masked_edge_loop<dpow3o2<6, false>, vdpow3o2_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
+    return masked_edge_loop<dpow3o2<6, false>, vdpow3o2_cout_rare,
+                            {.per_pass = 8, .rounding = Rounding::nearest_lanes}>(one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_dPow3o2_J7EPnnn(const Zeq64f* src, Zeq64f* dst, int len) {
     return masked_edge_loop<dpow3o2<3, false>, vdpow3o2_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sPow3o2_J2HAynn(const Zeq32f* src, Zeq32f* dst, int len) {
     constexpr auto level = Pow3o2Level::high;
-    return sse2_loop<spow3o2_block<level>, sqrt_scalar<level>, {.per_block = 8}, vsPow3o2_name>(one_source(src, dst),
-                                                                                                len);
+    return sse2_loop<spow3o2_block<level>, sqrt_scalar<level>, {.per_block = 8, .rounding = Rounding::nearest_lanes},
+                     vsPow3o2_name>(one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sPow3o2_J2LAynn(const Zeq32f* src, Zeq32f* dst, int len) {
     constexpr auto level = Pow3o2Level::low;
-    return sse2_loop<spow3o2_block<level>, sqrt_scalar<level>, {.per_block = 8}, vsPow3o2_name>(one_source(src, dst),
-                                                                                                len);
+    return sse2_loop<spow3o2_block<level>, sqrt_scalar<level>, {.per_block = 8, .rounding = Rounding::nearest_lanes},
+                     vsPow3o2_name>(one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sPow3o2_J2EPnnn(const Zeq32f* src, Zeq32f* dst, int len) {
     constexpr auto level = Pow3o2Level::fast;

@@ -221,22 +221,28 @@ ZeqStatus vssqrt_cout_rare(const float* px, float* result) {
 extern "C" {
 
 ZeqStatus own_zeqs_dSqrt_J7HAynn(const Zeq64f* src, Zeq64f* dst, int len) {
-    return masked_edge_loop<dsqrt_high, vdsqrt_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
+    return masked_edge_loop<dsqrt_high, vdsqrt_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_dSqrt_J7LAynn(const Zeq64f* src, Zeq64f* dst, int len) {
-    return masked_edge_loop<dsqrt_low, vdsqrt_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
+    return masked_edge_loop<dsqrt_low, vdsqrt_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_dSqrt_J7EPnnn(const Zeq64f* src, Zeq64f* dst, int len) {
-    return masked_edge_loop<dsqrt_fast, vdsqrt_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
+    return masked_edge_loop<dsqrt_fast, vdsqrt_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sSqrt_J7HAynn(const Zeq32f* src, Zeq32f* dst, int len) {
-    return masked_edge_loop<ssqrt_high, vssqrt_cout_rare, {.per_pass = 16}>(one_source(src, dst), len);
+    return masked_edge_loop<ssqrt_high, vssqrt_cout_rare, {.per_pass = 16, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sSqrt_J7LAynn(const Zeq32f* src, Zeq32f* dst, int len) {
-    return masked_edge_loop<ssqrt_low, vssqrt_cout_rare, {.per_pass = 16}>(one_source(src, dst), len);
+    return masked_edge_loop<ssqrt_low, vssqrt_cout_rare, {.per_pass = 16, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sSqrt_J7EPnnn(const Zeq32f* src, Zeq32f* dst, int len) {
-    return masked_edge_loop<ssqrt_fast, vssqrt_cout_rare, {.per_pass = 16}>(one_source(src, dst), len);
+    return masked_edge_loop<ssqrt_fast, vssqrt_cout_rare, {.per_pass = 16, .rounding = Rounding::nearest}>(
+        one_source(src, dst), len);
 }
 }
 

@@ -227,11 +227,6 @@ const std::vector<LeftOut> overflow_left_out = {
 const std::vector<LeftOut> exact_left_out = {
     // Pow(x, 1), Pow(x, 2), Pow(x, 0.5) and their like are not exact in the directed modes.
     {{"cPow", "zPow", "cPowx", "zPowx"}, "to mend"},
-    // The roots' last correction is rounded in the caller's direction: sqrt(2^-298) rounding down gives
-    // 2^-149 less an ulp.
-    {{"sSqrt", "dSqrt", "sInvSqrt", "dInvSqrt", "sCbrt", "dCbrt", "sInvCbrt", "dInvCbrt", "sPow2o3", "dPow2o3",
-      "sPow3o2", "dPow3o2", "sHypot", "dHypot", "cAbs", "zAbs", "cSqrt", "zSqrt"},
-     "to mend"},
     // cos x as sin(x + pi/2) with pi/2 rounded: cos 0 rounding down gives 1 less an ulp.
     {{"zeqsCos_32f_A21", "zeqsCos_64f_A50", "zeqsSinCos_32f_A21", "zeqsSinCos_64f_A50", "zeqsCIS_32fc_A21",
       "zeqsCIS_64fc_A50"},

@@ -1,13 +1,14 @@
 // The power and root functions in every rounding direction and flush mode: the signs of zero, the
-// infinities and the statuses of the special elements, and the inputs whose grid points, seed rows or
-// residuals once followed the caller's direction, against a quad-precision reference within twice the
-// level's limit.
+// infinities and the statuses of the special elements, exact roots, and the inputs whose grid points, seed
+// rows or residuals once followed the caller's direction, against a quad-precision reference within twice
+// the level's limit.
 #include "tests/rig/environment.h"
 
 #include <gtest/gtest.h>
 #include <quadmath.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -247,6 +248,162 @@ TEST(PowerEnvironment, Pow3o2OfASubnormalUnderDenormalsAreZeroIsTheSameAtEveryPl
             else
                 for (const std::uint64_t b : bits64) check(rig::from_bits<double>(b));
         }
+}
+
+// Roots that the mathematics gives exactly: sqrt(s^2) = s, s^(3/2) of s^2, cbrt(-s^3) = -s, |3s + 4s i| = 5s,
+// sqrt(3s^2 + 4s^2 i) = 2s + s i, ..., for s = b 2^k with b of few bits and k across the whole range (the
+// largest and least normal numbers, subnormal arguments and results among them). Every high-accuracy export
+// gives them bit for bit in every environment, alone and in a full array; a low-accuracy one, whose bound is
+// 4 ulp, wherever it gives them to nearest. Under flush modes the cases with a subnormal argument or result
+// are left to the flush tests.
+struct ExactRoot {
+    std::string name;
+    bool high;                       // high accuracy
+    std::vector<double> x, y, want;  // the parts of the argument(s) and of the result
+};
+
+bool holds(__float128 v, bool single) {
+    return single ? __float128(float(v)) == v : __float128(double(v)) == v;
+}
+bool below_normal(double v, bool single) {
+    return v != 0 && std::fabs(v) < (single ? 0x1p-126 : 0x1p-1022);
+}
+
+std::vector<ExactRoot> exact_roots() {
+    using Q = __float128;
+    using Parts = std::vector<Q>;
+    struct Family {
+        const char* name;
+        bool complex;
+        Parts (*x)(Q s), (*y)(Q s), (*want)(Q s);
+    };
+    const auto none = [](Q) { return Parts{}; };
+    const Family families[] = {
+        {"Sqrt", false, [](Q s) { return Parts{s * s}; }, none, [](Q s) { return Parts{s}; }},
+        {"InvSqrt", false, [](Q s) { return Parts{s * s}; }, none, [](Q s) { return Parts{1 / s}; }},
+        {"Cbrt", false, [](Q s) { return Parts{s * s * s}; }, none, [](Q s) { return Parts{s}; }},
+        {"Cbrt", false, [](Q s) { return Parts{-s * s * s}; }, none, [](Q s) { return Parts{-s}; }},
+        {"InvCbrt", false, [](Q s) { return Parts{s * s * s}; }, none, [](Q s) { return Parts{1 / s}; }},
+        {"InvCbrt", false, [](Q s) { return Parts{-s * s * s}; }, none, [](Q s) { return Parts{-1 / s}; }},
+        {"Pow2o3", false, [](Q s) { return Parts{s * s * s}; }, none, [](Q s) { return Parts{s * s}; }},
+        {"Pow2o3", false, [](Q s) { return Parts{-s * s * s}; }, none, [](Q s) { return Parts{s * s}; }},
+        {"Pow3o2", false, [](Q s) { return Parts{s * s}; }, none, [](Q s) { return Parts{s * s * s}; }},
+        {"Hypot", false, [](Q s) { return Parts{s}; }, [](Q) { return Parts{0}; }, [](Q s) { return Parts{s}; }},
+        {"Hypot", false, [](Q) { return Parts{0}; }, [](Q s) { return Parts{-s}; }, [](Q s) { return Parts{s}; }},
+        {"Hypot", false, [](Q s) { return Parts{3 * s}; }, [](Q s) { return Parts{-4 * s}; },
+         [](Q s) { return Parts{5 * s}; }},
+        {"Abs", true,
+         [](Q s) {
+             return Parts{s, 0};
+         },
+         none, [](Q s) { return Parts{s}; }},
+        {"Abs", true,
+         [](Q s) {
+             return Parts{-3 * s, 4 * s};
+         },
+         none, [](Q s) { return Parts{5 * s}; }},
+        {"Sqrt", true,
+         [](Q s) {
+             return Parts{s * s, 0};
+         },
+         none,
+         [](Q s) {
+             return Parts{s, 0};
+         }},
+        {"Sqrt", true,
+         [](Q s) {
+             return Parts{-s * s, 0};
+         },
+         none,
+         [](Q s) {
+             return Parts{0, s};
+         }},
+        {"Sqrt", true,
+         [](Q s) {
+             return Parts{0, 2 * s * s};
+         },
+         none,
+         [](Q s) {
+             return Parts{s, s};
+         }},
+        {"Sqrt", true,
+         [](Q s) {
+             return Parts{3 * s * s, 4 * s * s};
+         },
+         none,
+         [](Q s) {
+             return Parts{2 * s, s};
+         }},
+    };
+    std::vector<ExactRoot> list;
+    for (const Family& f : families)
+        for (const bool single : {true, false})
+            for (const bool high : {true, false}) {
+                const char* level = single ? (high ? "A24" : "A21") : (high ? "A53" : "A50");
+                const std::string name =
+                    std::string("zeqs") + f.name + (single ? "_32f" : "_64f") + (f.complex ? "c_" : "_") + level;
+                const int top = single ? 128 : 1024, bottom = single ? -150 : -1075;
+                const Q least_normal = single ? 0x1p-126 : 0x1p-1022, huge = single ? 0x1p120 : 0x1p1016;
+                for (const Q b : {Q(1), Q(3), Q(27), Q(255), Q(208063)})
+                    for (int k = bottom; k < top; ++k) {
+                        const Q s = ldexpq(b, k);
+                        ExactRoot c{name, high, {}, {}, {}};
+                        bool fits = true;
+                        for (const auto& [parts, to] : {std::pair{f.x(s), &c.x}, {f.y(s), &c.y}, {f.want(s), &c.want}})
+                            for (const Q v : parts) {
+                                fits = fits && holds(v, single);
+                                to->push_back(double(v));
+                            }
+                        // Every binade near the ends of the range, a sparse set in between, and the roots
+                        // 2^-149, 2^-60 and 1/4 (3 and 27 among the multiples), which directed roundings once
+                        // moved by an ulp or two.
+                        bool edge = false;
+                        for (const auto* parts : {&c.x, &c.y, &c.want})
+                            for (const double v : *parts)
+                                edge = edge || (v != 0 && (fabsq(v) < 256 * least_normal || fabsq(v) > huge));
+                        if (fits && (edge || k % 17 == 0 || k == -149 || k == -60 || k == -2)) list.push_back(c);
+                    }
+            }
+    return list;
+}
+
+rig::Outcome call(const ExactRoot& c, std::uint32_t mxcsr, int copies) {
+    const auto& x = c.x;
+    const auto& y = c.y;
+    if (x.size() == 2) return rig::call_one(c.name, {x[0], x[1]}, {}, mxcsr, copies);
+    if (y.empty()) return rig::call_one(c.name, {x[0]}, {}, mxcsr, copies);
+    return rig::call_one(c.name, {x[0]}, {y[0]}, mxcsr, copies);
+}
+
+bool gives(const rig::Outcome& o, const ExactRoot& c) {
+    for (std::size_t k = 0; k < c.want.size(); ++k)
+        if (std::memcmp(&o.first[k], &c.want[k], sizeof(double)) != 0) return false;
+    return true;
+}
+
+TEST(PowerEnvironment, ExactRootsStayExactInEveryEnvironment) {
+    for (const ExactRoot& c : exact_roots()) {
+        if (!c.high && !gives(call(c, rig::mxcsr_default, 1), c)) continue;
+        for (const rig::Mode& m : rig::modes()) {
+            const bool single = c.name.find("32f") != std::string::npos;
+            bool subnormal = false;
+            for (const auto* parts : {&c.x, &c.y, &c.want})
+                for (const double v : *parts) subnormal = subnormal || below_normal(v, single);
+            if (subnormal && (m.mxcsr & (rig::flush_to_zero | rig::denormals_are_zero))) continue;
+            const auto hex = [&](double v) { return single ? rig::hex(float(v)) : rig::hex(v); };
+            for (const int copies : {1, 19}) {
+                const rig::Outcome o = call(c, m.mxcsr, copies);
+                for (std::size_t k = 0; k < c.want.size(); ++k) {
+                    const double got = o.first[k];
+                    EXPECT_TRUE(std::memcmp(&got, &c.want[k], sizeof got) == 0)
+                        << c.name << " of " << hex(c.x[0]) << (c.x.size() > 1 ? " + i " + hex(c.x[1]) : "")
+                        << (c.y.empty() ? "" : ", " + hex(c.y[0])) << " " << m.name << ", " << copies
+                        << " copies: part " << k << " " << hex(got) << " want " << hex(c.want[k]);
+                }
+                EXPECT_EQ(o.status, 0) << c.name << " " << m.name;
+            }
+        }
+    }
 }
 
 using Reference = __float128 (*)(__float128, __float128);
