@@ -100,9 +100,9 @@ template <class T>
 }
 
 // f(operands...) computed in the rounding direction `direction` (rounding bits of the SSE register; its flush
-// modes kept), the register's own direction put back after. The operands are pinned after the switch and
-// the result before the switch back, as in rounded_to_nearest; f reads nothing else that the switch must
-// precede.
+// modes kept), the register's own direction put back after. The operands are pinned after the switch, and
+// the result before the switch back and again after it, so that neither f nor what the caller computes from
+// its result crosses a switch; f reads nothing else that the switch must precede.
 template <class F, class... T>
 [[gnu::always_inline]] inline auto computed_in(std::uint32_t direction, F f, T... operands) {
     const std::uint32_t current = read_mxcsr() & sse_rounding;
@@ -111,6 +111,7 @@ template <class F, class... T>
     auto r = f(operands...);
     pin(r);
     if (current != direction) set_direction(current);
+    pin(r);
     return r;
 }
 
