@@ -113,8 +113,9 @@ template <class T>
 
 // f(operands...) computed in the rounding direction `direction` (rounding bits of the SSE register; its flush
 // modes kept), the register's own direction put back after, with the flags that f raised. The operands are
-// pinned after the switch and the result, in memory, before the switch back, as in rounded_to_nearest; f
-// reads nothing else that the switch must precede.
+// pinned after the switch, and the result, in memory, before the switch back and again after it, so that
+// neither f nor what the caller computes from its result crosses a switch; f reads nothing else that the
+// switch must precede.
 template <class F, class... T>
 [[gnu::always_inline]] inline auto computed_in(std::uint32_t direction, F f, T... operands) {
     const std::uint32_t current = read_mxcsr() & sse_rounding;
@@ -123,6 +124,7 @@ template <class F, class... T>
     auto r = f(operands...);
     asm volatile("" : "+m"(r));
     if (current != direction) set_direction(current);
+    asm volatile("" : "+m"(r));
     return r;
 }
 
