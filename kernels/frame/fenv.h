@@ -52,7 +52,8 @@ inline constexpr std::uint32_t sse_denormals_are_zero = 0x0040;
 // op(x, y) rounded to nearest whatever the caller's direction (its flush modes kept), for a scalar path that
 // must decide as round-to-nearest does: whether a part overflows, say, where the direction would round it
 // to the largest finite number. The operands pass through empty asm statements after the switch and the
-// result before the switch back, so that the operation cannot move out from between them.
+// result before the switch back and after it, so that neither the operation nor what is computed from its
+// result crosses a switch.
 template <class T, class Op>
 [[gnu::always_inline]] inline T rounded_to_nearest(Op op, T x, T y) {
     const std::uint32_t caller = read_mxcsr();
@@ -61,6 +62,7 @@ template <class T, class Op>
     T r = op(x, y);
     asm volatile("" : "+x"(r));
     write_mxcsr(caller);
+    asm volatile("" : "+x"(r));
     return r;
 }
 
