@@ -155,7 +155,10 @@ constexpr struct {
     const Columns4f e = gather_rows4(c.rows, k_lo, k_hi);
     const f32x8 v = (((e.c3 * r + e.c2) * r + e.c1) * r + e.c0) + (e.c2 + e.c2);
     const f32x8 y = add_bits(v, as<u32x4>((N_lo - k_lo) << 19), as<u32x4>((N_hi - k_hi) << 19));
-    return {.value = y, .special = high_word_above(a, c.bound)};
+    // Row 0's constant term e0 + 2 e2 is 1 only when rounded to nearest; cosh 0 = 1 by replacement, as the
+    // one argument whose cosh is exact.
+    const f32x8 one_at_zero = select(compare<Cmp::eq_oq>(a, f32x8{}), splat<f32x8>(1.0f), y);
+    return {.value = one_at_zero, .special = high_word_above(a, c.bound)};
 }
 
 // ---- float, low accuracy and enhanced performance -----------------------------------------------------

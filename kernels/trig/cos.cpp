@@ -52,7 +52,7 @@ struct CosLow64 {
         r = r - h * c.P4;
         const f64x4 z = r * r;
         const f64x4 y = ((odd_part(cosine_set, z) * z) * r) + r;
-        return {bxor(y, parity_sign(k))};
+        return {cosine_one_at_zero(bxor(y, parity_sign(k)), x)};
     }
     [[gnu::always_inline]] static Lanes<f64x4> large(f64x4 x) { return CosHigh64::large(x); }
 };
@@ -159,7 +159,7 @@ struct CosLow32 {
         r = r - m * c.P2;
         r = r - m * c.P3;
         r = r - m * c.P4;
-        return {odd_single_flipped(c, r, flip)};
+        return {cosine_one_at_zero(odd_single_flipped(c, r, flip), x)};
     }
     [[gnu::always_inline]] static Lanes<f32x8> large(f32x8 x) { return CosSingle32<true>::large(x); }
 };

@@ -65,6 +65,14 @@ template <class V>
     return bxor(band(y, compare<Cmp::neq_uq>(x, V{})), flip);
 }
 
+// The cosine by the sine of a quarter turn on, with pi/2 rounded: at x = +-0 the sine of the rounded quarter
+// turn is 1 less a little, which round-to-nearest rounds to 1 and a rounding down or toward zero to the float
+// below. Zero is the one argument whose cosine is exact, so its 1 is put on by replacement.
+template <class V>
+[[gnu::always_inline]] inline V cosine_one_at_zero(V y, V x) {
+    return select(compare<Cmp::eq_oq>(x, V{}), splat<V>(element_of<V>(1)), y);
+}
+
 // The lowest bit of a shifter sum, moved to the sign bit: the parity of an integer as a sign flip.
 [[gnu::always_inline]] inline f64x4 parity_sign(f64x4 k) {
     return join_as<f64x4>(lo_as<u64x2>(k) << 63, hi_as<u64x2>(k) << 63);
