@@ -199,6 +199,20 @@ template <class Handle, class Write, class Read>
 // The rounding bits of a frame whose lanes and handlers both compute in the caller's direction.
 inline constexpr std::uint32_t no_direction = ~0u;
 
+// For a frame whose lanes compute to nearest, from the caller's register as the entry read it: the caller's
+// rounding bits, the register then set to round to nearest; or no_direction, the register left alone, where
+// the caller rounds to nearest already (reading and writing it again cost more than a short call's arithmetic).
+[[gnu::always_inline]] inline std::uint32_t lanes_to_nearest(std::uint32_t caller) {
+    if ((caller & sse_rounding) == 0) [[likely]]
+        return no_direction;
+    write_mxcsr(read_mxcsr() & ~sse_rounding);
+    return caller & sse_rounding;
+}
+// The caller's direction again, the flags raised kept.
+[[gnu::always_inline]] inline void back_to_direction(std::uint32_t direction) {
+    if (direction != no_direction) write_mxcsr((read_mxcsr() & ~sse_rounding) | direction);
+}
+
 // Calls the handler on lanes of the pass's scratch copies and reports. Kept out of line: it runs only for
 // passes with special lanes. With `in_place` a one-source handler is given the address of the element in the
 // source array itself rather than of its copy, as a const void* (the element may be unaligned). With a
@@ -386,11 +400,23 @@ using vector_of = typename vector_of_parameter<typename first_parameter<decltype
 
 // ---- entry and exit around a worker ----------------------------------------------------------------------
 
-template <Sse sse, X87 x87, auto worker, class A>
+// With `nearest` the worker's lanes compute to nearest, and it is given the caller's direction for its
+// handlers (see lanes_to_nearest).
+template <Sse sse, X87 x87, auto worker, bool nearest = false, class A>
 [[gnu::always_inline]] inline ZeqStatus run_frame(const A& io, int len) {
     if (const ZeqStatus st = io.check(len); st != ok) return st;
     const Environment env = enter<sse, x87>();
-    const ZeqStatus status = worker(io, len);
+    ZeqStatus status;
+    if constexpr (nearest) {
+        static_assert(sse == Sse::masked, "the caller's direction is read on entry");
+        const std::uint32_t direction = lanes_to_nearest(env.mxcsr);
+        status = worker(io, len, direction);
+        back_to_direction(direction);
+    } else if constexpr (std::is_invocable_v<decltype(worker), const A&, int>) {
+        status = worker(io, len);
+    } else {
+        status = worker(io, len, no_direction);
+    }
     leave<sse, x87>(env);
     return status;
 }
@@ -411,7 +437,7 @@ struct EdgeParams {
 // of masked vectors. 256-bit vectors use masked loads and stores; 128-bit ones move live lanes singly. The
 // idle lanes of a masked vector hold its first element.
 template <auto lane, auto handler, EdgeParams P, class A>
-[[gnu::noinline]] ZeqStatus masked_edge_worker(const A& io, int len) {
+[[gnu::noinline]] ZeqStatus masked_edge_worker(const A& io, int len, std::uint32_t direction) {
     using V = vector_of<lane>;
     using T = typename A::Element;
     static_assert(std::is_same_v<element_of<V>, T>);
@@ -421,9 +447,6 @@ template <auto lane, auto handler, EdgeParams P, class A>
     constexpr int K = E / L;
     static_assert(K == 1 || K == 2 || K == 4);
     const Reporter report = io.reporter(&this_func_name<lane>);
-    const std::uint32_t caller = P.nearest ? read_mxcsr() : 0;
-    const std::uint32_t direction = P.nearest ? caller & sse_rounding : no_direction;
-    if (P.nearest) write_mxcsr(caller & ~sse_rounding);
 
     const auto masked = [&](int i, int n, ZeqStatus& status) {
         Pass<V, 1, A> p;
@@ -458,13 +481,12 @@ template <auto lane, auto handler, EdgeParams P, class A>
         store_pass(arrays, i, pass);
     }
     for (int i = m; i < len; i += L) masked(i, len - i < L ? len - i : L, status);
-    if (P.nearest) write_mxcsr((read_mxcsr() & ~sse_rounding) | direction);
     return status;
 }
 
 template <auto lane, auto handler, EdgeParams P, class A>
 [[gnu::always_inline]] inline ZeqStatus masked_edge_loop(const A& io, int len) {
-    return run_frame<Sse::masked, P.x87, masked_edge_worker<lane, handler, P, A>>(io, len);
+    return run_frame<Sse::masked, P.x87, masked_edge_worker<lane, handler, P, A>, P.nearest>(io, len);
 }
 
 // ---- plain loop ------------------------------------------------------------------------------------------
@@ -483,11 +505,12 @@ struct PlainParams {
     X87 x87 = X87::untouched;
     const char* name = nullptr;    // the name text that reports carry; by default the kernel's own name slot
     bool source_in_place = false;  // the handler reads the element in the source array (see handle_special)
+    bool nearest = false;          // the lanes compute to nearest, the handlers in the caller's direction (EdgeParams)
 };
 
 // Whole passes from element 0, then the tail. Partial passes go through scratch (see load_partial).
 template <auto fn, auto handler, PlainParams P, class A>
-[[gnu::noinline]] ZeqStatus plain_worker(const A& io, int len) {
+[[gnu::noinline]] ZeqStatus plain_worker(const A& io, int len, std::uint32_t direction) {
     using V = vector_of<fn>;
     constexpr int L = lanes_of<V>;
     constexpr int E = P.per_pass;
@@ -509,7 +532,7 @@ template <auto fn, auto handler, PlainParams P, class A>
         // A lane function computes only the vectors that hold live lanes; a pass function the whole pass.
         Pass<V, K, A> p;
         load_partial(tail, i, n, p);
-        run_pass<fn, handler, P.source_in_place>(io, report, i, (1u << n) - 1, p, status);
+        run_pass<fn, handler, P.source_in_place>(io, report, i, (1u << n) - 1, p, status, direction);
         store_partial(tail, i, n, p);
     };
 
@@ -517,7 +540,7 @@ template <auto fn, auto handler, PlainParams P, class A>
     for (int i = 0; i < m; i += E) {
         Pass<V, K, A> pass;
         load_pass(arrays, i, pass);
-        run_pass<fn, handler, P.source_in_place>(io, report, i, ~0u, pass, status);
+        run_pass<fn, handler, P.source_in_place>(io, report, i, ~0u, pass, status, direction);
         store_pass(arrays, i, pass);
     }
     const int rest = len - m;
@@ -539,7 +562,7 @@ template <auto fn, auto handler, PlainParams P, class A>
 
 template <auto fn, auto handler, PlainParams P, class A>
 [[gnu::always_inline]] inline ZeqStatus plain_loop(const A& io, int len) {
-    return run_frame<P.sse, P.x87, plain_worker<fn, handler, P, A>>(io, len);
+    return run_frame<P.sse, P.x87, plain_worker<fn, handler, P, A>, P.nearest>(io, len);
 }
 
 // Marks a kernel without special lanes.
