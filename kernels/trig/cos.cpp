@@ -52,7 +52,7 @@ struct CosLow64 {
         r = r - h * c.P4;
         const f64x4 z = r * r;
         const f64x4 y = ((odd_part(cosine_set, z) * z) * r) + r;
-        return {cosine_one_at_zero(bxor(y, parity_sign(k)), x)};
+        return {bxor(y, parity_sign(k))};
     }
     [[gnu::always_inline]] static Lanes<f64x4> large(f64x4 x) { return CosHigh64::large(x); }
 };
@@ -159,7 +159,7 @@ struct CosLow32 {
         r = r - m * c.P2;
         r = r - m * c.P3;
         r = r - m * c.P4;
-        return {cosine_one_at_zero(odd_single_flipped(c, r, flip), x)};
+        return {odd_single_flipped(c, r, flip)};
     }
     [[gnu::always_inline]] static Lanes<f32x8> large(f32x8 x) { return CosSingle32<true>::large(x); }
 };
@@ -176,7 +176,7 @@ ZeqStatus own_zeqs_sCos_J7HAynn(const Zeq32f* src, Zeq32f* dst, int len) {
     return trig_loop<CosSingle32<true>, vscos_cout_rare>(one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sCos_J7LAynn(const Zeq32f* src, Zeq32f* dst, int len) {
-    return trig_loop<CosLow32, vscos_cout_rare>(one_source(src, dst), len);
+    return trig_loop<CosLow32, vscos_cout_rare, true>(one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sCos_J7EPnnn(const Zeq32f* src, Zeq32f* dst, int len) {
     return trig_loop<CosSingle32<false>, vscos_cout_rare>(one_source(src, dst), len);
@@ -186,7 +186,7 @@ ZeqStatus own_zeqs_dCos_J7HAynn(const Zeq64f* src, Zeq64f* dst, int len) {
     return trig_loop<CosHigh64, vdcos_cout_rare>(one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_dCos_J7LAynn(const Zeq64f* src, Zeq64f* dst, int len) {
-    return trig_loop<CosLow64, vdcos_cout_rare>(one_source(src, dst), len);
+    return trig_loop<CosLow64, vdcos_cout_rare, true>(one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_dCos_J7EPnnn(const Zeq64f* src, Zeq64f* dst, int len) {
     return plain_loop<cos_fast, vdcos_cout_rare_ep, {.per_pass = 16, .tail = Tail::single}>(one_source(src, dst), len);

@@ -98,10 +98,7 @@ template <const SineParts32& c>
     }
     const f32x8 rs = bxor(r, p);
     const f32x8 rcs = bxor(rc, bxor(p, bxor(sq, sign_bits<f32x8>())));
-    const f32x8 sine = odd_result(odd_single(c, rs), sign_of(x), x), cosine = odd_single(c, rcs);
-    // Enhanced performance promises correct bits rather than exact values, and keeps its cosine of 0 as it is.
-    if constexpr (&c == &single_la) return {sine, cosine_one_at_zero(cosine, x)};
-    return {sine, cosine};
+    return {odd_result(odd_single(c, rs), sign_of(x), x), odd_single(c, rcs)};
 }
 
 // The large path of both: |x| reduced once, the rows j and j + 64, the sign of x applied to the sine last.

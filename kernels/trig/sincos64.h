@@ -188,7 +188,7 @@ struct SinCosLow64 {
         cr = cr - M * c.P4;
         const f64x4 sine = odd_result(odd_sine(r), bxor(p, sign_of(x)), x);
         const f64x4 cosine = bxor(odd_sine(cr), bxor(p, bxor(sq, sign_bits<f64x4>())));
-        return {sine, cosine_one_at_zero(cosine, x)};
+        return {sine, cosine};
     }
     [[gnu::always_inline]] static Lanes2<f64x4> large(f64x4 x) { return SinCosHigh64::large(x); }
 };

@@ -50,9 +50,13 @@ template <class Paths, class A>
     return special;
 }
 
-template <class Paths, auto handler, class A>
+// With `nearest` the lanes compute to nearest whatever the caller's direction, the handlers in it: for the
+// cosines taken as the sine a quarter turn on, with pi/2 rounded. At x = 0 that sine is 1 less a little,
+// which round-to-nearest makes 1, the exact cos 0, and a rounding down the float below.
+template <class Paths, auto handler, bool nearest = false, class A>
 [[gnu::always_inline]] inline ZeqStatus trig_loop(const A& io, int len) {
-    return plain_loop<trig_block<Paths, A>, handler, {.per_pass = Paths::E, .tail = Tail::single}>(io, len);
+    return plain_loop<trig_block<Paths, A>, handler, {.per_pass = Paths::E, .tail = Tail::single, .nearest = nearest}>(
+        io, len);
 }
 
 // Signs of zero in every rounding direction. An exact zero sum is -0 when rounding down (+0 in the other
@@ -63,14 +67,6 @@ template <class Paths, auto handler, class A>
 template <class V>
 [[gnu::always_inline]] inline V odd_result(V y, V flip, V x) {
     return bxor(band(y, compare<Cmp::neq_uq>(x, V{})), flip);
-}
-
-// The cosine by the sine of a quarter turn on, with pi/2 rounded: at x = +-0 the sine of the rounded quarter
-// turn is 1 less a little, which round-to-nearest rounds to 1 and a rounding down or toward zero to the float
-// below. Zero is the one argument whose cosine is exact, so its 1 is put on by replacement.
-template <class V>
-[[gnu::always_inline]] inline V cosine_one_at_zero(V y, V x) {
-    return select(compare<Cmp::eq_oq>(x, V{}), splat<V>(element_of<V>(1)), y);
 }
 
 // The lowest bit of a shifter sum, moved to the sign bit: the parity of an integer as a sign flip.
