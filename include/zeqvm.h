@@ -29,16 +29,16 @@
  * Mul and both Sqr say so.
  *
  * Floating-point environment. The functions compute in the caller's SSE rounding direction and its
- * flush-to-zero and denormals-are-zero modes, but for the real powers and the roots, which round to
- * nearest in every direction (in the caller's flush modes), so that a power or root the mathematics gives
- * exactly (Pow(DBL_MAX, 1), sqrt(2^-298) = 2^-149, cbrt(-27) = -3, |3 + 4i| = 5) is exact in every
+ * flush-to-zero and denormals-are-zero modes, but for those below, which round to nearest in every
+ * direction (in the caller's flush modes), so that a value the mathematics gives exactly (Pow(DBL_MAX, 1),
+ * sqrt(2^-298) = 2^-149, cbrt(-27) = -3, |3 + 4i| = 5, cos 0 = 1, log10 1000 = 3) is exact in every
  * environment: Pow and Powx (their notes say what the direction still decides), Sqrt, InvSqrt, Cbrt,
- * InvCbrt, Pow2o3 and the complex Sqrt at every level, Pow3o2, Hypot and the complex Abs at high and low
- * accuracy (an overflowing result still takes the value of the caller's direction). In round-to-nearest
- * they give the results documented here. The rounding and precision fields of the x87 control word change
- * nothing: every function gives the same results, statuses and accuracy whatever they hold (fesetround
- * sets the x87 direction with the SSE one).
- * Rounding down, up or toward zero, with flush-to-zero or denormals-are-zero, or both:
+ * InvCbrt, Pow2o3 and the complex Sqrt at every level; Pow3o2, Hypot, the complex Abs and Log10 at high
+ * and low accuracy; Cos, SinCos and CIS at low accuracy and zeqsCosh_32f_A24. An overflowing result still
+ * takes the value of the caller's direction. In round-to-nearest they give the results documented here. The rounding
+ * and precision fields of the x87 control word change nothing: every function gives the same results, statuses and
+ * accuracy whatever they hold (fesetround sets the x87 direction with the SSE one). Rounding down, up or toward zero,
+ * with flush-to-zero or denormals-are-zero, or both:
  *   - a result whose exact value is in the normal range, of an input the mode leaves as it is, is within
  *     twice the level's bound: HA 2 ulp, LA 8 ulp, EP one correct bit fewer (10 or 25 bits); the functions
  *     whose notes give a wider bound, within twice that. Three float high-accuracy methods, whose last

@@ -447,6 +447,17 @@ constexpr struct {
     return narrow(L[0], L[1]);
 }
 
+// Angles below 2^-125 in a directed rounding: the vector steps round the head and the rest each in the
+// caller's direction before the sign goes on, a unit of the least subnormal apiece. The real two-argument
+// arctangent's scalar procedure computes them in double and rounds once.
+[[gnu::noinline, gnu::cold]] f32x8 tiny_angles_apart(f32x8 angle, f32x8 y, f32x8 x, unsigned lanes) {
+    float a[8], ys[8], xs[8];
+    store(a, angle), store(ys, y), store(xs, x);
+    for (int l = 0; l < 8; ++l)
+        if (lanes >> l & 1) vsatan2_cout_rare(&ys[l], &xs[l], &a[l]);
+    return load<f32x8>(a);
+}
+
 // atan2(y, x) about the centres 0, 0.5, 1, 2 and infinity of the float arctangent: the reduced quotient in
 // double from the estimate e of 1/den, refined as e ((2 - d)(((2 - d) - d) + d^2)) with d = e den, its head
 // of 24 bits and its rest as floats, and the odd polynomial of degree 9 in two terms of t^4 and t^2.
@@ -482,7 +493,13 @@ constexpr struct {
     const f32x8 lo0 = bxor(band(negative, splat<f32x8>(vsatan2_data.pi_lo)), sign_of(x));
     const f32x8 a = (((lo0 + (base_lo + ql)) + Q * qh) + qh) + base_hi;
     const f32x8 s = bor(a, sign_of(x)) + band(negative, splat<f32x8>(vsatan2_data.pi_hi));
-    return copy_sign(s, y);  // by replacement: a zero sum of zeros is -0 when rounding down
+    const f32x8 angle = copy_sign(s, y);  // by replacement: a zero sum of zeros is -0 when rounding down
+    const f32x8 size = abs(angle);
+    const unsigned below = lane_bits(
+        band(compare<Cmp::lt_oq>(size, splat<f32x8>(f32(0x01000000))), compare<Cmp::gt_oq>(size, f32x8{})));  // 2^-125
+    if (below && rounding_directed()) [[unlikely]]
+        return tiny_angles_apart(angle, y_in, x_in, below);
+    return angle;
 }
 
 [[gnu::always_inline]] inline Lanes2<f32x8> cln_high(f32x8 x, f32x8 y) {

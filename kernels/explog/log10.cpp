@@ -9,6 +9,9 @@
 // Float: high accuracy as the double, with c in 111 .. 222 and a cubic; low accuracy and enhanced
 // performance split x = 2^k m, m in [2/3, 4/3], by integer operations and use a polynomial in m - 1.
 //
+// The vector lanes of the high- and low-accuracy kernels compute to nearest whatever the caller's direction:
+// log10 10^k = k comes out of parts that cancel exactly only when rounded to nearest.
+//
 // Every lane that is not a positive normal finite number goes to the handlers, which give -inf for zeros
 // (status 18), the default NaN for negative numbers and -inf (19), NaNs and +inf themselves, and the
 // logarithm of positive subnormals.
@@ -347,16 +350,20 @@ ZeqStatus vslog10_cout_rare(const float* px, float* result) {
 extern "C" {
 
 ZeqStatus own_zeqs_dLog10_J7HAynn(const Zeq64f* src, Zeq64f* dst, int len) {
-    return masked_edge_loop<log10_high, vdlog10_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
+    return masked_edge_loop<log10_high, vdlog10_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest_lanes}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_dLog10_J7LAynn(const Zeq64f* src, Zeq64f* dst, int len) {
-    return masked_edge_loop<log10_low, vdlog10_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
+    return masked_edge_loop<log10_low, vdlog10_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest_lanes}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sLog10_J7HAynn(const Zeq32f* src, Zeq32f* dst, int len) {
-    return masked_edge_loop<slog10_high, vslog10_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
+    return masked_edge_loop<slog10_high, vslog10_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest_lanes}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sLog10_J7LAynn(const Zeq32f* src, Zeq32f* dst, int len) {
-    return masked_edge_loop<slog10_low, vslog10_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
+    return masked_edge_loop<slog10_low, vslog10_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest_lanes}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sLog10_J7EPnnn(const Zeq32f* src, Zeq32f* dst, int len) {
     return masked_edge_loop<slog10_fast, vslog10_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);

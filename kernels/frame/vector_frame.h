@@ -474,11 +474,12 @@ struct PlainParams {
     X87 x87 = X87::untouched;
     const char* name = nullptr;    // the name text that reports carry; by default the kernel's own name slot
     bool source_in_place = false;  // the handler reads the element in the source array (see handle_special)
+    Rounding rounding = Rounding::caller;
 };
 
 // Whole passes from element 0, then the tail. Partial passes go through scratch (see load_partial).
 template <auto fn, auto handler, PlainParams P, class A>
-[[gnu::noinline]] ZeqStatus plain_worker(const A& io, int len) {
+[[gnu::noinline]] ZeqStatus plain_worker(const A& io, int len, std::uint32_t direction) {
     using V = vector_of<fn>;
     constexpr int L = lanes_of<V>;
     constexpr int E = P.per_pass;
@@ -500,7 +501,7 @@ template <auto fn, auto handler, PlainParams P, class A>
         // A lane function computes only the vectors that hold live lanes; a pass function the whole pass.
         Pass<V, K, A> p;
         load_partial(tail, i, n, p);
-        run_pass<fn, handler, P.source_in_place>(io, report, i, (1u << n) - 1, p, status);
+        run_pass<fn, handler, P.source_in_place>(io, report, i, (1u << n) - 1, p, status, direction);
         store_partial(tail, i, n, p);
     };
 
@@ -508,7 +509,7 @@ template <auto fn, auto handler, PlainParams P, class A>
     for (int i = 0; i < m; i += E) {
         Pass<V, K, A> pass;
         load_pass(arrays, i, pass);
-        run_pass<fn, handler, P.source_in_place>(io, report, i, ~0u, pass, status);
+        run_pass<fn, handler, P.source_in_place>(io, report, i, ~0u, pass, status, direction);
         store_pass(arrays, i, pass);
     }
     const int rest = len - m;
@@ -530,7 +531,7 @@ template <auto fn, auto handler, PlainParams P, class A>
 
 template <auto fn, auto handler, PlainParams P, class A>
 [[gnu::always_inline]] inline ZeqStatus plain_loop(const A& io, int len) {
-    return run_frame<P.sse, P.x87, plain_worker<fn, handler, P, A>>(io, len);
+    return run_frame<P.sse, P.x87, plain_worker<fn, handler, P, A>, A, P.rounding>(io, len);
 }
 
 // Marks a kernel without special lanes.

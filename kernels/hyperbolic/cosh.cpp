@@ -145,7 +145,9 @@ constexpr struct {
     .bound = 0x42B16700,    // 88.701171875
 };
 
-// Beyond row 255 cosh is e^x/2 to single precision: rows 240 to 255 scaled by 2^((N - k)/16).
+// Beyond row 255 cosh is e^x/2 to single precision: rows 240 to 255 scaled by 2^((N - k)/16). The lanes
+// compute to nearest whatever the caller's direction: row 0's constant term e0 + 2 e2 is 1, the exact cosh 0,
+// only when rounded to nearest.
 [[gnu::always_inline]] inline Lanes<f32x8> scosh_high(f32x8 x) {
     constexpr auto& c = vscosh_data;
     const f32x8 a = abs(x);
@@ -229,7 +231,8 @@ ZeqStatus own_zeqs_dCosh_J7EPnnn(const Zeq64f* src, Zeq64f* dst, int len) {
     return masked_edge_loop<dcosh_low<1>, vdcosh_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sCosh_J7HAynn(const Zeq32f* src, Zeq32f* dst, int len) {
-    return masked_edge_loop<scosh_high, vscosh_cout_rare, {.per_pass = 8}>(one_source(src, dst), len);
+    return masked_edge_loop<scosh_high, vscosh_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest_lanes}>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sCosh_J7LAynn(const Zeq32f* src, Zeq32f* dst, int len) {
     return masked_edge_loop<scosh_low, vscosh_cout_rare, {.per_pass = 16}>(one_source(src, dst), len);

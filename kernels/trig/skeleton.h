@@ -50,9 +50,15 @@ template <class Paths, class A>
     return special;
 }
 
-template <class Paths, auto handler, class A>
+// With `nearest` the lanes compute to nearest whatever the caller's direction, the handlers in it: for the
+// cosines taken as the sine a quarter turn on, with pi/2 rounded. At x = 0 that sine is 1 less a little,
+// which round-to-nearest makes 1, the exact cos 0, and a rounding down the float below.
+template <class Paths, auto handler, bool nearest = false, class A>
 [[gnu::always_inline]] inline ZeqStatus trig_loop(const A& io, int len) {
-    return plain_loop<trig_block<Paths, A>, handler, {.per_pass = Paths::E, .tail = Tail::single}>(io, len);
+    return plain_loop<
+        trig_block<Paths, A>, handler,
+        {.per_pass = Paths::E, .tail = Tail::single, .rounding = nearest ? Rounding::nearest_lanes : Rounding::caller}>(
+        io, len);
 }
 
 // Signs of zero in every rounding direction. An exact zero sum is -0 when rounding down (+0 in the other

@@ -323,6 +323,8 @@ TEST(ComplexEnvironment, WorstInputsStayWithinTwiceTheirLimits) {
         {"zeqsExp_32fc_A24", "down", {{-0x1.d1db14p-28, -0x1.004dbap-68}}, 2},
         {"zeqsLn_32fc_A24", "ftz", {{0x1.2e9f92p-124, 0x1.7582e2p-125}}, 2},
         {"zeqsLn_32fc_A24", "daz", {{0x1.2e9f92p-124, 0x1.7582e2p-125}}, 2},
+        // An angle below the normal range, its head and rest rounded up apart before the sign went on.
+        {"zeqsLn_32fc_A24", "up", {{0x1.641ddap+3, -0x1.2ac996p-125}}, 2},
         // Parts whose squares' low parts, or whose quotient's, lie below the normal range.
         {"zeqsLn_64fc_A53", "ftz", {{0x1.5e2f2c18004f7p+493, 0x1.d42f458aced12p-493}}, 2},
         {"zeqsLn_64fc_A50", "ftz+daz", {{0x1.44242ba8c2b43p-500, 0x1.37571f80a572fp-497}}, 10.2},

@@ -227,14 +227,6 @@ const std::vector<LeftOut> overflow_left_out = {
 const std::vector<LeftOut> exact_left_out = {
     // Pow(x, 1), Pow(x, 2), Pow(x, 0.5) and their like are not exact in the directed modes.
     {{"cPow", "zPow", "cPowx", "zPowx"}, "to mend"},
-    // cos x as sin(x + pi/2) with pi/2 rounded: cos 0 rounding down gives 1 less an ulp.
-    {{"zeqsCos_32f_A21", "zeqsCos_64f_A50", "zeqsSinCos_32f_A21", "zeqsSinCos_64f_A50", "zeqsCIS_32fc_A21",
-      "zeqsCIS_64fc_A50"},
-     "to mend"},
-    // The cubics' constant terms in two pieces: cosh 0 rounding down gives 1 less an ulp.
-    {{"zeqsCosh_32f_A24"}, "to mend"},
-    // log10 10^k as k and small terms that cancel: log10 1000 rounding up gives 3 and an ulp.
-    {{"sLog10", "dLog10"}, "to mend"},
     // The estimate and one Newton step make 1/1 the float below 1: x/1 rounding down is x less an ulp.
     {{"zeqsDiv_32f_A21"}, "kept"},
 };

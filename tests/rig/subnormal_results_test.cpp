@@ -75,13 +75,6 @@ const std::vector<std::string> kept = {
     "zeqsHypot_32f_A11",  // a subnormal sum of squares gives +inf
     "zeqsAbs_32fc_A11",   // a modulus below about 2^-63 gives +inf
 };
-// Bounds of the directed roundings measured wider than twice round-to-nearest's, to be mended with their
-// kernels' other steps: the float complex logarithm rounds the head and the rest of its angle to float
-// apart.
-double directed_bound(const std::string& name, double bound) {
-    return name == "zeqsLn_32fc_A24" ? std::max(bound, 2.5) : bound;
-}
-
 bool is_kept(const std::string& name) {
     for (const std::string& k : kept)
         if (name == k) return true;
@@ -380,7 +373,7 @@ void check_complex(const rig::ComplexRow& row, const rig::Export& e) {
             const bool ep = row.level == rig::Level::ep;
             const double flushed_product = ep && single && flushing ? 0x1p23 : 0;
             const double limit = ep ? std::max({1.0, relative, flushed_product}) : rig::ulp_limit<T>(row.level);
-            const double bound = directed_bound(row.name, 2 * std::max(limit, nearest.err));
+            const double bound = 2 * std::max(limit, nearest.err);
             // Under denormals-are-zero an element with a subnormal part is the function's value where
             // that part is zero, which other tests judge.
             if ((m.mxcsr & rig::denormals_are_zero) &&
