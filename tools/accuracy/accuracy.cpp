@@ -978,7 +978,8 @@ std::string environments_report(const std::vector<const Sweep*>& sweeps, const s
     f << "Made by `" << command << "` on " << date_of(last) << ", " << processor() << ", " << threads << " threads, in "
       << int(seconds / 60) << " min of measuring: at least " << count(sweeps[0]->samples)
       << " inputs of each export in each of rounding down, rounding up, rounding toward zero, flush-to-zero "
-         "with denormals-are-zero, and flush-to-zero alone; the references are exact. The float functions "
+         "with denormals-are-zero, and flush-to-zero alone, each direction set in the SSE register and the x87 "
+         "control word alike, as fesetround sets it; the references are exact. The float functions "
          "of one argument are sampled there as the others are: over every binade of the format and of their "
          "domains, and densely near their thresholds. Inputs that the environment changes (subnormals under "
          "denormals-are-zero) and exact results outside the normal range are not judged (the tests judge the "
