@@ -90,10 +90,10 @@ enum class Sse {
     untouched  // neither read nor written
 };
 
-// Which rounding direction a kernel computes in. The roots round to nearest (their flush modes kept): their
-// last corrections land an exact root (of a perfect square, a cube, a power of two) within a small fraction
-// of its last place, which rounding to nearest takes to the root exactly and a directed rounding moves by an
-// ulp whenever the fraction falls on its side.
+// Which rounding direction a kernel computes in. The methods whose last rounding lands an exact value (a
+// root of a perfect square, x^1, cos 0, log10 10^k) within a small fraction of its last place round to
+// nearest (their flush modes kept): rounding to nearest takes that value exactly, and a directed rounding
+// moves it by an ulp whenever the fraction falls on its side.
 enum class Rounding {
     caller,         // the caller's direction
     nearest,        // to nearest for the whole call

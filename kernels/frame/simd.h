@@ -915,6 +915,9 @@ template <class V>
 [[gnu::always_inline]] inline double overflow_in_direction(double v) {
     return (bits_of(v) & 0x7FFFFFFFFFFFFFFF) == 0x7FF0000000000000 ? overflowed(v) : v;
 }
+[[gnu::always_inline]] inline float overflow_in_direction(float v) {
+    return (bits_of(v) & 0x7FFFFFFF) == 0x7F800000 ? overflowed(v) : v;
+}
 // Such a part narrowed to float in the caller's direction. The narrowing itself rounds a finite double
 // beyond the float range as IEEE does; an infinite one takes overflowed() of a float of its sign.
 [[gnu::always_inline]] inline float narrowed_in_direction(double v) {

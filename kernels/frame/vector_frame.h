@@ -311,7 +311,8 @@ template <class V, int K, class T, class C>
 
 template <auto handler, bool in_place, class V, int K, class T, class C>
 [[gnu::noinline]] ZeqStatus handle_special(const RealToComplex<T, C>& io, const Reporter& report, int base,
-                                           unsigned bits, Pass<V, K, RealToComplex<T, C>>& p, std::uint32_t) {
+                                           unsigned bits, Pass<V, K, RealToComplex<T, C>>& p, std::uint32_t direction) {
+    if (direction) set_direction(direction);
     constexpr int L = Pass<V, K, RealToComplex<T, C>>::lanes;
     T in[L], pairs[L][2], re[L], im[L];
     for (int k = 0; k < K; ++k) {
@@ -339,6 +340,7 @@ template <auto handler, bool in_place, class V, int K, class T, class C>
         p.out[0][k] = load<V>(&re[k * lanes_of<V>]);
         p.out[1][k] = load<V>(&im[k * lanes_of<V>]);
     }
+    if (direction) set_direction(0);
     return status;
 }
 

@@ -147,7 +147,7 @@ inline ZeqStatus vdhypot_cout_rare(const double* px, const double* py, double* r
         return ok;
     }
     const double r = computed_to_nearest([](double a, double b) { return dhypot_scalar(a, b); }, x, y);
-    *result = is_inf_or_nan(r) ? overflowed(r) : r;
+    *result = overflow_in_direction(r);
     return ok;
 }
 
@@ -264,7 +264,7 @@ inline ZeqStatus vshypot_cout_rare(const float* px, const float* py, float* resu
         return ok;
     }
     const float r = computed_to_nearest([](double a, double b) { return shypot_scalar(a, b); }, xd, yd);
-    *result = is_inf_or_nan(r) ? overflowed(r) : r;
+    *result = overflow_in_direction(r);
     return ok;
 }
 

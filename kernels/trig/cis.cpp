@@ -41,7 +41,7 @@ ZeqStatus own_zeqs_zCIS_J7HAynn(const Zeq64f* src, Zeq64fc* dst, int len) {
     return trig_loop<Cis<SinCosHigh64>, vzcis_cout_rare>(real_to_complex(src, dst), len);
 }
 ZeqStatus own_zeqs_zCIS_J7LAynn(const Zeq64f* src, Zeq64fc* dst, int len) {
-    return trig_loop<Cis<SinCosLow64>, vzcis_cout_rare, true>(real_to_complex(src, dst), len);
+    return trig_loop<Cis<SinCosLow64>, vzcis_cout_rare, Rounding::nearest_lanes>(real_to_complex(src, dst), len);
 }
 ZeqStatus own_zeqs_zCIS_J7EPnnn(const Zeq64f* src, Zeq64fc* dst, int len) {
     return plain_loop<cis_fast, vzcis_cout_rare_ep, {.per_pass = 8, .tail = Tail::single}>(real_to_complex(src, dst),
@@ -52,7 +52,7 @@ ZeqStatus own_zeqs_cCIS_J7HAynn(const Zeq32f* src, Zeq32fc* dst, int len) {
     return trig_loop<Cis<SinCosHigh32>, vccis_cout_rare>(real_to_complex(src, dst), len);
 }
 ZeqStatus own_zeqs_cCIS_J7LAynn(const Zeq32f* src, Zeq32fc* dst, int len) {
-    return trig_loop<Cis<SinCosSingle32<single_la, Grouping::two_outputs>>, vccis_cout_rare, true>(
+    return trig_loop<Cis<SinCosSingle32<single_la, Grouping::two_outputs>>, vccis_cout_rare, Rounding::nearest_lanes>(
         real_to_complex(src, dst), len);
 }
 ZeqStatus own_zeqs_cCIS_J7EPnnn(const Zeq32f* src, Zeq32fc* dst, int len) {

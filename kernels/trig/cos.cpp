@@ -176,7 +176,7 @@ ZeqStatus own_zeqs_sCos_J7HAynn(const Zeq32f* src, Zeq32f* dst, int len) {
     return trig_loop<CosSingle32<true>, vscos_cout_rare>(one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sCos_J7LAynn(const Zeq32f* src, Zeq32f* dst, int len) {
-    return trig_loop<CosLow32, vscos_cout_rare, true>(one_source(src, dst), len);
+    return trig_loop<CosLow32, vscos_cout_rare, Rounding::nearest_lanes>(one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sCos_J7EPnnn(const Zeq32f* src, Zeq32f* dst, int len) {
     return trig_loop<CosSingle32<false>, vscos_cout_rare>(one_source(src, dst), len);
@@ -186,7 +186,7 @@ ZeqStatus own_zeqs_dCos_J7HAynn(const Zeq64f* src, Zeq64f* dst, int len) {
     return trig_loop<CosHigh64, vdcos_cout_rare>(one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_dCos_J7LAynn(const Zeq64f* src, Zeq64f* dst, int len) {
-    return trig_loop<CosLow64, vdcos_cout_rare, true>(one_source(src, dst), len);
+    return trig_loop<CosLow64, vdcos_cout_rare, Rounding::nearest_lanes>(one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_dCos_J7EPnnn(const Zeq64f* src, Zeq64f* dst, int len) {
     return plain_loop<cos_fast, vdcos_cout_rare_ep, {.per_pass = 16, .tail = Tail::single}>(one_source(src, dst), len);

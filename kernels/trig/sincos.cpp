@@ -54,7 +54,7 @@ ZeqStatus own_zeqs_sSinCos_J7HAynn(const Zeq32f* src, Zeq32f* sine, Zeq32f* cosi
     return trig_loop<SinCosHigh32, vssincos_cout_rare>(two_destinations(src, sine, cosine), len);
 }
 ZeqStatus own_zeqs_sSinCos_J7LAynn(const Zeq32f* src, Zeq32f* sine, Zeq32f* cosine, int len) {
-    return trig_loop<SinCosSingle32<single_la, Grouping::one_output>, vssincos_cout_rare, true>(
+    return trig_loop<SinCosSingle32<single_la, Grouping::one_output>, vssincos_cout_rare, Rounding::nearest_lanes>(
         two_destinations(src, sine, cosine), len);
 }
 ZeqStatus own_zeqs_sSinCos_J7EPnnn(const Zeq32f* src, Zeq32f* sine, Zeq32f* cosine, int len) {
@@ -66,7 +66,8 @@ ZeqStatus own_zeqs_dSinCos_J7HAynn(const Zeq64f* src, Zeq64f* sine, Zeq64f* cosi
     return trig_loop<SinCosHigh64, vdsincos_cout_rare>(two_destinations(src, sine, cosine), len);
 }
 ZeqStatus own_zeqs_dSinCos_J7LAynn(const Zeq64f* src, Zeq64f* sine, Zeq64f* cosine, int len) {
-    return trig_loop<SinCosLow64, vdsincos_cout_rare, true>(two_destinations(src, sine, cosine), len);
+    return trig_loop<SinCosLow64, vdsincos_cout_rare, Rounding::nearest_lanes>(two_destinations(src, sine, cosine),
+                                                                               len);
 }
 ZeqStatus own_zeqs_dSinCos_J7EPnnn(const Zeq64f* src, Zeq64f* sine, Zeq64f* cosine, int len) {
     return plain_loop<sincos_fast, vdsincos_cout_rare_ep, {.per_pass = 8, .tail = Tail::single}>(

@@ -50,15 +50,13 @@ template <class Paths, class A>
     return special;
 }
 
-// With `nearest` the lanes compute to nearest whatever the caller's direction, the handlers in it: for the
-// cosines taken as the sine a quarter turn on, with pi/2 rounded. At x = 0 that sine is 1 less a little,
-// which round-to-nearest makes 1, the exact cos 0, and a rounding down the float below.
-template <class Paths, auto handler, bool nearest = false, class A>
+// Rounding::nearest_lanes is for the cosines taken as the sine a quarter turn on, with pi/2 rounded: at
+// x = 0 that sine is 1 less a little, which round-to-nearest makes 1, the exact cos 0, and a rounding down
+// the float below.
+template <class Paths, auto handler, Rounding rounding = Rounding::caller, class A>
 [[gnu::always_inline]] inline ZeqStatus trig_loop(const A& io, int len) {
-    return plain_loop<
-        trig_block<Paths, A>, handler,
-        {.per_pass = Paths::E, .tail = Tail::single, .rounding = nearest ? Rounding::nearest_lanes : Rounding::caller}>(
-        io, len);
+    return plain_loop<trig_block<Paths, A>, handler,
+                      {.per_pass = Paths::E, .tail = Tail::single, .rounding = rounding}>(io, len);
 }
 
 // Signs of zero in every rounding direction. An exact zero sum is -0 when rounding down (+0 in the other
