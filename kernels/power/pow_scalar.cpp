@@ -201,21 +201,6 @@ PowerParts<double> power_parts(double x, double y) {
     return parts;
 }
 
-// x^y, s its sign: the parts to nearest, then the steps the caller's direction decides.
-double general_power(double x, double y, double s) {
-    constexpr auto& c = vdpow_rare_data;
-    const PowerParts<double> p = computed_to_nearest([](double u, double v) { return power_parts(u, v); }, x, y);
-    if (p.reach == Reach::beyond) return p.below ? underflowed(s) : overflowed(s);
-    if (p.reach == Reach::next_to_one) return opaque(s) + c.tiny_steps[p.below] * s;
-    const int ex = exponent_field(p.E) - 1023 + p.n;
-    if (ex >= 1024) return overflowed(s);
-    if (ex >= -1022) return s * f64((bits_of(p.E) & 0x800FFFFFFFFFFFFF) | (std::uint64_t(ex + 1023) << 52));
-    const double scale = f64(std::uint64_t(p.n + 1223) << 52);  // 2^(n + 200)
-    if (ex >= -1032) return ((p.Eh * scale) * (s * c.down_scale)) + ((p.lambda * scale) * (s * c.down_scale));
-    if (ex >= -1084) return (s * c.down_scale) * (p.E * scale);
-    return underflowed(s);
-}
-
 // ---- float -----------------------------------------------------------------------------------------------
 
 // Rows {r, hi, lo} of the three stages, then 2^(j/128) as {hi, lo} (see tools/tablegen/power.cpp).
@@ -352,18 +337,45 @@ PowerParts<float> power_parts(float x, float y) {
     return parts;
 }
 
-// x^y, s its sign, from the parts, as in the double procedure.
-float general_power(float x, float y, float s) {
-    constexpr auto& c = vspow_rare_data;
-    const PowerParts<float> p = computed_to_nearest([](float u, float v) { return power_parts(u, v); }, x, y);
+// ---- both widths ------------------------------------------------------------------------------------------
+
+// The format of each procedure: exponent bias, fraction bits, the scale 2^up of results below the normal
+// range (down_scale in the data is its inverse), and the data.
+template <class T>
+struct PowerFormat;
+template <>
+struct PowerFormat<double> {
+    using Bits = std::uint64_t;
+    static constexpr int bias = 1023, fraction = 52, up = 200;
+    static constexpr Bits sign_and_fraction = 0x800FFFFFFFFFFFFF;
+    static constexpr auto& data = vdpow_rare_data;
+};
+template <>
+struct PowerFormat<float> {
+    using Bits = std::uint32_t;
+    static constexpr int bias = 127, fraction = 23, up = 64;
+    static constexpr Bits sign_and_fraction = 0x807FFFFF;
+    static constexpr auto& data = vspow_rare_data;
+};
+
+// x^y, s its sign: the parts to nearest, then the steps the caller's direction decides. Results within ten
+// binades below the normal range are rounded from E's two halves; below that, from E, once.
+template <class T>
+T general_power(T x, T y, T s) {
+    using F = PowerFormat<T>;
+    using Bits = typename F::Bits;
+    constexpr auto& c = F::data;
+    constexpr int least = 1 - F::bias;  // the exponent of the least normal number
+    const PowerParts<T> p = computed_to_nearest([](T u, T v) { return power_parts(u, v); }, x, y);
     if (p.reach == Reach::beyond) return p.below ? underflowed(s) : overflowed(s);
     if (p.reach == Reach::next_to_one) return opaque(s) + c.tiny_steps[p.below] * s;
-    const int ex = exponent_field(p.E) - 127 + p.n;
-    if (ex >= 128) return overflowed(s);
-    if (ex >= -126) return s * f32((bits_of(p.E) & 0x807FFFFF) | (std::uint32_t(ex + 127) << 23));
-    const float scale = f32(std::uint32_t(p.n + 191) << 23);  // 2^(n + 64)
-    if (ex >= -136) return ((p.Eh * scale) * (s * c.down_scale)) + ((p.lambda * scale) * (s * c.down_scale));
-    if (ex >= -159) return (s * c.down_scale) * (p.E * scale);
+    const int ex = exponent_field(p.E) - F::bias + p.n;
+    if (ex > F::bias) return overflowed(s);
+    if (ex >= least)
+        return s * std::bit_cast<T>((bits_of(p.E) & F::sign_and_fraction) | (Bits(ex + F::bias) << F::fraction));
+    const T scale = std::bit_cast<T>(Bits(p.n + F::bias + F::up) << F::fraction);  // 2^(n + up)
+    if (ex >= least - 10) return ((p.Eh * scale) * (s * c.down_scale)) + ((p.lambda * scale) * (s * c.down_scale));
+    if (ex >= least - F::fraction - 10) return (s * c.down_scale) * (p.E * scale);
     return underflowed(s);
 }
 
