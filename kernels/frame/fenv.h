@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
+
+#include "kernels/frame/simd.h"
 
 namespace zeq {
 
@@ -42,6 +45,27 @@ inline constexpr std::uint32_t sse_denormals_are_zero = 0x0040;
 // range, where a sum of parts each rounded in that direction errs by a unit of the least subnormal a part.
 [[gnu::always_inline]] inline bool rounding_directed() {
     return (read_mxcsr() & sse_rounding) != 0;
+}
+
+// The value that the caller's rounding direction gives an exact result v at the two ends of the range,
+// from r, v rounded to nearest, and e, nonzero with the sign of v - r (zero where v = r): there round-to-
+// nearest keeps what a direction decides. Beyond the largest finite number (r the largest of its sign with v
+// beyond it, or an infinity from a finite v) it is overflowed(r): the infinity rounding away from zero, the
+// largest number otherwise. Below half the least subnormal (r a zero, v not) it is underflowed(e): the least
+// subnormal of v's sign rounding away from zero, the zero otherwise. Anything else, and every result of a
+// caller who rounds to nearest, stays r. The register is read only for a result at an end.
+template <class T>
+[[gnu::always_inline]] inline T directed_at_ends(T r, T e) {
+    using U = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
+    constexpr U sign = U{1} << (8 * sizeof(T) - 1);
+    constexpr U infinity = sizeof(T) == 4 ? U(0x7F800000) : U(0x7FF0000000000000);
+    const U rb = bits_of(r), eb = bits_of(e);
+    const U magnitude = rb & ~sign;
+    const bool outward = ((rb ^ eb) & sign) == 0;  // v lies farther from zero than r
+    const bool beyond = (magnitude == infinity - 1 && outward) || (magnitude == infinity && !outward);
+    const bool vanished = magnitude == 0;
+    if (!(beyond || vanished) || (eb & ~sign) == 0 || !rounding_directed()) return r;
+    return beyond ? overflowed(r) : underflowed(e);
 }
 
 // Whether the caller's SSE modes read subnormal operands as zero (denormals-are-zero).
