@@ -232,7 +232,9 @@ ZEQ_API ZeqStatus zeqsInvSqrt_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsInvSqrt_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ---- Hypot --------------------------------------------------------------------------------------------
- * sqrt(a^2 + b^2), without overflow or underflow in between: +inf only when the result overflows. An
+ * sqrt(a^2 + b^2), without overflow or underflow in between. A root above the largest finite number is
+ * +inf to nearest from half an ulp above it on, rounding up from any distance above it, and that number
+ * rounding down or toward zero. An
  * infinity in either argument gives +inf, even beside a NaN; otherwise a NaN argument gives a quiet NaN,
  * a's when both are NaNs. Zeros of any sign give +0. No status is ever reported.
  * zeqsHypot_32f_A11 does not treat special sums: where a^2 + b^2 overflows or an argument is infinite it
@@ -749,7 +751,8 @@ ZEQ_API ZeqStatus zeqsDiv_64fc_A26(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* 
 /* ---- Complex modulus --------------------------------------------------------------------------------------
  * sqrt(re^2 + im^2) into a real array, without intermediate overflow or underflow. An infinite part gives
  * +inf, also beside a NaN; otherwise a NaN part gives a NaN; (+-0, +-0) gives +0. A modulus beyond the range
- * is +inf with status 0: nothing reports. Abs_32fc_A11 has no scalar path: a zero gives +0, an infinite
+ * takes the direction's value as Hypot's does (+inf rounding up from any distance above the largest finite
+ * number), with status 0: nothing reports. Abs_32fc_A11 has no scalar path: a zero gives +0, an infinite
  * part or a modulus above about 1.8e19 the default NaN, one below about 2^-63 +inf (unless the squares
  * flush to zero). Results pass through the processor's reciprocal-square-root estimate. */
 ZEQ_API ZeqStatus zeqsAbs_32fc_A24(const Zeq32fc* src, Zeq32f* dst, int len);
