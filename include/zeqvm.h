@@ -1004,7 +1004,9 @@ ZEQ_API ZeqStatus zeqsLn_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
  * Float: A24 within 1 ulp a part; A21 and A11 run the same single-precision computation, within 4 ulp a
  * part (both use the processor's reciprocal square root estimate, so the last bits differ between
  * processors). Zero, subnormal, infinite and NaN parts (and, at A21/A11, parts of 2^127 or more) are
- * computed through the extended-precision core. */
+ * computed through the extended-precision core, and so, where the caller rounds other than to nearest, is
+ * an element whose part vanishes to nearest: that part is then the least subnormal of its sign where the
+ * direction rounds away from zero. */
 ZEQ_API ZeqStatus zeqsSqrt_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsSqrt_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsSqrt_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
