@@ -996,17 +996,19 @@ ZEQ_API ZeqStatus zeqsLn_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
 
 /* ---- Complex square root --------------------------------------------------------------------------------
  * The principal square root: real part never negative, imaginary part with the sign of the argument's
- * imaginary part (-4 + 0i gives 0 + 2i, -4 - 0i gives 0 - 2i). Double: one computation at all three
- * levels, within about half an ulp a part, with no intermediate overflow or underflow for any finite
- * argument. Infinite and NaN parts follow the usual rules: an infinite imaginary part gives +inf + inf i
- * (with its sign); -inf + yi gives 0 + inf i, +inf + yi gives inf + 0i; NaNs propagate. No status but the
- * argument errors. Both widths run under the caller's SSE exception masks.
+ * imaginary part (-4 + 0i gives 0 + 2i, -4 - 0i gives 0 - 2i). A part whose exact value lies below half
+ * the least subnormal is, in every direction, the least subnormal of its sign where the direction rounds
+ * away from zero and the zero of its sign otherwise (1 + 2^-1074 i rounding up gives 1 + 2^-1074 i).
+ * Double: one computation at all three levels, within about half an ulp a part, with no intermediate
+ * overflow or underflow for any finite argument. Infinite and NaN parts follow the usual rules: an
+ * infinite imaginary part gives +inf + inf i (with its sign); -inf + yi gives 0 + inf i, +inf + yi gives
+ * inf + 0i; NaNs propagate. No status but the argument errors. Both widths run under the caller's SSE
+ * exception masks.
  * Float: A24 within 1 ulp a part; A21 and A11 run the same single-precision computation, within 4 ulp a
  * part (both use the processor's reciprocal square root estimate, so the last bits differ between
  * processors). Zero, subnormal, infinite and NaN parts (and, at A21/A11, parts of 2^127 or more) are
- * computed through the extended-precision core, and so, where the caller rounds other than to nearest, is
- * an element whose part vanishes to nearest: that part is then the least subnormal of its sign where the
- * direction rounds away from zero. */
+ * computed through the extended-precision core, and so is, where the caller rounds other than to nearest,
+ * an element with a part below half the least subnormal. */
 ZEQ_API ZeqStatus zeqsSqrt_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsSqrt_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsSqrt_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);

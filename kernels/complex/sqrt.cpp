@@ -121,6 +121,9 @@ struct Seed {
     return {r, p};
 }
 
+// In a call that rounds other than to nearest (`directed`), the lanes whose u is +0 from a nonzero y (u
+// below half the least subnormal) go to the handler too, where the direction decides it.
+template <bool directed>
 [[gnu::always_inline]] inline Lanes2<V> zsqrt_lanes(V x, V y) {
     constexpr auto& c = zsqrt_data;
     const auto [mx, Ex] = split(x);
@@ -195,6 +198,10 @@ struct Seed {
     const V im = from(bits(pick(negative, t, u)) | (bits(y) & std::int64_t(c.sign)));
     const V finite = band(compare<Cmp::lt_oq>(keep(x, c.abs_mask), splat<V>(c.inf)),
                           compare<Cmp::lt_oq>(keep(y, c.abs_mask), splat<V>(c.inf)));
+    if constexpr (directed) {
+        const I vanished = (bits(u) == 0) & (bits(my) != 0);
+        return {.first = re, .second = im, .special = (lane_bits(finite) ^ 3u) | lane_bits(from(vanished))};
+    }
     return {.first = re, .second = im, .special = lane_bits(finite) ^ 3u};
 }
 
@@ -224,8 +231,22 @@ Zeq64fc csqrt_spec(const Zeq64fc& z) {
     return result;
 }
 
+// An element with an infinite or NaN part; in a directed call also a finite one whose u vanished to nearest
+// in the lanes' result: u = |y|/(2t) is nonzero, the real part for a negative x (or -0), the imaginary part
+// with the sign of y otherwise, and takes the value of the caller's direction, which the handler runs in.
 ZeqStatus zsqrt_rare(const Zeq64fc* z, Zeq64fc* result) {
-    *result = csqrt_spec(*z);
+    std::uint64_t x, y;
+    __builtin_memcpy(&x, &z->re, 8);
+    __builtin_memcpy(&y, &z->im, 8);
+    const std::uint64_t exponent = 0x7FF0000000000000;
+    if ((x & exponent) == exponent || (y & exponent) == exponent) {
+        *result = csqrt_spec(*z);
+        return ok;
+    }
+    const bool negative = x >> 63;
+    double& u = negative ? result->re : result->im;
+    const double e = f64(0x3FF0000000000000 | (negative ? 0 : y & 0x8000000000000000));  // +-1
+    u = directed_at_ends(u, e);
     return ok;
 }
 
@@ -412,12 +433,12 @@ ZeqStatus own_zeqs_cSqrt_J7LAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
                                       .rounding = Rounding::nearest_lanes}>(complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_zSqrt_J7HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
-    return complex_loop<zsqrt_lanes, zsqrt_rare,
-                        {.per_pass = 4,
-                         .tail = Tail::padded,
-                         .sse = Sse::unmasked,
-                         .x87 = X87::precision53,
-                         .rounding = Rounding::nearest}>(complex_source(src, dst), len);
+    return complex_loop_by_direction<zsqrt_lanes<false>, zsqrt_lanes<true>, zsqrt_rare,
+                                     {.per_pass = 4,
+                                      .tail = Tail::padded,
+                                      .sse = Sse::unmasked,
+                                      .x87 = X87::precision53,
+                                      .rounding = Rounding::nearest_lanes}>(complex_source(src, dst), len);
 }
 }
 
