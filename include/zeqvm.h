@@ -232,7 +232,9 @@ ZEQ_API ZeqStatus zeqsInvSqrt_64f_A50(const Zeq64f* src, Zeq64f* dst, int len);
 ZEQ_API ZeqStatus zeqsInvSqrt_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ---- Hypot --------------------------------------------------------------------------------------------
- * sqrt(a^2 + b^2), without overflow or underflow in between: +inf only when the result overflows. An
+ * sqrt(a^2 + b^2), without overflow or underflow in between. A root above the largest finite number is
+ * +inf to nearest from half an ulp above it on, rounding up from any distance above it, and that number
+ * rounding down or toward zero. An
  * infinity in either argument gives +inf, even beside a NaN; otherwise a NaN argument gives a quiet NaN,
  * a's when both are NaNs. Zeros of any sign give +0. No status is ever reported.
  * zeqsHypot_32f_A11 does not treat special sums: where a^2 + b^2 overflows or an argument is infinite it
@@ -749,7 +751,8 @@ ZEQ_API ZeqStatus zeqsDiv_64fc_A26(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* 
 /* ---- Complex modulus --------------------------------------------------------------------------------------
  * sqrt(re^2 + im^2) into a real array, without intermediate overflow or underflow. An infinite part gives
  * +inf, also beside a NaN; otherwise a NaN part gives a NaN; (+-0, +-0) gives +0. A modulus beyond the range
- * is +inf with status 0: nothing reports. Abs_32fc_A11 has no scalar path: a zero gives +0, an infinite
+ * takes the direction's value as Hypot's does (+inf rounding up from any distance above the largest finite
+ * number), with status 0: nothing reports. Abs_32fc_A11 has no scalar path: a zero gives +0, an infinite
  * part or a modulus above about 1.8e19 the default NaN, one below about 2^-63 +inf (unless the squares
  * flush to zero). Results pass through the processor's reciprocal-square-root estimate. */
 ZEQ_API ZeqStatus zeqsAbs_32fc_A24(const Zeq32fc* src, Zeq32f* dst, int len);
@@ -993,15 +996,19 @@ ZEQ_API ZeqStatus zeqsLn_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);
 
 /* ---- Complex square root --------------------------------------------------------------------------------
  * The principal square root: real part never negative, imaginary part with the sign of the argument's
- * imaginary part (-4 + 0i gives 0 + 2i, -4 - 0i gives 0 - 2i). Double: one computation at all three
- * levels, within about half an ulp a part, with no intermediate overflow or underflow for any finite
- * argument. Infinite and NaN parts follow the usual rules: an infinite imaginary part gives +inf + inf i
- * (with its sign); -inf + yi gives 0 + inf i, +inf + yi gives inf + 0i; NaNs propagate. No status but the
- * argument errors. Both widths run under the caller's SSE exception masks.
+ * imaginary part (-4 + 0i gives 0 + 2i, -4 - 0i gives 0 - 2i). A part whose exact value lies below half
+ * the least subnormal is, in every direction, the least subnormal of its sign where the direction rounds
+ * away from zero and the zero of its sign otherwise (1 + 2^-1074 i rounding up gives 1 + 2^-1074 i).
+ * Double: one computation at all three levels, within about half an ulp a part, with no intermediate
+ * overflow or underflow for any finite argument. Infinite and NaN parts follow the usual rules: an
+ * infinite imaginary part gives +inf + inf i (with its sign); -inf + yi gives 0 + inf i, +inf + yi gives
+ * inf + 0i; NaNs propagate. No status but the argument errors. Both widths run under the caller's SSE
+ * exception masks.
  * Float: A24 within 1 ulp a part; A21 and A11 run the same single-precision computation, within 4 ulp a
  * part (both use the processor's reciprocal square root estimate, so the last bits differ between
  * processors). Zero, subnormal, infinite and NaN parts (and, at A21/A11, parts of 2^127 or more) are
- * computed through the extended-precision core. */
+ * computed through the extended-precision core, and so is, where the caller rounds other than to nearest,
+ * an element with a part below half the least subnormal. */
 ZEQ_API ZeqStatus zeqsSqrt_32fc_A24(const Zeq32fc* src, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsSqrt_32fc_A21(const Zeq32fc* src, Zeq32fc* dst, int len);
 ZEQ_API ZeqStatus zeqsSqrt_32fc_A11(const Zeq32fc* src, Zeq32fc* dst, int len);

@@ -121,6 +121,9 @@ struct Seed {
     return {r, p};
 }
 
+// In a call that rounds other than to nearest (`directed`), the lanes whose u is +0 from a nonzero y (u
+// below half the least subnormal) go to the handler too, where the direction decides it.
+template <bool directed>
 [[gnu::always_inline]] inline Lanes2<V> zsqrt_lanes(V x, V y) {
     constexpr auto& c = zsqrt_data;
     const auto [mx, Ex] = split(x);
@@ -195,6 +198,10 @@ struct Seed {
     const V im = from(bits(pick(negative, t, u)) | (bits(y) & std::int64_t(c.sign)));
     const V finite = band(compare<Cmp::lt_oq>(keep(x, c.abs_mask), splat<V>(c.inf)),
                           compare<Cmp::lt_oq>(keep(y, c.abs_mask), splat<V>(c.inf)));
+    if constexpr (directed) {
+        const I vanished = (bits(u) == 0) & (bits(my) != 0);
+        return {.first = re, .second = im, .special = (lane_bits(finite) ^ 3u) | lane_bits(from(vanished))};
+    }
     return {.first = re, .second = im, .special = lane_bits(finite) ^ 3u};
 }
 
@@ -224,24 +231,54 @@ Zeq64fc csqrt_spec(const Zeq64fc& z) {
     return result;
 }
 
+// An element with an infinite or NaN part; in a directed call also a finite one whose u vanished to nearest
+// in the lanes' result: u = |y|/(2t) is nonzero, the real part for a negative x (or -0), the imaginary part
+// with the sign of y otherwise, and takes the value of the caller's direction, which the handler runs in.
 ZeqStatus zsqrt_rare(const Zeq64fc* z, Zeq64fc* result) {
-    *result = csqrt_spec(*z);
+    std::uint64_t x, y;
+    __builtin_memcpy(&x, &z->re, 8);
+    __builtin_memcpy(&y, &z->im, 8);
+    const std::uint64_t exponent = 0x7FF0000000000000;
+    if ((x & exponent) == exponent || (y & exponent) == exponent) {
+        *result = csqrt_spec(*z);
+        return ok;
+    }
+    const bool negative = x >> 63;
+    double& u = negative ? result->re : result->im;
+    const double e = f64(0x3FF0000000000000 | (negative ? 0 : y & 0x8000000000000000));  // +-1
+    u = directed_at_ends(u, e);
     return ok;
 }
 
 // ---- float ----------------------------------------------------------------------------------------------
 
-// The root of one element through the extended-precision core, narrowed in the caller's rounding mode; a
-// subnormal part raises underflow.
+// The root of one element through the extended-precision core, narrowed to nearest, so that an exact part
+// stays exact; a part that vanishes there from a nonzero value takes the caller's direction, which the
+// handler runs in; a subnormal part raises underflow.
 ZeqStatus _jol_csqrtf_scalar(const Zeq32fc* z, Zeq32fc* result) {
-    const Zeq64fc r = own_zeqs_csqrt_scalar({z->re, z->im});
-    const Zeq32fc n = {float(r.re), float(r.im)};
+    struct Narrowed {
+        Zeq32fc n;
+        float e_re, e_im;  // nonzero, with the sign of its wide part, for a part that vanished
+    };
+    const auto [n, e_re, e_im] = computed_to_nearest(
+        [](float re, float im) {
+            const Zeq64fc r = own_zeqs_csqrt_scalar({re, im});
+            const Zeq32fc n = {float(r.re), float(r.im)};
+            // From the bits alone: no infinity or NaN of a special element enters arithmetic.
+            const auto vanished = [](double wide, float part) {
+                const bool zero = (bits_of(part) & 0x7FFFFFFF) == 0 && (bits_of(wide) & 0x7FFFFFFFFFFFFFFF) != 0;
+                return zero ? std::bit_cast<float>(std::uint32_t(0x3F800000 | ((bits_of(wide) >> 32) & 0x80000000)))
+                            : f32(0x00000000);
+            };
+            return Narrowed{n, vanished(r.re, n.re), vanished(r.im, n.im)};
+        },
+        z->re, z->im);
     const auto subnormal = [](float v) { return (bits_of(v) & 0x7F800000) == 0 && (bits_of(v) & 0x007FFFFF) != 0; };
     if (subnormal(n.re) || subnormal(n.im)) {
         const float tiny = opaque(f32(0x00800000));
         asm volatile("" ::"x"(tiny * tiny));
     }
-    *result = n;
+    *result = {directed_at_ends(n.re, e_re), directed_at_ends(n.im, e_im)};
     return ok;
 }
 
@@ -263,6 +300,16 @@ constexpr struct {
     .A2 = f64(0x3FD80011800E700D),   // 0.3750041723776583
 };
 
+// The lanes where u, rounded to nearest, is zero although |y| is not.
+template <class W>
+[[gnu::always_inline]] inline i32x4 vanished(f32x4 u, W ay) {
+    const i32x4 zero = as<i32x4>(compare<Cmp::eq_oq>(u, f32x4{}));
+    if constexpr (std::is_same_v<W, f32x4>)
+        return zero & as<i32x4>(compare<Cmp::gt_oq>(ay, f32x4{}));
+    else
+        return zero;  // the high-accuracy lanes hold normal parts only
+}
+
 // The lanes outside (2^-126, inf) in magnitude, of either part.
 [[gnu::always_inline]] inline i32x4 outside_normal(f32x4 x, f32x4 y) {
     constexpr auto& c = csqrt_ha_data;
@@ -272,6 +319,9 @@ constexpr struct {
     return out(x) | out(y);
 }
 
+// In a call that rounds other than to nearest (`directed`), the lanes whose u vanishes to nearest go to the
+// handler too, where the direction decides it: u = |y|/(2t) below 2^-150 from a normal y needs x above 2^46.
+template <bool directed>
 [[gnu::always_inline]] inline Lanes2<f32x4> csqrt_high(f32x4 x, f32x4 y) {
     constexpr auto& c = csqrt_ha_data;
     using D = f64x4;
@@ -298,6 +348,7 @@ constexpr struct {
     const f32x4 negative = as<f32x4>(as<i32x4>(xf) < 0);
     const f32x4 re = select(negative, u, t);
     const f32x4 im = bor(select(negative, t, u), sign_of(yf));
+    if constexpr (directed) return {.first = re, .second = im, .special = lane_bits(special | vanished(u, ay))};
     return {.first = re, .second = im, .special = lane_bits(special)};
 }
 
@@ -320,10 +371,12 @@ constexpr struct {
     .C3 = f32(0x3EA00000),
 };
 
+// As csqrt_high: where `directed`, the lanes whose u vanishes to nearest go to the handler.
+template <bool directed>
 [[gnu::always_inline]] inline Lanes2<f32x4> csqrt_low(f32x4 re, f32x4 im) {
     constexpr auto& c = csqrt_la_data;
     // Special unless both parts are zero or in (2^-126, 2^127).
-    const auto bad = [](u32x4 v) { return (as<i32x4>(v) != 0) & (as<i32x4>(v + c.range_add) <= c.range_bound); };
+    const auto bad = [&](u32x4 v) { return (as<i32x4>(v) != 0) & (as<i32x4>(v + c.range_add) <= c.range_bound); };
     const i32x4 special = bad(as<u32x4>(re) & c.abs_mask) | bad(as<u32x4>(im) & c.abs_mask);
     // A special element is computed by the fallback: its lanes compute 1 + i, which traps on nothing.
     const f32x4 x = select(special, splat<f32x4>(1.0f), re), y = select(special, splat<f32x4>(1.0f), im);
@@ -355,6 +408,7 @@ constexpr struct {
     const f32x4 negative = as<f32x4>(as<i32x4>(x) < 0);
     const f32x4 real = select(negative, u, t);
     const f32x4 imag = bor(select(negative, t, u), sign_of(y));
+    if constexpr (directed) return {.first = real, .second = imag, .special = lane_bits(special | vanished(u, b))};
     return {.first = real, .second = imag, .special = lane_bits(special)};
 }
 
@@ -363,28 +417,28 @@ constexpr struct {
 extern "C" {
 
 ZeqStatus own_zeqs_cSqrt_J7HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
-    return complex_loop<csqrt_high, _jol_csqrtf_scalar,
-                        {.per_pass = 16,
-                         .tail = Tail::padded,
-                         .sse = Sse::unmasked,
-                         .x87 = X87::precision64,
-                         .rounding = Rounding::nearest}>(complex_source(src, dst), len);
+    return complex_loop_by_direction<csqrt_high<false>, csqrt_high<true>, _jol_csqrtf_scalar,
+                                     {.per_pass = 16,
+                                      .tail = Tail::padded,
+                                      .sse = Sse::unmasked,
+                                      .x87 = X87::precision64,
+                                      .rounding = Rounding::nearest_lanes}>(complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_cSqrt_J7LAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
-    return complex_loop<csqrt_low, _jol_csqrtf_scalar,
-                        {.per_pass = 16,
-                         .tail = Tail::padded,
-                         .sse = Sse::unmasked,
-                         .x87 = X87::precision64,
-                         .rounding = Rounding::nearest}>(complex_source(src, dst), len);
+    return complex_loop_by_direction<csqrt_low<false>, csqrt_low<true>, _jol_csqrtf_scalar,
+                                     {.per_pass = 16,
+                                      .tail = Tail::padded,
+                                      .sse = Sse::unmasked,
+                                      .x87 = X87::precision64,
+                                      .rounding = Rounding::nearest_lanes}>(complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_zSqrt_J7HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
-    return complex_loop<zsqrt_lanes, zsqrt_rare,
-                        {.per_pass = 4,
-                         .tail = Tail::padded,
-                         .sse = Sse::unmasked,
-                         .x87 = X87::precision53,
-                         .rounding = Rounding::nearest}>(complex_source(src, dst), len);
+    return complex_loop_by_direction<zsqrt_lanes<false>, zsqrt_lanes<true>, zsqrt_rare,
+                                     {.per_pass = 4,
+                                      .tail = Tail::padded,
+                                      .sse = Sse::unmasked,
+                                      .x87 = X87::precision53,
+                                      .rounding = Rounding::nearest_lanes}>(complex_source(src, dst), len);
 }
 }
 

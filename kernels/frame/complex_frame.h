@@ -229,8 +229,9 @@ struct ComplexParams {
 };
 
 // Whole passes from element 0, then the rest as the tail says. A partial pass holds copies of its first
-// element in its missing lanes, so they compute what a live lane computes.
-template <auto fn, auto handler, ComplexParams P, class A>
+// element in its missing lanes, so they compute what a live lane computes. Reports carry the name slot of
+// `owner`.
+template <auto fn, auto handler, ComplexParams P, class A, auto owner = fn>
 [[gnu::noinline]] ZeqStatus complex_worker(const A& io, int len, std::uint32_t direction) {
     using V = typename complex_frame::lane_vector<decltype(fn)>::type;
     using C = typename A::Element;
@@ -240,7 +241,7 @@ template <auto fn, auto handler, ComplexParams P, class A>
     constexpr int E = P.per_pass;
     constexpr int K = E / L;
     static_assert(K * L == E && (P.tail == Tail::single || P.tail == Tail::padded));
-    const Reporter report = io.reporter(&this_func_name<fn>);
+    const Reporter report = io.reporter(&this_func_name<owner>);
     static_assert(P.rounding != Rounding::nearest_lanes || !P.handler_stores);
     ZeqStatus status = ok;
 
@@ -292,6 +293,22 @@ template <auto fn, auto handler, ComplexParams P, class A>
 template <auto fn, auto handler, ComplexParams P, class A>
 [[gnu::always_inline]] inline ZeqStatus complex_loop(const A& io, int len) {
     return run_frame<P.sse, P.x87, complex_worker<fn, handler, P, A>, A, P.rounding>(io, len);
+}
+
+// The same for lanes computed to nearest (`Rounding::nearest_lanes`) whose handler must take some elements
+// only where the caller rounds otherwise, a part that vanishes to nearest, say, which the direction may
+// round to the least subnormal: `directed_fn`, which flags them, runs in place of `fn` in such calls, so
+// that a call to nearest does no work for them. The choice is made once a call, from the direction the
+// entry read.
+template <auto fn, auto directed_fn, auto handler, ComplexParams P, class A>
+[[gnu::always_inline]] inline ZeqStatus complex_worker_by_direction(const A& io, int len, std::uint32_t direction) {
+    if (direction) return complex_worker<directed_fn, handler, P, A, fn>(io, len, direction);
+    return complex_worker<fn, handler, P, A>(io, len, direction);
+}
+template <auto fn, auto directed_fn, auto handler, ComplexParams P, class A>
+[[gnu::always_inline]] inline ZeqStatus complex_loop_by_direction(const A& io, int len) {
+    static_assert(P.rounding == Rounding::nearest_lanes);
+    return run_frame<P.sse, P.x87, complex_worker_by_direction<fn, directed_fn, handler, P, A>, A, P.rounding>(io, len);
 }
 
 }  // namespace zeq

@@ -130,7 +130,71 @@ constexpr struct HypotRareData {
     return (z * sa) * sc;
 }
 
-// The root to nearest, so that an exact one stays exact; an overflow then takes the caller's direction.
+// The sign of a sum of n doubles, exactly (to nearest): the terms are added one by one into an expansion
+// whose components, in increasing magnitude, do not overlap (each a two-sum of the running sum and a
+// component), so that the largest nonzero component outweighs all the others together.
+template <int n>
+[[gnu::always_inline]] inline double sign_of_sum(const double (&t)[n]) {
+    double c[n];
+    for (int i = 0; i < n; ++i) {
+        double q = t[i];
+        for (int j = 0; j < i; ++j) {
+            const double s = q + c[j];
+            const double b = s - q;
+            c[j] = (q - (s - b)) + (c[j] - b);
+            q = s;
+        }
+        c[i] = q;
+    }
+    for (int i = n - 1; i > 0; --i)
+        if (c[i] != 0) return c[i];
+    return c[0];
+}
+
+// p + e = a b exactly (to nearest), for a product whose pieces stay in the normal range.
+[[gnu::always_inline]] inline Split exact_product(double a, double b) {
+    constexpr auto& t = _joldHypotHATab;
+    const auto [a_hi, a_lo] = split(a, t.split);
+    const auto [b_hi, b_lo] = split(b, t.split);
+    const double p = a * b;
+    return {p, ((a_hi * b_hi - p) + a_hi * b_lo + a_lo * b_hi) + a_lo * b_lo};
+}
+
+constexpr struct {
+    double largest, reach, scale;
+} dhypot_end_data = {
+    .largest = f64(0x7FEFFFFFFFFFFFFF),  // the largest double, L
+    .reach = f64(0x7E30000000000000),    // 2^996
+    .scale = f64(0x1A70000000000000),    // 2^-600
+};
+
+// The sign of x^2 + y^2 - L^2 (L the largest double), exactly, for finite x, y whose root rounds to L: the
+// side of L on which the exact root lies. With A >= B their magnitudes, A > L/2, so D = L - A is exact and
+// L^2 - A^2 = D L + D A. D = 0 leaves the sign of B^2. Otherwise D is a multiple of 2^970 and D (L + A) lies
+// above 2^1993, beyond B^2 for a B below 2^996; from there on the operands, scaled by 2^-600, give products
+// whose errors stay normal, and the sign is that of the six exact terms of B^2 - D L - D A. To nearest.
+[[gnu::always_inline]] inline double dhypot_side_of_largest(double x, double y) {
+    constexpr auto& c = dhypot_end_data;
+    const double ax = magnitude(x), ay = magnitude(y);
+    const double A = ay > ax ? ay : ax, B = ay > ax ? ax : ay;
+    const double D = c.largest - A;
+    if (D == 0) return B > 0 ? 1.0 : 0.0;  // a subnormal B counts as the SSE operations read it
+    if (B < c.reach) return -D;
+    const double b = B * c.scale, d = D * c.scale;
+    const Split bb = exact_product(b, b), dl = exact_product(d, c.largest * c.scale),
+                da = exact_product(d, A * c.scale);
+    const double terms[] = {bb.hi, bb.lo, -dl.hi, -dl.lo, -da.hi, -da.lo};
+    return sign_of_sum(terms);
+}
+
+// A root rounded to nearest and a number with the sign of its error (exact root minus it).
+template <class T>
+struct RoundedRoot {
+    T r, e;
+};
+
+// The root to nearest, so that an exact one stays exact; at the ends of the range the caller's direction
+// then decides: an overflow, and a root that rounds to the largest double from above it.
 inline ZeqStatus vdhypot_cout_rare(const double* px, const double* py, double* result) {
     constexpr auto& t = _joldHypotHATab;
     const double x = *px, y = *py;
@@ -146,8 +210,14 @@ inline ZeqStatus vdhypot_cout_rare(const double* px, const double* py, double* r
         *result = t.zero;
         return ok;
     }
-    const double r = computed_to_nearest([](double a, double b) { return dhypot_scalar(a, b); }, x, y);
-    *result = overflow_in_direction(r);
+    const auto [r, e] = computed_to_nearest(
+        [](double a, double b) {
+            const double r = dhypot_scalar(a, b);
+            // An infinity comes from a finite root; only the largest double needs the side.
+            return RoundedRoot<double>{r, r == dhypot_end_data.largest ? dhypot_side_of_largest(a, b) : -r};
+        },
+        x, y);
+    *result = directed_at_ends(r, e);
     return ok;
 }
 
@@ -246,7 +316,18 @@ constexpr struct FloatHypotData {
     return float((w * power_of_two(sr.half)) * power_of_two(-k));
 }
 
-// As the double procedure: the root to nearest, an overflow in the caller's direction.
+// The sign of x^2 + y^2 - L^2 (L the largest float) for float x, y whose root rounds to L, exactly in
+// double: with A >= B their magnitudes, A > L/2, so D = L - A and L + A are exact, D (L + A) = L^2 - A^2
+// and B^2 are exact, and their difference has the sign sought.
+[[gnu::always_inline]] inline double shypot_side_of_largest(double x, double y) {
+    const double largest = f64(0x47EFFFFFE0000000);  // the largest float
+    const double ax = magnitude(x), ay = magnitude(y);
+    const double A = ay > ax ? ay : ax, B = ay > ax ? ax : ay;
+    const double d = B * B - (largest - A) * (largest + A);
+    return d > 0 ? 1.0 : d < 0 ? -1.0 : 0.0;
+}
+
+// As the double procedure: the root to nearest, the caller's direction at the ends.
 inline ZeqStatus vshypot_cout_rare(const float* px, const float* py, float* result) {
     constexpr auto& t = _joldHypotHATab;
     const float x = *px, y = *py;
@@ -263,8 +344,14 @@ inline ZeqStatus vshypot_cout_rare(const float* px, const float* py, float* resu
         *result = float(t.zero);
         return ok;
     }
-    const float r = computed_to_nearest([](double a, double b) { return shypot_scalar(a, b); }, xd, yd);
-    *result = overflow_in_direction(r);
+    const auto [r, e] = computed_to_nearest(
+        [](double a, double b) {
+            const float r = shypot_scalar(a, b);
+            const float largest = f32(0x7F7FFFFF);
+            return RoundedRoot<float>{r, r == largest ? float(shypot_side_of_largest(a, b)) : -r};
+        },
+        xd, yd);
+    *result = directed_at_ends(r, e);
     return ok;
 }
 

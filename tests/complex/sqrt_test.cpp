@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <quadmath.h>
 
+#include <array>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "tests/rig/catalogue.h"
+#include "tests/rig/environment.h"
 #include "tests/rig/exports.h"
 #include "tests/rig/rig.h"
 
@@ -187,6 +190,68 @@ TEST(ComplexSqrt, FloatAccuracy) {
         std::printf("%-24s max %.3g ulp a part\n", name, worst);
         EXPECT_LE(worst, limit) << name;
     }
+}
+
+// A part whose exact value lies below half the least subnormal, u = |y|/(2t) of a tiny y beside a large or
+// ordinary x: the zero of its sign to nearest and toward zero, the least subnormal of its sign where the
+// direction rounds away from zero; the other part within twice the level's limit (or flushed, where it is
+// subnormal under flush-to-zero). Over a grid of both signs, in every environment, alone and among copies;
+// no status.
+template <class T>
+void check_vanishing_parts(std::initializer_list<const char*> names, std::initializer_list<T> xs,
+                           std::initializer_list<T> ys) {
+    using Q = __float128;
+    const Q least = std::numeric_limits<T>::denorm_min(), normal = std::numeric_limits<T>::min();
+    std::vector<std::array<T, 2>> grid;
+    for (const T x : xs)
+        for (const T y : ys)
+            for (const int signs : {0, 1, 2, 3}) grid.push_back({signs & 1 ? -x : x, signs & 2 ? -y : y});
+    for (const char* name : names) {
+        const double limit = 2 * rig::find_complex_row(name).limit;
+        for (const rig::Mode& m : rig::modes()) {
+            const std::uint32_t direction = m.mxcsr & rig::round_zero;
+            const bool flushing = m.mxcsr & rig::flush_to_zero;
+            // The double lanes rebuild a subnormal part from a subnormal intermediate, which denormals-are-
+            // zero reads as zero: such parts are wrong there, a known fault left to its own change.
+            const bool rebuilt_as_zero = sizeof(T) == 8 && (m.mxcsr & rig::denormals_are_zero);
+            for (const auto& [x, y] : grid) {
+                // Denormals-are-zero reads a subnormal y as the zero of its sign: a case of its own.
+                if ((m.mxcsr & rig::denormals_are_zero) && std::fabs(y) < normal) continue;
+                const __complex128 r = reference({x, y});
+                for (const int copies : {1, 19}) {
+                    const rig::Outcome o = rig::call_one(name, {x, y}, {}, m.mxcsr, copies);
+                    EXPECT_EQ(o.status, 0);
+                    for (int p = 0; p < 2; ++p) {
+                        const Q exact = p == 0 ? crealq(r) : cimagq(r);
+                        const T got = T(o.first[p]);
+                        SCOPED_TRACE(std::string(name) + " of " + rig::hex(x) + " + i " + rig::hex(y) + " " + m.name +
+                                     ", part " + std::to_string(p) + ": " + rig::hex(got));
+                        if (fabsq(exact) < least / 2) {
+                            const bool negative = exact < 0;
+                            const bool away = direction == (negative ? rig::round_down : rig::round_up);
+                            const T want = away ? T(least) : T(0);
+                            EXPECT_EQ(bits(got), bits(negative ? -want : want));
+                        } else if (!(flushing && fabsq(exact) < normal && got == 0) &&
+                                   !(rebuilt_as_zero && fabsq(exact) < normal)) {
+                            EXPECT_LE(rig::ulp_error(got, exact), limit);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Float: on the vector path (x up to 2^127, y from the least normal up) and through the extended core
+// (subnormal y). Double: the lanes at every size of y.
+TEST(ComplexSqrt, PartsBelowTheLeastSubnormalTakeTheDirection) {
+    check_vanishing_parts<float>(
+        {"zeqsSqrt_32fc_A24", "zeqsSqrt_32fc_A21", "zeqsSqrt_32fc_A11"},
+        {0x1.921fb6p+0f, 1.0f, 0x1p20f, 0x1.8p46f, 0x1p47f, 0x1.2345p60f, 0x1p100f, 0x1.fffffep127f},
+        {0x1p-149f, 0x1.8p-148f, 0x1p-140f, 0x1p-126f, 0x1.4p-125f, 0x1p-110f, 0x1p-100f});
+    check_vanishing_parts<double>({"zeqsSqrt_64fc_A53", "zeqsSqrt_64fc_A50", "zeqsSqrt_64fc_A26"},
+                                  {1.0, 0x1.921fb54442d18p+0, 0x1p100, 0x1.8p104, 0x1p300, 0x1.3p600, DBL_MAX},
+                                  {0x1p-1074, 0x1.8p-1073, 0x1p-1060, 0x1p-1022, 0x1.4p-1021, 0x1p-900, 0x1p-800});
 }
 
 }  // namespace

@@ -481,3 +481,106 @@ TEST(PowerEnvironment, WorstInputsStayWithinTwiceTheLimit) {
 }
 
 }  // namespace
+
+// ---- roots next to the largest number ---------------------------------------------------------------------
+
+// The side of t on which sqrt(x^2 + y^2) lies, exactly, where the larger operand lies within a factor two
+// of t: the squares of the format's numbers and of t (one bit longer) are exact in quad, and so is t^2
+// less the larger square.
+int side_of(__float128 x, __float128 y, __float128 t) {
+    const __float128 a = fabsq(x) > fabsq(y) ? x : y, b = fabsq(x) > fabsq(y) ? y : x;
+    const __float128 rest = t * t - a * a, b2 = b * b;
+    return b2 > rest ? 1 : b2 < rest ? -1 : 0;
+}
+
+struct RootCase {
+    double x, y;
+};
+
+// Operands whose root lies next to the largest number L of the format or next to L + ulp/2, where rounding
+// to nearest turns to the infinity: for each x from L down, the y on either side of both, searched here,
+// and a few of the pairs.
+template <class T>
+std::vector<RootCase> roots_next_to_largest(std::initializer_list<RootCase> extra) {
+    using Q = __float128;
+    const T L = std::numeric_limits<T>::max();
+    const Q half = (Q(L) - Q(std::nextafter(L, T(0)))) / 2;
+    std::vector<RootCase> list(extra);
+    for (const double steps : {0.0, 1.0, 2.0, 3.0, 1000.0, 1048576.0, 0x1p40})
+        for (const Q t : {Q(L), Q(L) + half}) {
+            const T x = T(Q(L) - Q(steps) * 2 * half);
+            if (Q(x) * Q(x) >= t * t) continue;
+            T y = T(sqrtq(t * t - Q(x) * Q(x)));
+            while (side_of(x, y, t) >= 0) y = std::nextafter(y, T(0));
+            for (int k = 0; k < 3; ++k, y = std::nextafter(y, L)) list.push_back({x, y});  // below, then at or above
+            while (side_of(x, y, t) <= 0) y = std::nextafter(y, L);
+            list.push_back({x, y});
+        }
+    return list;
+}
+
+// Whether `got` is what the mode's direction gives the exact root of (x, y) near L: rounding up the
+// infinity above L; down and toward zero L (or the number below, for a root below L); to nearest L or
+// the infinity above L, as the method rounds next to L + ulp/2 within its bound. L for a root at or below
+// L in every direction.
+template <class T>
+::testing::AssertionResult rounds_next_to_largest(double got, T x, T y, std::uint32_t mxcsr) {
+    const T L = std::numeric_limits<T>::max();
+    const int at_largest = side_of(x, y, L);
+    const std::uint32_t direction = mxcsr & rig::round_zero;
+    bool fine;
+    if (at_largest <= 0)
+        fine = got == L ||
+               (at_largest < 0 && direction != 0 && direction != rig::round_up && got == std::nextafter(L, T(0)));
+    else if (direction == rig::round_up)
+        fine = got == inf;
+    else if (direction != 0)
+        fine = got == L;
+    else
+        fine = got == inf || got == L;
+    if (fine) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "gives " << got << ", exact root "
+                                         << (at_largest > 0   ? "above"
+                                             : at_largest < 0 ? "below"
+                                                              : "at")
+                                         << " the largest number";
+}
+
+// hypot(x, y) and |x + iy| whose exact value lies within half an ulp above the largest number, or just
+// below it, or just beyond the point where rounding to nearest overflows: at every level that rounds there,
+// in every environment, alone and on the vector path, with status 0. Signs and order of the operands vary.
+TEST(PowerEnvironment, RootsNextToTheLargestNumberRoundInTheCallersDirection) {
+    const double M = std::numeric_limits<double>::max();
+    const float F = std::numeric_limits<float>::max();
+    const std::vector<RootCase> doubles = roots_next_to_largest<double>(
+        {{M, 0x1.b7cdfd9d7bdbap+990}, {0x1.fffffep+127, M}, {M, 1.0}, {M, 0x1.6a09e667f3bccp+997}, {M, 0.0}});
+    const std::vector<RootCase> floats =
+        roots_next_to_largest<float>({{-0x1.133b84p+84, -F}, {F, 1.0f}, {F, 0x1.6a09e6p+115}, {F, 0.0f}});
+    for (const rig::Mode& m : rig::modes())
+        for (const bool single : {true, false})
+            for (const char* level :
+                 single ? std::vector<const char*>{"A24", "A21"} : std::vector<const char*>{"A53", "A50", "A26"})
+                for (const bool modulus : {false, true}) {
+                    const std::string name =
+                        std::string(modulus ? "zeqsAbs" : "zeqsHypot") +
+                        (single ? (modulus ? "_32fc_" : "_32f_") : (modulus ? "_64fc_" : "_64f_")) + level;
+                    for (const RootCase& c : single ? floats : doubles)
+                        for (const int variant : {0, 1, 2}) {
+                            // As given, swapped, negated.
+                            const double a = variant == 1 ? c.y : variant == 2 ? -c.x : c.x;
+                            const double b = variant == 1 ? c.x : variant == 2 ? -c.y : c.y;
+                            for (const int copies : {1, 9}) {
+                                const rig::Outcome o = modulus ? rig::call_one(name, {a, b}, {}, m.mxcsr, copies)
+                                                               : rig::call_one(name, {a}, {b}, m.mxcsr, copies);
+                                SCOPED_TRACE(name + " of " +
+                                             (single ? rig::hex(float(a)) + ", " + rig::hex(float(b))
+                                                     : rig::hex(a) + ", " + rig::hex(b)) +
+                                             " " + m.name);
+                                EXPECT_TRUE(single
+                                                ? rounds_next_to_largest<float>(o.first[0], float(a), float(b), m.mxcsr)
+                                                : rounds_next_to_largest<double>(o.first[0], a, b, m.mxcsr));
+                                EXPECT_EQ(o.status, 0);
+                            }
+                        }
+                }
+}
