@@ -85,7 +85,7 @@ constexpr struct {
 // products, the errors of the sums are carried along. Only where the sums round to nearest: in a directed
 // rounding their errors need not be doubles (1 + 2^-298 rounded up, less 1, leaves 2^-52 where the sum is
 // 2^-298), and a w one ulp off beside a lo as large loses the last bits of lo to the polynomial's rounding.
-// The near-unit paths take it to nearest in every direction.
+// The near-unit paths take it to nearest in every direction (near_unit_pair).
 [[gnu::always_inline]] inline complex_mul::Pair<f64x4> squares_less_one(f64x4 M, f64x4 m) {
     const auto [M1, M2, M3] = split3(M);
     const auto [m1, m2, m3] = split3(m);
@@ -103,6 +103,25 @@ constexpr struct {
     const auto [s2, e2] = two_sum(s1, CM);
     const auto [w, e3] = two_sum(s2, Cm);
     return {w, (((e1 + e2) + e3) + tM) + tm};
+}
+
+// The same pair normalised: w + lo rounded to nearest and what remains, at most half an ulp of it. Where
+// x^2 + y^2 - 1 lies far below the sums that form it, w and lo nearly cancel (|w| about 2^-81 beside a sum of
+// 2^-103), and the polynomial's term, about -w^2/2, added to lo in a directed rounding, moves lo by one of its
+// own ulps, 2^-133: millions of ulps of the sum. Normalised, that addition errs by a 2^-52 part of an ulp of
+// the result.
+[[gnu::always_inline]] inline complex_mul::Pair<f64x4> squares_less_one_normalised(f64x4 M, f64x4 m) {
+    const auto [w, lo] = squares_less_one(M, m);
+    return two_sum(w, lo);
+}
+
+// x^2 + y^2 - 1 for the near-unit paths. In round-to-nearest the method's pair as it stands, inline: where w
+// and lo cancel, the term is far below half an ulp of lo and leaves it as it is. In any other direction the
+// normalised pair, computed to nearest out of line.
+[[gnu::always_inline]] inline complex_mul::Pair<f64x4> near_unit_pair(f64x4 M, f64x4 m) {
+    if (rounding_to_nearest()) [[likely]]
+        return squares_less_one(M, m);
+    return apart_to_nearest<squares_less_one_normalised>(M, m);
 }
 
 // ln(R + L) for R + L = x^2 + y^2, R a positive normal double: R = 2^E f with f in [1, 2), rounded to
@@ -173,7 +192,7 @@ constexpr double vzln_ha_near[10] = {
 
 [[gnu::always_inline]] inline f64x4 zln_ha_near(f64x4 M, f64x4 m) {
     constexpr auto& Q = vzln_ha_near;
-    const auto [w, lo] = to_nearest<squares_less_one>(M, m);
+    const auto [w, lo] = near_unit_pair(M, m);
     return w + (lo + horner(w, Q[0], Q[1], Q[2], Q[3], Q[4], Q[5], Q[6], Q[7], Q[8], Q[9]) * (w * w));
 }
 
@@ -250,7 +269,7 @@ constexpr struct {
 
 [[gnu::always_inline]] inline f64x4 zln_la_near(f64x4 a, f64x4 b) {
     constexpr auto& c = vzln_la_data.c;
-    const auto [w, lo] = to_nearest<squares_less_one>(a, b);
+    const auto [w, lo] = near_unit_pair(a, b);
     return w + (lo + (w * w) * horner(w, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]));
 }
 
@@ -322,7 +341,7 @@ constexpr struct {
 
 [[gnu::always_inline]] inline f64x4 zln_ep_near(f64x4 M, f64x4 m) {
     constexpr auto& b = vzln_ep_data.b;
-    const auto [d, lo] = to_nearest<squares_less_one>(M, m);
+    const auto [d, lo] = near_unit_pair(M, m);
     return (horner(d, b[0], b[1], b[2], b[3], b[4]) * (d * d) + lo) + d;
 }
 

@@ -380,4 +380,84 @@ TEST(ComplexLn, RealPartCloseToTheUnitCircleInEveryEnvironment) {
     }
 }
 
+// Points whose x^2 + y^2 - 1 is a short number far below the sums that form it: x = 1 - 2^-(2p+1) beside
+// y = 2^-p - 2^-(3p+3), whose squares add up to 1 + 2^-(6p+6) (2^-60 to 2^-150); pairs X 2^-53, Y 2^-53 with
+// X^2 + Y^2 = 2^106 + s 2^(106-k) for small odd s of either sign and k from 60 to 106, found among the
+// representations of that number as a sum of two squares; and two points whose real part a directed
+// rounding once took millions of ulps off. Each in the four quadrants, the parts in both orders.
+std::vector<Zeq64fc> squares_just_off_one() {
+    std::vector<Zeq64fc> base = {
+        {0x1.572db4320ebd4p-5, 0x1.ff8cf031f13a4p-1},
+        {0x1.6c1ada03a8b3p-2, 0x1.de8a572cbb53ep-1},
+        {0x1.ffc004p-1, 0x1.ffe001p-6},
+        {0x1.c29a2cacp-1, 0x1.e6376b9p-2},
+        {0x1.e26aa27p-1, 0x1.5709007cp-2},
+        {0x1.f6c87b65p-1, 0x1.82d89d1p-3},
+        {0x1.c3c3c3c4p-1, 0x1.e1e1e1e1p-2},
+        {0x1.feb8f4e04p-1, 0x1.212b3f6p-4},
+        {0x1.fffffcp-1, 0x1.ffffffp-12},
+        {0x1.917c3587fp-1, 0x1.3dbb6619p-1},
+        {0x1.c3c3c3c3cp-1, 0x1.e1e1e1e1fp-2},
+        {0x1.efabb315d8p-1, 0x1.008cf5c2b8p-2},
+        {0x1.f03293e14p-1, 0x1.f8e33e7008p-3},
+        {0x1.ffccee6558p-1, 0x1.c9509d23ep-6},
+        {0x1.ffb6979784p-1, 0x1.1221e62f08p-5},
+        {0x1.c6b576d169cp-1, 0x1.d6acf07492p-2},
+        {0x1.f897cf538fep-1, 0x1.5b199419a8p-3},
+        {0x1.f32855f1b54p-1, 0x1.c7d1dc6a6c4p-3},
+        {0x1.c3c3c3c3c3cp-1, 0x1.e1e1e1e1e1fp-2},
+        {0x1.d4785ea84c28p-1, 0x1.9d2e636ff628p-2},
+        {0x1.e6709fc0199p-1, 0x1.3f80331ec07cp-2},
+        {0x1.999999999999p-1, 0x1.333333333334p-1},
+        {0x1.acfac13160d8p-1, 0x1.178026a639c08p-1},
+        {0x1.b56de1d238aep-1, 0x1.0a1502f4cd07cp-1},
+        {0x1.fc03fc03fc04p-1, 0x1.fe01fe01fe01p-4},
+        {0x1.e765388912fdcp-1, 0x1.399f4c390bcb2p-2},
+    };
+    for (int p = 9; p <= 24; ++p)
+        base.push_back({1 - std::ldexp(1.0, -(2 * p + 1)), std::ldexp(1.0, -p) - std::ldexp(1.0, -(3 * p + 3))});
+    std::vector<Zeq64fc> z;
+    for (const Zeq64fc& v : base)  // z, iz, -z, -iz
+        for (const Zeq64fc& w : {v, Zeq64fc{-v.im, v.re}, Zeq64fc{-v.re, -v.im}, Zeq64fc{v.im, -v.re}}) z.push_back(w);
+    return z;
+}
+
+// The near-unit method keeps ln|z| to its level where x^2 + y^2 - 1 nearly cancels in the two doubles that
+// carry it, in every environment: the sum of the polynomial's term and the low double, rounded in the
+// caller's direction, once moved it by an ulp of that double (Ln_64fc_A53 of the first point, rounding
+// down, gave -0x1.0e000004p-104 for -0x1.0ep-104).
+TEST(ComplexLn, RealPartWhereTheSquaresLessOneCancelInEveryEnvironment) {
+    const std::vector<Zeq64fc> z = squares_just_off_one();
+    // ln|z| = log1p(x^2 + y^2 - 1) / 2 with the larger part as x: the squares of doubles are exact in quad,
+    // and so is x^2 - 1, so that x^2 + y^2 - 1 is rounded once, to 113 bits.
+    const auto modulus = [](Quad z) {
+        __float128 x = fabsq(__real__ z), y = fabsq(__imag__ z);
+        if (x < y) std::swap(x, y);
+        return log1pq((x * x - 1) + y * y) / 2;
+    };
+    const auto ln = [&](Quad z, Quad) {
+        Quad r;
+        __real__ r = modulus(z);
+        __imag__ r = atan2q(__imag__ z, __real__ z);
+        return r;
+    };
+    const auto log10 = [&](Quad z, Quad) {
+        Quad r;
+        __real__ r = modulus(z) / logq(10);
+        __imag__ r = atan2q(__imag__ z, __real__ z) / logq(10);
+        return r;
+    };
+    for (const rig::Mode& m : rig::modes()) {
+        const rig::ScopedEnvironment environment(m.mxcsr);
+        for (const char* name : {"zeqsLn_64fc_A53", "zeqsLn_64fc_A50", "zeqsLn_64fc_A26", "zeqsLog10_64fc_A53",
+                                 "zeqsLog10_64fc_A50", "zeqsLog10_64fc_A26"}) {
+            const bool natural = std::string(name).find("Ln") != std::string::npos;
+            const Worst w = natural ? measure(name, z, ln) : measure(name, z, log10);
+            EXPECT_LE(w.error, 2 * rig::find_complex_row(name).limit)
+                << name << " " << m.name << " at " << rig::hex(w.at.re) << " " << rig::hex(w.at.im)
+                << (w.part ? " imaginary" : " real") << " part";
+        }
+    }
+}
+
 }  // namespace
