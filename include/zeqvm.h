@@ -284,13 +284,17 @@ ZEQ_API ZeqStatus zeqsPow2o3_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 
 /* ---- Power 3/2 ----------------------------------------------------------------------------------------
  * x^(3/2). Negative arguments, -inf and negative subnormals give the default NaN with status 19; -0 and +0
- * give +0, +inf gives +inf; overflow and underflow are not reported. Under denormals-are-zero a subnormal
- * argument of either sign is a zero and gives +0 (zeqsPow3o2_32f_A11: its zero) without a warning, wherever
- * it stands in the array. The double functions return a NaN as it is, a signalling one unquieted; the
- * float functions return it quiet. The float functions compute blocks of 16 (A11) or 8 elements: -0 gives
- * -0 at A11, and at A24 and A21 +0 in a block of ordinary elements but -0 in a block holding a special
- * element or among the last elements. A11 and the last bits of the float results follow the processor's
- * reciprocal-square-root estimate. */
+ * give +0, +inf gives +inf; overflow and underflow are not reported. In every rounding direction a power
+ * beyond the largest finite number, also within half an ulp of it, gives +inf rounding up (and to nearest
+ * from half an ulp on) and the largest number otherwise, and a nonzero power gives, below half of it, the
+ * least subnormal rounding up and +0 otherwise; zeqsPow3o2_32f_A11, which computes in the caller's direction
+ * from the processor's estimate, may give +inf for a power within its error of the largest float. Under
+ * denormals-are-zero a subnormal argument of either sign is a zero and gives +0 (zeqsPow3o2_32f_A11: its
+ * zero) without a warning, wherever it stands in the array. The double functions return a NaN as it is, a
+ * signalling one unquieted; the float functions return it quiet. The float functions compute blocks of 16
+ * (A11) or 8 elements: -0 gives -0 at A11, and at A24 and A21 +0 in a block of ordinary elements but -0 in a
+ * block holding a special element or among the last elements. A11 and the last bits of the float results
+ * follow the processor's reciprocal-square-root estimate. */
 ZEQ_API ZeqStatus zeqsPow3o2_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsPow3o2_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsPow3o2_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
@@ -302,15 +306,18 @@ ZEQ_API ZeqStatus zeqsPow3o2_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
  * a[i]^b[i]. Zero to a negative power (-inf included) gives an infinity, of the zero's sign for an odd
  * integer power, and a negative finite base to a finite non-integer power the default NaN, both with status
  * 19; overflow and underflow are not reported. 1^b and a^0 are 1 even for a NaN; otherwise a NaN gives a
- * quiet NaN, a's when both are NaNs. (-1)^(+-inf) is 1. A26 gives 1^b and a^0 as 0x3FEFFFFFFC27DD9E, a
- * little below 1, and its last bits follow the processor's reciprocal estimate; for a near 1 with a huge b
- * it keeps about 22 bits. The float functions compute in double precision at A24 and A21 (which are the
- * same function, with last bits that follow the reciprocal estimate) and in float at A11. In every rounding
- * direction the functions compute to nearest, and the direction decides only the results that IEEE
- * rounding of the exact value decides: an overflow gives +-inf or the largest finite number of its sign, a
- * result below half the least subnormal +-0 or the least subnormal of its sign, and one within 2^-60 of 1
- * gives 1 or the number next to it, the sign on before the rounding. A result that the format holds
- * exactly (a^1, 3^2, 9^0.5, 2^-1074) is that number in every direction at A24, A21, A53 and A50. */
+ * quiet NaN, a's when both are NaNs. (-1)^(+-inf) is 1. A26 gives 1^b and a^0 as 0x3FEFFFFFFC27DD9E, a little
+ * below 1, and its last bits follow the processor's reciprocal estimate; for a near 1 with a huge b it keeps
+ * about 22 bits. The float functions compute in double precision at A24 and A21 (which are the same function,
+ * with last bits that follow the reciprocal estimate) and in float at A11. In every rounding direction the
+ * functions compute to nearest, and the direction decides only the results that IEEE rounding of the exact
+ * value decides, at both ends of the range: a result beyond the largest finite number, also within half an
+ * ulp of it, gives +-inf where the direction rounds away from zero and the largest finite number of its sign
+ * otherwise; a nonzero result below the least subnormal gives the least subnormal of its sign where the
+ * direction rounds away from zero and +-0 otherwise (just below the least subnormal, it may be that number
+ * where IEEE rounding gives zero); and one within 2^-60 of 1 gives 1 or the number next to it, the sign on
+ * before the rounding. A result that the format holds exactly (a^1, 3^2, 9^0.5, 2^-1074) is that number in
+ * every direction at A24, A21, A53 and A50. */
 ZEQ_API ZeqStatus zeqsPow_32f_A24(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsPow_32f_A21(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsPow_32f_A11(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len);
@@ -320,9 +327,11 @@ ZEQ_API ZeqStatus zeqsPow_64f_A26(const Zeq64f* a, const Zeq64f* b, Zeq64f* dst,
 
 /* ---- Power with a scalar exponent ----------------------------------------------------------------------
  * src[i]^s, as Pow with every b[i] = s, reporting with src in place of b. For s = 1 the elements are copied
- * bit for bit (a signalling NaN too), for s = 2 (and at A50, A26 and A11 also 3 and 4) they are multiplied out,
- * x x, (x x) x, ((x x) x) x, with IEEE products and no status. zeqsPowx_32f_A11 gives x^0 and 1^s as
- * 0x3F7FFB0D, a little below 1. */
+ * bit for bit (a signalling NaN too), for s = 2 (and at A50, A26 and A11 also 3 and 4) they are multiplied
+ * out, x x, (x x) x, ((x x) x) x, with IEEE products and no status (the ends of the range are those of the
+ * products: of three or four factors a power within an ulp of the largest number may come out as the
+ * infinity, or the number below it, where IEEE rounding of x^s gives the largest number). zeqsPowx_32f_A11
+ * gives x^0 and 1^s as 0x3F7FFB0D, a little below 1. */
 ZEQ_API ZeqStatus zeqsPowx_32f_A24(const Zeq32f* src, Zeq32f s, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsPowx_32f_A21(const Zeq32f* src, Zeq32f s, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsPowx_32f_A11(const Zeq32f* src, Zeq32f s, Zeq32f* dst, int len);

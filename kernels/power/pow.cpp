@@ -216,22 +216,40 @@ template <int slot>
 
 // High accuracy: the scheme above on the widened elements, rounded to float once at the end. The bound on
 // |t| keeps the double result normal; beyond the float range the conversion gives infinity, a subnormal
-// or zero, unreported. `slot` only gives each kernel a lane function, and so a name slot, of its own.
+// or zero, unreported.
+struct WidenedPower {
+    f32x8 value;
+    PowerAndT lo, hi;
+};
 template <int slot>
-[[gnu::always_inline]] inline Lanes<f32x8> spow_widened(f32x8 x, f32x8 y) {
+[[gnu::always_inline]] inline WidenedPower spow_widened_parts(f32x8 x, f32x8 y) {
     const auto lo = exp_of_y_ln(widen_lo(x), widen_lo(y));
     const auto hi = exp_of_y_ln(widen_hi(x), widen_hi(y));
-    // Bases outside 0x00800000 .. 0x7F7FFFFE, exponents infinite or NaN, |t| >= 103.97210693359375, and
-    // the results whose value the caller's direction decides: those that round to an infinity, and those
-    // with |t| < 2^-60, 1 or a number next to it.
-    const f32x8 value = narrow(lo.value, hi.value);
+    return {narrow(lo.value, hi.value), lo, hi};
+}
+
+// Bases outside 0x00800000 .. 0x7F7FFFFE, exponents infinite or NaN, |t| above the high word `t_limit`,
+// values above the pattern `value_limit`, and |t| < 2^-60 (1 or a number next to it, which the caller's
+// direction decides). The method's own limits, 0x4059FE36 (|t| >= 103.97210693359375) and 0x7F7FFFFF (an
+// infinity), send the lanes to the scalar procedure.
+template <std::int32_t t_limit, std::int32_t value_limit>
+[[gnu::always_inline]] inline unsigned widened_special(f32x8 x, f32x8 y, const WidenedPower& p) {
     const f64x4 next_to_one = splat_bits<f64x4>(std::uint64_t(next_to_one_bound) << 32);
-    const unsigned special = wrapped_above(x, 0x80800000, -16777218) | high_word_above(y, 0x7F7FFFFF) |
-                             high_word_above(lo.t, 0x4059FE36) | high_word_above(hi.t, 0x4059FE36) << 4 |
-                             high_word_above(value, 0x7F7FFFFF) |
-                             lane_bits(compare<Cmp::lt_oq>(abs(lo.t), next_to_one)) |
-                             lane_bits(compare<Cmp::lt_oq>(abs(hi.t), next_to_one)) << 4;
-    return {.value = value, .special = special};
+    return wrapped_above(x, 0x80800000, -16777218) | high_word_above(y, 0x7F7FFFFF) | high_word_above(p.lo.t, t_limit) |
+           high_word_above(p.hi.t, t_limit) << 4 | high_word_above(p.value, value_limit) |
+           lane_bits(compare<Cmp::lt_oq>(abs(p.lo.t), next_to_one)) |
+           lane_bits(compare<Cmp::lt_oq>(abs(p.hi.t), next_to_one)) << 4;
+}
+
+// The lanes flag also the results that round to nearest at an end of the float range, where the direction
+// may decide otherwise: the largest float (0x7F7FFFFE: from above it), and |t| from 103.9720458984375
+// (0x4059FE35), which holds every t below ln 2^-150 that the method's own limit leaves, whose results
+// round to zero. Same tests, other numbers. `slot` only gives each kernel a lane function, and so a name
+// slot, of its own.
+template <int slot>
+[[gnu::always_inline]] inline Lanes<f32x8> spow_widened(f32x8 x, f32x8 y) {
+    const WidenedPower p = spow_widened_parts<slot>(x, y);
+    return {.value = p.value, .special = widened_special<0x4059FE35, 0x7F7FFFFE>(x, y, p)};
 }
 
 // Enhanced performance, in float: ln x = k ln2 + ln m with m in [2/3, 4/3) split off by integer
@@ -272,6 +290,26 @@ constexpr FloatPowData vspowx_data = [] {
     d.p3 = f32(0x3E2C359F);
     return d;
 }();
+
+// A lane at an end of the float range that the method's own limits leave to the lanes keeps the lane's
+// result to nearest, and takes the caller's direction from the side of the exact power: a zero is of a
+// positive power; at the largest float the lane's double, within about 2^-30 of the power, is too coarse to
+// tell, and a directed call takes the power of the double procedure, narrowed with its side. The other
+// lanes go to the scalar procedure `rare`. `slot` only gives each kernel a handler of its own.
+template <int slot, auto rare>
+ZeqStatus spow_widened_rare(const float* x, const float* y, float* result) {
+    constexpr auto& c = vspow_data;
+    const auto [f, own] = computed_to_nearest(
+        [](f32x8 a, f32x8 b) __attribute__((always_inline)) {
+            const WidenedPower p = spow_widened_parts<slot>(a, b);
+            return std::pair{p.value[0], widened_special<0x4059FE36, 0x7F7FFFFF>(a, b, p) & 1};
+        },
+        splat<f32x8>(*x), splat<f32x8>(*y));
+    if (own) return rare(x, y, result);
+    if ((bits_of(f) & 0x7FFFFFFF) == 0x7F7FFFFF && rounding_directed()) return vspowx_cout_rare(x, y, result);
+    *result = directed_at_ends(f, c.one);
+    return ok;
+}
 
 template <bool scalar_exponent>
 [[gnu::always_inline]] inline Lanes<f32x8> spow_ep(f32x8 x, f32x8 y) {
@@ -364,15 +402,15 @@ ZeqStatus own_zeqs_dPowx_J7EPnnn(const Zeq64f* src, Zeq64f b, Zeq64f* dst, int l
 }
 
 ZeqStatus own_zeqs_sPow_J7HAynn(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len) {
-    return masked_edge_loop<spow_widened<0>, vspow_cout_rare, {.per_pass = 8, .rounding = Rounding::nearest_lanes}>(
-        two_sources(a, b, dst), len);
+    return masked_edge_loop<spow_widened<0>, spow_widened_rare<0, vspow_cout_rare>,
+                            {.per_pass = 8, .rounding = Rounding::nearest_lanes}>(two_sources(a, b, dst), len);
 }
 ZeqStatus own_zeqs_sPow_J7EPnnn(const Zeq32f* a, const Zeq32f* b, Zeq32f* dst, int len) {
     return masked_edge_loop<spow_ep<false>, vspow_cout_rare, {.per_pass = 32, .rounding = Rounding::nearest_lanes}>(
         two_sources(a, b, dst), len);
 }
 ZeqStatus own_zeqs_sPowx_J7HAynn(const Zeq32f* src, Zeq32f b, Zeq32f* dst, int len) {
-    return powx<2, spow_widened<1>, vspowx_cout_rare, 8>(src, b, dst, len);
+    return powx<2, spow_widened<1>, spow_widened_rare<1, vspowx_cout_rare>, 8>(src, b, dst, len);
 }
 ZeqStatus own_zeqs_sPowx_J7EPnnn(const Zeq32f* src, Zeq32f b, Zeq32f* dst, int len) {
     return powx<4, spow_ep<true>, vspowx_cout_rare, 32>(src, b, dst, len);

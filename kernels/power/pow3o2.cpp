@@ -120,8 +120,12 @@ constexpr struct {
     .zero = f64(0x0000000000000000),
 };
 
-// x^(3/2) for a positive normal x by the degree-8 series, in scalar arithmetic.
-[[gnu::always_inline]] inline double pow3o2_scalar(double x) {
+// x^(3/2) for a positive normal x by the degree-8 series, in scalar arithmetic, and the rounding error of
+// its last sum (exact to nearest), whose sign tells on which side of the result the series lies.
+struct SeriesValue {
+    double value, error;
+};
+[[gnu::always_inline]] inline SeriesValue pow3o2_scalar(double x) {
     constexpr auto& t = _jolsPow3o2HATab;
     const std::uint64_t X = bits_of(x);
     const int j = int((X >> 47) & 31);
@@ -133,7 +137,9 @@ constexpr struct {
     const double s = f64(std::uint64_t(std::uint32_t(3 * K - 510) << 20) << 32);
     const double hs = pow3o2_powers[32 * g + j][0] * s, ls = pow3o2_powers[32 * g + j][1] * s;
     const double Q = horner(r, t.b1, t.b2, t.b3, t.b4, t.b5, t.b6, t.b7, t.b8);
-    return hs + (ls + hs * (r * Q));
+    const double tail = ls + hs * (r * Q);
+    const double v = hs + tail;
+    return {v, tail - (v - hs)};
 }
 
 ZeqStatus vdpow3o2_cout_rare(const double* px, double* result) {
@@ -162,8 +168,11 @@ ZeqStatus vdpow3o2_cout_rare(const double* px, double* result) {
     // a subnormal) in the caller's direction.
     const auto series = [](double v) { return pow3o2_scalar(v); };
     if (E == 0x6A9) {
-        // 2^682 <= x < 2^683: x^(3/2) is finite below 2^(2048/3); scaled so that the series' scale stays finite.
-        *result = computed_to_nearest(series, x * t.huge_scale) * t.huge_unscale;
+        // 2^682 <= x < 2^683: x^(3/2) is finite below 2^(2048/3); scaled so that the series' scale stays
+        // finite. A power that lands on the largest finite number takes the caller's direction where the
+        // series lies beyond it.
+        const SeriesValue p = computed_to_nearest(series, x * t.huge_scale);
+        *result = directed_at_ends(p.value * t.huge_unscale, p.error);
         return ok;
     }
     if (a < 0x132FF000) {
@@ -173,8 +182,8 @@ ZeqStatus vdpow3o2_cout_rare(const double* px, double* result) {
     // Below 2^-644 the terms of the series' sum would fall below the normal range: they are formed 2^90
     // higher, and the power scaled back once.
     *result = std::int32_t(a) < vdpow3o2_range.lower_bound
-                  ? computed_to_nearest(series, x * t.tiny_scale) * t.tiny_unscale
-                  : computed_to_nearest(series, x);
+                  ? computed_to_nearest(series, x * t.tiny_scale).value * t.tiny_unscale
+                  : computed_to_nearest(series, x).value;
     return ok;
 }
 
@@ -191,6 +200,39 @@ constexpr struct {
     .three = f32(0x40400000),
     .largest_finite = 0x7F7FFFFF,
 };
+
+constexpr struct {
+    double largest_squared;
+    float one, minus_one, zero, tiny;
+    std::uint32_t largest;
+} vspow3o2_ends = {
+    .largest_squared = f64(0x4FEFFFFFC0000020),  // FLT_MAX^2 = (2^48 - 2^25 + 1) 2^208, exact
+    .one = f32(0x3F800000),
+    .minus_one = f32(0xBF800000),
+    .zero = f32(0x00000000),
+    .tiny = f32(0x0E000000),  // 2^-99: below it the power lies below 2^-148.5, and may round to zero
+    .largest = 0x7F7FFFFF,
+};
+
+// y, x^(3/2) of a positive normal x rounded to nearest, with the value of the caller's direction at the ends
+// of the range (for a handler in that direction). x^(3/2) is positive and finite, so it lies above a zero
+// and below an infinity; at the largest float it lies beyond it where x^3 > FLT_MAX^2, which x^2 x, formed
+// exactly from x^2 (48 bits) split into halves, decides: the difference of the high product and FLT_MAX^2
+// is exact, and a rounded sum keeps the sign of the exact one.
+[[gnu::always_inline]] inline float pow3o2_at_ends(float x, float y) {
+    constexpr auto& c = vspow3o2_ends;
+    const std::uint32_t magnitude = bits_of(y) & 0x7FFFFFFF;
+    float e = c.minus_one;
+    if (magnitude == 0) {
+        e = c.one;
+    } else if (magnitude == c.largest) {
+        const double xd = x;
+        const auto [hi, lo] = split(xd * xd);
+        const double d = (hi * xd - c.largest_squared) + lo * xd;
+        e = d > 0 ? c.one : d < 0 ? c.minus_one : c.zero;
+    }
+    return directed_at_ends(y, e);
+}
 
 // -1/2, 3/8, -5/16: (1 + e)^(-1/2) = 1 + e (c1 + e (c2 + e c3)) + ...
 struct FloatPow3o2Data {
@@ -299,10 +341,13 @@ void sqrt_scalar(Sse2Call<FloatOne>& call, int i) {
     float& y = call.io.dst[0][i];
     const std::uint32_t b = bits_of(x);
     if (std::int32_t(b - 0x80800000u) <= std::int32_t(0xFEFFFFFF)) {
-        // To nearest where the call rounds so; an overflow then takes the value of the caller's direction.
-        const auto overflow = [](float v) { return overflowed(v); };
+        // To nearest where the call rounds so; a result at an end of the range (an overflow, the largest
+        // float, a zero) then takes the value of the caller's direction.
         y = spow3o2_vector<level>(splat<f32x8>(x), false).value[0];
-        if (call.direction && is_inf_or_nan(y)) y = computed_in(call.direction, overflow, y);
+        const std::uint32_t magnitude = bits_of(y) & 0x7FFFFFFF;
+        if (call.direction && (magnitude == 0 || magnitude >= vspow3o2_ends.largest))
+            y = computed_in(
+                call.direction, [](float u, float v) { return pow3o2_at_ends(u, v); }, x, y);
         return;
     }
     const std::uint32_t a = b & 0x7FFFFFFF;
@@ -321,8 +366,11 @@ void sqrt_scalar(Sse2Call<FloatOne>& call, int i) {
         const f32x8 xs = splat<f32x8>(x * c.subnormal_scale);
         y = spow3o2_fast(xs, approx_rsqrt(xs), c.root_unscale).value[0];
     } else {
+        // Below 2^-189, far from 0 and from the least subnormal: narrowed in the caller's direction, 0 or
+        // the least subnormal as IEEE rounding gives the exact power.
         const double xd = x;
-        y = float(xd * square_root(xd));  // below 2^-189: rounded to 0 or the smallest subnormal
+        y = computed_in(
+            call.direction, [](double v) { return float(v); }, xd * square_root(xd));
     }
 }
 
@@ -335,9 +383,14 @@ void spow3o2_block(Sse2Call<FloatOne>& call, int i) {
         const f32x8 x = load<f32x8>(call.io.src[0] + i + 8 * k);
         r[k] = spow3o2_vector<level>(x, true);
         special |= r[k].special;
-        // From 2^85 on the power may overflow, which the element takes in the caller's direction.
-        if constexpr (level != Pow3o2Level::fast)
+        // From 2^85 on the power may overflow, which the element takes in the caller's direction; in a
+        // directed call, so may a positive x below 2^-99 give a power that rounds to zero.
+        if constexpr (level != Pow3o2Level::fast) {
             special |= lane_bits(compare<Cmp::ge_oq>(x, splat_bits<f32x8>(0x6A000000)));
+            if (call.direction)
+                special |= lane_bits(
+                    band(compare<Cmp::gt_oq>(x, f32x8{}), compare<Cmp::lt_oq>(x, splat<f32x8>(vspow3o2_ends.tiny))));
+        }
     }
     if (special) {
         for (int k = 0; k < 8 * vectors; ++k) sqrt_scalar<level>(call, i + k);

@@ -121,7 +121,8 @@ struct PowerParts {
     Reach reach;
     int below;  // t's sign bit
     int n = 0;
-    T E = 0, Eh = 0, lambda = 0;  // near the normal range, E's high half and its low half with E's rounding error
+    T E = 0, dE = 0;       // E's rounding error: its sign decides a result at the largest finite number
+    T Eh = 0, lambda = 0;  // near the normal range, E's high half and its low half with E's rounding error
 };
 
 // |x|^y for x finite, nonzero and not +-1, y finite and nonzero, x positive or y an integer.
@@ -189,11 +190,11 @@ PowerParts<double> power_parts(double x, double y) {
     const double p = horner(r, c.e1, c.e2, c.e3, c.e4, c.e5) * r;
     const double tau = p * pow_exp2[kk][0] + pow_exp2[kk][1];
     const double E = tau + pow_exp2[kk][0];  // 2^(k'/128 + r)
-    PowerParts<double> parts = {.reach = Reach::value, .below = below, .n = n, .E = E};
+    const double dE = tau + (pow_exp2[kk][0] - E);
+    PowerParts<double> parts = {.reach = Reach::value, .below = below, .n = n, .E = E, .dE = dE};
     const int ex = exponent_field(E) - 1023 + n;
     if (ex < -1022 && ex >= -1032) {
         // Near the normal range the last bits of E count: E's rounding error joins its low half.
-        const double dE = tau + (pow_exp2[kk][0] - E);
         const auto [Eh, El] = half_split(E);
         parts.Eh = Eh;
         parts.lambda = El + dE;
@@ -326,10 +327,10 @@ PowerParts<float> power_parts(float x, float y) {
     const float p = horner(r, c.e1, c.e2, c.e3) * r;
     const float tau = p * t.exp2[kk][0] + t.exp2[kk][1];
     const float E = tau + t.exp2[kk][0];  // 2^(k'/128 + r)
-    PowerParts<float> parts = {.reach = Reach::value, .below = below, .n = n, .E = E};
+    const float dE = tau + (t.exp2[kk][0] - E);
+    PowerParts<float> parts = {.reach = Reach::value, .below = below, .n = n, .E = E, .dE = dE};
     const int ex = exponent_field(E) - 127 + n;
     if (ex < -126 && ex >= -136) {
-        const float dE = tau + (t.exp2[kk][0] - E);
         const auto [Eh, El] = split_f(E);
         parts.Eh = Eh;
         parts.lambda = El + dE;
@@ -371,8 +372,12 @@ T general_power(T x, T y, T s) {
     if (p.reach == Reach::next_to_one) return opaque(s) + c.tiny_steps[p.below] * s;
     const int ex = exponent_field(p.E) - F::bias + p.n;
     if (ex > F::bias) return overflowed(s);
-    if (ex >= least)
-        return s * std::bit_cast<T>((bits_of(p.E) & F::sign_and_fraction) | (Bits(ex + F::bias) << F::fraction));
+    if (ex >= least) {
+        // E 2^n exactly; at the largest finite number the sign of E's rounding error tells whether the
+        // exact power lies beyond it, where the direction decides.
+        const T r = s * std::bit_cast<T>((bits_of(p.E) & F::sign_and_fraction) | (Bits(ex + F::bias) << F::fraction));
+        return ex == F::bias ? directed_at_ends(r, s * p.dE) : r;
+    }
     const T scale = std::bit_cast<T>(Bits(p.n + F::bias + F::up) << F::fraction);  // 2^(n + up)
     if (ex >= least - 10) return ((p.Eh * scale) * (s * c.down_scale)) + ((p.lambda * scale) * (s * c.down_scale));
     if (ex >= least - F::fraction - 10) return (s * c.down_scale) * (p.E * scale);
@@ -430,6 +435,27 @@ ZeqStatus vspow_cout_rare(const float* px, const float* py, float* result) {
     return ok;
 }
 
+namespace {
+
+// v, a double within a small fraction of a float's ulp of x^y, as a float: to nearest, so that a power the
+// float format holds stays exact, and where that lands at an end of the range (the largest float with v
+// beyond it, an infinity of a finite v, a zero of a nonzero v) the value of the caller's direction, which
+// the register holds here.
+float narrowed_at_ends(double v) {
+    constexpr auto& c = vspow_rare_data;
+    const float f = computed_to_nearest([](double u) { return float(u); }, v);
+    // The sign of v - f: by comparison at the top, where both are normal or infinite, and from v's bits
+    // where f is a zero (a comparison would read a subnormal v as zero under denormals-are-zero).
+    const std::uint64_t V = bits_of(v);
+    const float e = (bits_of(f) & 0x7FFFFFFF) == 0 ? ((V << 1) != 0 ? c.signs[V >> 63] : c.zero)
+                    : v > f                        ? c.signs[0]
+                    : v < f                        ? c.signs[1]
+                                                   : c.zero;
+    return directed_at_ends(f, e);
+}
+
+}  // namespace
+
 ZeqStatus vspowx_cout_rare(const float* px, const float* py, float* result) {
     const float x = *px, y = *py;
     const double xd = x, yd = y;  // exact; a subnormal becomes its zero under denormals-are-zero
@@ -440,19 +466,10 @@ ZeqStatus vspowx_cout_rare(const float* px, const float* py, float* result) {
         return status;
     }
     // r is x^y to nearest: rounded to nearest again, so that a result that is a float stays exact, and in
-    // the caller's direction where the direction decides: beyond the float range, and next to 1 (no float
-    // but 1 lies within 2^-25 of it, and r is 1 only where x^y is).
-    const float f = computed_to_nearest([](double v) { return float(v); }, r);
-    const std::uint32_t F = bits_of(f) & 0x7FFFFFFF;
-    const std::uint64_t R = bits_of(r) & 0x7FFFFFFFFFFFFFFF;
-    if (F == 0x7F800000 && R < 0x7FF0000000000000)
-        *result = overflowed(f);
-    else if (F == 0 && R != 0)
-        *result = underflowed(f);
-    else if (F == 0x3F800000)
-        *result = float(r);
-    else
-        *result = f;
+    // the caller's direction where the direction decides: at the ends of the float range, and next to 1 (no
+    // float but 1 lies within 2^-25 of it, and r is 1 only where x^y is).
+    const float f = narrowed_at_ends(r);
+    *result = (bits_of(f) & 0x7FFFFFFF) == 0x3F800000 ? float(r) : f;
     return status;
 }
 

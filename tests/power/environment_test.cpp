@@ -156,6 +156,177 @@ TEST(PowerEnvironment, OverflowAndUnderflowRoundTheExactValueInTheCallersDirecti
         }
 }
 
+// The IEEE result of the exact value v in the format and the mode's direction, a subnormal one flushed to
+// the zero of its sign under flush-to-zero.
+double ieee_rounded(__float128 v, bool single, std::uint32_t mxcsr) {
+    const __float128 largest =
+        single ? __float128(std::numeric_limits<float>::max()) : std::numeric_limits<double>::max();
+    const double near = single ? double(float(v)) : double(v);
+    const std::uint32_t direction = mxcsr & rig::round_zero;
+    double r = near;
+    if (direction != 0 && __float128(near) != v) {
+        const bool up = direction == rig::round_up || (direction == rig::round_zero && v < 0);
+        if (fabsq(v) > largest) {
+            const bool away = direction == (v < 0 ? rig::round_down : rig::round_up);
+            r = copysign(away ? inf : double(largest), double(v));
+        } else {
+            const bool above = __float128(near) > v;  // near is the neighbour above v
+            const auto step = [&](double u, bool upward) {
+                return single ? double(std::nextafter(float(u), upward ? HUGE_VALF : -HUGE_VALF))
+                              : std::nextafter(u, upward ? inf : -inf);
+            };
+            if (up != above) r = step(near, up);
+        }
+    }
+    const double least_normal = single ? 0x1p-126 : 0x1p-1022;
+    if ((mxcsr & rig::flush_to_zero) && std::fabs(r) < least_normal) r = copysign(0.0, r);
+    return r;
+}
+
+// The 2 reach + 1 numbers of the format (float or double) nearest to v, widened to double: the candidates
+// whose power may lie close to a threshold, beside the threshold's root v.
+std::vector<double> beside(__float128 v, bool single, int reach) {
+    const auto walk = [&](auto x) {
+        using T = decltype(x);
+        std::vector<double> list;
+        for (int k = 0; k < reach; ++k) x = std::nextafter(x, T(0));
+        for (int k = -reach; k <= reach; ++k, x = std::nextafter(x, std::numeric_limits<T>::infinity()))
+            list.push_back(x);
+        return list;
+    };
+    return single ? walk(float(v)) : walk(double(v));
+}
+
+struct EndCase {
+    double x, y;
+    __float128 exact;
+};
+
+// The pairs whose power lies within half an ulp of the largest finite number, on either side, found among
+// the bases beside its y-th root for whole, fractional and negative-base exponents; and the pairs whose
+// power lies near half the least subnormal or the least subnormal, positive or negative, found alike.
+std::vector<EndCase> powers_at_the_ends(bool single, bool top) {
+    using Q = __float128;
+    const Q largest = single ? Q(std::numeric_limits<float>::max()) : Q(std::numeric_limits<double>::max());
+    const Q half_ulp = largest * (single ? Q(0x1p-25) : Q(0x1p-54));
+    const Q least = single ? Q(0x1p-149) : Q(0x1p-1074);
+    std::vector<Q> exponents;
+    for (int k = 5; k <= 60; ++k) exponents.push_back(k);
+    for (int k = 9; k <= 120; ++k)
+        if (k % 4) exponents.push_back(Q(k) / 4);
+    std::vector<EndCase> list;
+    for (const Q y : exponents)
+        for (const Q target : top ? std::vector<Q>{largest} : std::vector<Q>{least / 2, least})
+            for (const Q side : top ? std::vector<Q>{1} : std::vector<Q>{1, -1}) {  // below: y and -y
+                const Q e = y * side;
+                for (const double x : beside(powq(target, 1 / e), single, 3)) {
+                    const Q p = powq(x, e);
+                    const bool near = top ? fabsq(p - largest) < half_ulp : fabsq(p - target) < target / 64;
+                    if (!near) continue;
+                    list.push_back({x, double(e), p});
+                    if (fmodq(e, 2) != 0 && fmodq(e, 1) == 0) list.push_back({-x, double(e), -p});  // an odd power
+                }
+            }
+    return list;
+}
+
+// One element beside an end of the range in one environment, alone and in a full vector, against the IEEE
+// rounding of its exact value: beside the largest finite number and beyond it, +-inf where the direction
+// rounds away from zero and the largest number of the sign otherwise; below it, never an infinity, but
+// within an ulp of the IEEE value. Below the least subnormal, the least subnormal of the sign wherever
+// the direction rounds a nonzero value away from zero, a zero or the least subnormal otherwise; above it,
+// within a unit of the least subnormal of the IEEE value. The exact value's sign throughout, and no status.
+void expect_the_direction_at_an_end(const std::string& name, const EndCase& c, bool unary, const rig::Mode& m) {
+    const bool single = name.find("32f") != std::string::npos;
+    const double largest = single ? std::numeric_limits<float>::max() : std::numeric_limits<double>::max();
+    const double below_largest = single ? double(std::nextafter(float(largest), 0.0f)) : std::nextafter(largest, 0.0);
+    const double least = single ? 0x1p-149 : 0x1p-1074;
+    const double want = ieee_rounded(c.exact, single, m.mxcsr);
+    const std::uint32_t direction = m.mxcsr & rig::round_zero;
+    const bool away = direction == (c.exact < 0 ? rig::round_down : rig::round_up);
+    for (const int copies : {1, 9, 19}) {
+        const rig::Outcome o = unary ? rig::call_one(name, {c.x}, {}, m.mxcsr, copies)
+                                     : rig::call_one(name, {c.x}, {c.y}, m.mxcsr, copies);
+        const double got = o.first[0];
+        SCOPED_TRACE(name + " of " + rig::hex(c.x) + (unary ? "" : ", " + rig::hex(c.y)) + " " + m.name + ", " +
+                     std::to_string(copies) + " copies: " + rig::hex(got) + " want " + rig::hex(want));
+        EXPECT_EQ(o.status, 0);
+        EXPECT_EQ(std::signbit(got), c.exact < 0);
+        if (fabsq(c.exact) > 1) {
+            if (fabsq(c.exact) > largest)
+                EXPECT_EQ(got, want);
+            else
+                EXPECT_LE(std::fabs(got - want), largest - below_largest);  // finite, an ulp from IEEE's
+        } else if (fabsq(c.exact) >= least) {
+            EXPECT_LE(std::fabs(got - want), least);
+        } else if (away && !(m.mxcsr & rig::flush_to_zero)) {
+            EXPECT_EQ(got, want);  // never a zero
+        } else {
+            EXPECT_TRUE(got == 0 || std::fabs(got) == least);
+        }
+    }
+}
+
+// Pow and Powx at both ends, every level (Powx's exponents here are not its multiplied shortcuts), in every
+// environment: the pairs the search finds, and examples once reported.
+TEST(PowerEnvironment, PowersAtTheEndsOfTheRangeTakeTheCallersDirection) {
+    const std::pair<EndCase, bool> examples[] = {
+        {{0x1.7ac7cp+5, 0x1.7p+4, powq(0x1.7ac7cp+5, 0x1.7p+4)}, true},
+        {{0x1.bdb8cdadbe12p+204, 5, powq(0x1.bdb8cdadbe12p+204, 5)}, false},
+        {{-0x1.bdb8cdadbe12p+204, 5, -powq(0x1.bdb8cdadbe12p+204, 5)}, false},
+        {{2, -150, 0x1p-150}, true},
+        {{-2, -1075, -ldexpq(1, -1075)}, false},
+    };
+    for (const bool single : {true, false})
+        for (const bool top : {true, false}) {
+            std::vector<EndCase> cases = powers_at_the_ends(single, top);
+            ASSERT_FALSE(cases.empty());
+            for (const auto& [c, in_single] : examples)
+                if (in_single == single && (fabsq(c.exact) > 1) == top) cases.push_back(c);
+            for (const rig::Mode& m : rig::modes())
+                for (const EndCase& c : cases)
+                    for (const char* family : {"Pow", "Powx"})
+                        for (int level = 0; level < 3; ++level)
+                            expect_the_direction_at_an_end(
+                                std::string("zeqs") + family + suffixes[level + (single ? 0 : 3)], c, false, m);
+        }
+}
+
+// x^(3/2) at both ends: the arguments whose power lies within two ulps of the largest finite number (no
+// float's lies within half an ulp), found beside its 2/3rd power; and tiny ones, normal and subnormal,
+// whose power lies near half the least subnormal, at the least subnormal, or far below it (2^-100 gives
+// 2^-150 exactly). Every level, but the float one of enhanced performance at the top, which may round a
+// power below the largest number to an infinity to nearest.
+TEST(PowerEnvironment, Pow3o2AtTheEndsOfTheRangeTakesTheCallersDirection) {
+    using Q = __float128;
+    for (const bool single : {true, false}) {
+        const Q largest = single ? Q(std::numeric_limits<float>::max()) : Q(std::numeric_limits<double>::max());
+        const Q two_ulps = largest * (single ? Q(0x1p-22) : Q(0x1p-51));
+        std::vector<EndCase> top, bottom;
+        const auto add = [&](std::vector<EndCase>& to, double x) { to.push_back({x, 0, powq(x, 1.5)}); };
+        const auto around = [&](Q target, int reach) { return beside(powq(target, Q(2) / 3), single, reach); };
+        for (const double x : around(largest, single ? 30 : 300))
+            if (fabsq(powq(x, 1.5) - largest) < two_ulps) add(top, x);
+        ASSERT_FALSE(top.empty());
+        const Q least = single ? Q(0x1p-149) : Q(0x1p-1074);
+        for (const Q target : {least / 2, least})
+            for (const double x : around(target, 3)) add(bottom, x);
+        for (const double x : single ? std::vector<double>{0x1p-100, 0x1.8p-110, 0x1p-126, 0x1p-127, 0x1p-149}
+                                     : std::vector<double>{0x1p-717, 0x1p-800, 0x1p-1022, 0x1p-1023, 0x1p-1074})
+            add(bottom, x);
+        for (const rig::Mode& m : rig::modes())
+            for (int level = 0; level < 3; ++level) {
+                const std::string name = std::string("zeqsPow3o2") + suffixes[level + (single ? 0 : 3)];
+                // A flush mode reads a subnormal argument as zero.
+                for (const EndCase& c : bottom)
+                    if (!((m.mxcsr & rig::denormals_are_zero) && std::fabs(c.x) < (single ? 0x1p-126 : 0x1p-1022)))
+                        expect_the_direction_at_an_end(name, c, true, m);
+                if (!(single && level == 2))
+                    for (const EndCase& c : top) expect_the_direction_at_an_end(name, c, true, m);
+            }
+    }
+}
+
 // x^y whose exact value is a number of the format comes out as that number in every environment, where
 // round-to-nearest gives it: whole powers, roots of exact squares, x^1, powers of two up to the ends of the
 // range. The enhanced-performance levels are not exact to nearest either and are left out.
