@@ -574,9 +574,10 @@ ZEQ_API ZeqStatus zeqsErfc_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 /* ---- Normal distribution function -------------------------------------------------------------------------
  * Phi(x) = (1/sqrt(2 pi)) times the integral of e^(-t^2/2) from -inf to x, = erfc(-x/sqrt 2)/2. Finite x below
  * -38.485408335567335 (double) or -14.1701851 (float), where Phi is below half the least subnormal, gives +0
- * with status 17; the bound itself gives the least subnormal. The subnormal results above the bound report
- * nothing. Float: arguments between the bound and -14.1640625, whose magnitude rounds to the last node of the
- * table, give +0 without a status. +inf gives 1 and -inf +0; a NaN gives a quiet NaN with its payload; +-0 and
+ * with status 17, rounding up the least subnormal; the bound itself gives the least subnormal. The subnormal
+ * results above the bound report nothing. Float: arguments between the bound and -14.1640625, whose magnitude
+ * rounds to the last node of the table, give +0 without a status (rounding up the least subnormal) at A24 and
+ * A21. +inf gives 1 and -inf +0; a NaN gives a quiet NaN with its payload; +-0 and
  * tiny arguments give 0.5. */
 ZEQ_API ZeqStatus zeqsCdfNorm_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsCdfNorm_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
