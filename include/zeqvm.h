@@ -564,12 +564,16 @@ ZEQ_API ZeqStatus zeqsErf_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
  * erfc(x) = 1 - erf(x), from 2 down to 0. Float: finite x >= 9.19454956, whose erfc is below the least
  * normal float, reports 17 (the result, subnormal or 0, is written all the same); x >= 10.0541954 and +inf
  * give +0, x <= -3.83250666 and -inf give 2, tiny arguments give 1, except at A11: there +0 and tiny positive
- * x give 0.99979347, -0 and tiny negative x 1.00020647. A NaN gives a quiet NaN with its payload, except in
- * zeqsErfc_32f_A11, which returns it as it came (a signalling NaN stays signalling).
+ * x give 0.99979347, -0 and tiny negative x 1.00020647. Rounding up, finite x >= 10.0541954 give the least
+ * subnormal; rounding down, finite x <= -3.83250666 give 2 - 2^-23, and so does rounding toward zero but at
+ * A11 from -10.0389 to -10.0541954 (2); the infinities give +0 and 2 in every direction. A NaN gives a
+ * quiet NaN with its payload, except in zeqsErfc_32f_A11, which returns it as it came (a signalling NaN
+ * stays signalling).
  * The high-accuracy and low-accuracy float results at x = -3.83250666 itself are 2 - 2^-23 in groups of four
  * elements without a special argument, and 2 elsewhere.
  * Double: all three names run the same computation, within about 0.6 ulp for x >= 0. Finite x at or above
- * 27.226017111108366 gives +0 with status 17; the subnormal results below that bound report nothing.
+ * 27.226017111108366 gives +0 with status 17 (rounding up the least subnormal); the subnormal results below
+ * that bound report nothing.
  * +inf gives +0 and -inf 2, without a warning. */
 ZEQ_API ZeqStatus zeqsErfc_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsErfc_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
@@ -581,9 +585,10 @@ ZEQ_API ZeqStatus zeqsErfc_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 /* ---- Normal distribution function -------------------------------------------------------------------------
  * Phi(x) = (1/sqrt(2 pi)) times the integral of e^(-t^2/2) from -inf to x, = erfc(-x/sqrt 2)/2. Finite x below
  * -38.485408335567335 (double) or -14.1701851 (float), where Phi is below half the least subnormal, gives +0
- * with status 17; the bound itself gives the least subnormal. The subnormal results above the bound report
- * nothing. Float: arguments between the bound and -14.1640625, whose magnitude rounds to the last node of the
- * table, give +0 without a status. +inf gives 1 and -inf +0; a NaN gives a quiet NaN with its payload; +-0 and
+ * with status 17, rounding up the least subnormal; the bound itself gives the least subnormal. The subnormal
+ * results above the bound report nothing. Float: arguments between the bound and -14.1640625, whose magnitude
+ * rounds to the last node of the table, give +0 without a status (rounding up the least subnormal) at A24 and
+ * A21. +inf gives 1 and -inf +0; a NaN gives a quiet NaN with its payload; +-0 and
  * tiny arguments give 0.5. */
 ZEQ_API ZeqStatus zeqsCdfNorm_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsCdfNorm_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);

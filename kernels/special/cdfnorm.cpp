@@ -409,7 +409,10 @@ constexpr struct {
 constexpr float cdfnorm_64_packed_f[908][2] = {
 #include "kernels/special/tables/cdfnorm_64_packed_f.inc"
 };
-// Row j: {2^48 Q(x0), 2^48 phi(x0)}, x0 = j/64 and x0 = j/32; the last rows zero.
+// Row j: {2^48 Q(x0), 2^48 phi(x0)}, x0 = j/64 and x0 = j/32. The last rows are the clamp's nodes: at j/32
+// zero; at j/64, which negative x between -14.1640625 and the handlers' bound reach with d < 0, {0, 2^-100},
+// so that their V is positive and their Phi = V 2^-48, below half the least subnormal, takes the caller's
+// direction (+0 to nearest, the least subnormal rounding up), while d = 0 there (+inf) keeps V = 0, Phi = 1.
 constexpr float cdfnorm_64_f[908][2] = {
 #include "kernels/special/tables/cdfnorm_64_f.inc"
 };

@@ -11,8 +11,8 @@
 // a series in single precision at enhanced performance), carrying the sign of x; g from a polynomial:
 // degree 6 on quarters of binades at high accuracy, a cubic on sixteenths at low accuracy, one degree-13
 // polynomial in |x| - 5 at enhanced performance. Groups of elements with a magnitude beyond 10.0541954
-// (where erfc rounds to 0), an infinity or a NaN settle those lanes by selection. Results below the least
-// normal float report underflow.
+// (where erfc rounds to +0, or rounding up to the least subnormal), an infinity or a NaN settle those lanes
+// by selection. Results below the least normal float report underflow.
 #include "kernels/frame/sse2_frame.h"
 #include "kernels/frame/vector_frame.h"
 #include "kernels/special/bits.h"
@@ -145,6 +145,20 @@ constexpr char vserfc_name[] = "vsErfc";
 }
 constexpr std::int32_t zero_bound_bits = 0x4120DDFC;  // 10.0541954
 
+// erfc beyond its two bounds, as the caller's direction rounds it; computed on the special path alone.
+// From the zero bound on erfc is positive and below half the least subnormal: +0, or rounding up the least
+// subnormal, as the double's handler gives it. From the bound of 2 down it is 2 less a positive value below
+// 2^-24: 2, or rounding down and toward zero 2 - 2^-23, as the formula gives it in the groups that have no
+// special lane. erfc(+inf) = +0 and erfc(-inf) = 2 exactly.
+[[gnu::always_inline]] inline f32x4 beyond_zero_bound(i32x4 b) {
+    return bandnot(splat<f32x4>(underflowed(1.0f)), as<f32x4>(b == 0x7F800000));
+}
+constexpr float two_offset = f32(0xB0800000);  // -2^-30: 2 + it is 2 to nearest, 2 - 2^-23 down or toward zero
+[[gnu::always_inline]] inline f32x4 beyond_two_bound(i32x4 b) {
+    const f32x4 two = splat<f32x4>(2.0f);
+    return select(b == std::int32_t(0xFF800000), two, two + opaque(two_offset));
+}
+
 // 2^(j/128), rounded to nearest.
 constexpr double exp2_128[128] = {
 #include "kernels/special/tables/exp2_128.inc"
@@ -249,8 +263,8 @@ template <Path path>
     const i32x4 magnitude = b & 0x7FFFFFFF;
     const f32x4 arg = bandnot(x, as<f32x4>((magnitude > zero_bound_bits) | (magnitude < vserfc_ha_data.tiny_bits)));
     f32x4 v = erfc_high<Path::special>(arg);
-    v = select(below_two_bound(b), splat<f32x4>(2.0f), v);
-    v = select(above_zero_bound(b), f32x4{}, v);
+    v = select(below_two_bound(b), beyond_two_bound(b), v);
+    v = select(above_zero_bound(b), beyond_zero_bound(b), v);
     return select(magnitude > 0x7F800000, x * 2.0f, v);
 }
 
@@ -299,17 +313,23 @@ template <Path path>
     f32x4 v = narrow(two_or_zero + g * e);
     if constexpr (path == Path::special) {
         const i32x4 b = as<i32x4>(x);
-        v = select(below_two_bound(b), splat<f32x4>(2.0f), v);
-        v = select(above_zero_bound(b), f32x4{}, v);
+        v = select(below_two_bound(b), beyond_two_bound(b), v);
+        v = select(above_zero_bound(b), beyond_zero_bound(b), v);
         v = select((b & 0x7FFFFFFF) > 0x7F800000, x * 2.0f, v);
     }
     return v;
 }
 
+// The groups with a special element, apart from the loop, so that their selections crowd none of its
+// registers.
+[[gnu::noinline]] f32x4 erfc_low_settled(f32x4 x) {
+    return erfc_low<Path::special>(x);
+}
+
 void erfc_low_block(Sse2Call<Floats>& call, int i) {
     const f32x4 x = load<f32x4>(call.io.src[0] + i);
     const i32x4 b = as<i32x4>(x);
-    const f32x4 v = all_within(b & 0x7FFFFFFF) ? erfc_low<Path::fast>(x) : erfc_low<Path::special>(x);
+    const f32x4 v = all_within(b & 0x7FFFFFFF) ? erfc_low<Path::fast>(x) : erfc_low_settled(x);
     store_and_report<4>(call, i, v, b);
 }
 void erfc_low_element(Sse2Call<Floats>& call, int i) {
@@ -378,8 +398,14 @@ template <Path path>
     const f32x8 V = horner(t2, c.e0, c.e2, c.e4, c.e6, c.e8, c.e10, c.e12);
     const f32x8 g = O * t + V;
     if constexpr (path == Path::special) {
-        // Beyond the zero bound the result is the offset alone; a NaN is returned as it came.
-        const f32x8 v = bandnot(g * E, pattern_above(a, zero_bound_bits)) + two_or_zero;
+        // Beyond the zero bound e^(-x^2) g is below half the least subnormal, with the sign of x: for positive
+        // x it is the value of the caller's direction there (+0, or rounding up the least subnormal), for
+        // negative x -2^-30, which 2 + v rounds as the direction rounds 2 - e^(-x^2) g (2, or rounding down
+        // and toward zero 2 - 2^-23); for the infinities, whose erfc is exact, +0. A NaN is returned as it
+        // came.
+        const f32x8 tail = select(sign, splat<f32x8>(two_offset), splat<f32x8>(underflowed(1.0f)));
+        const f32x8 v =
+            select(pattern_above(a, zero_bound_bits), bandnot(tail, pattern_above(a, 0x7F7FFFFF)), g * E) + two_or_zero;
         return select(pattern_above(a, 0x7F800000), x, v);
     } else {
         return g * E + two_or_zero;

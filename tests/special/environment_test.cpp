@@ -120,6 +120,151 @@ TEST(SpecialEnvironment, ZeroSignsAndExactValues) {
         }
 }
 
+// The float tails where erfc and Phi fall below the least subnormal or the least normal number, and where
+// erfc reaches 2: every float within 3000 steps of each bound, in every environment, each alone (the single
+// elements' path) and together (the groups), against the quad reference. An element gives the same
+// wherever it stands (but the documented -3.83250666) with the status that it has to nearest, and a normal
+// exact value is within the level's limit, doubled outside round-to-nearest. Below the least subnormal
+// the direction decides: rounding up, a positive value is never zero and below 0.99 times the least
+// subnormal it is the least subnormal; rounding down, below 0.49 times it the result is zero. (The margins
+// leave room for the method's own error; the subnormal results' sweep bounds that.)
+TEST(SpecialEnvironment, FloatTailsAtEveryFloatNearTheirBounds) {
+    struct Case {
+        const char* family;
+        float bounds[3];
+    };
+    const Case cases[] = {
+        // The zero bound (erfc just below 2^-150), the underflow bound, the bound where erfc rounds to 2.
+        {"Erfc", {10.0541954f, 9.19454956f, -3.83250666f}},
+        // The handlers' bound (Phi just above 2^-150), the reach of the last node of x0 = j/64, and the
+        // point below which Phi is subnormal.
+        {"CdfNorm", {-14.1701851f, -14.1640625f, -12.9499527f}},
+    };
+    const float inf = std::numeric_limits<float>::infinity(), least = std::numeric_limits<float>::denorm_min();
+    for (const Case& c : cases)
+        for (const char* level : {"A24", "A21", "A11"}) {
+            const std::string name = std::string("zeqs") + c.family + "_32f_" + level;
+            const rig::Row& row = *rig::find_row(name);
+            const rig::Export& e = rig::find_export(name);
+            const double limit = row.limit ? row.limit : rig::ulp_limit<float>(row.level);
+            for (const float bound : c.bounds) {
+                std::vector<float> xs{bound};
+                for (float lo = bound, hi = bound; xs.size() < 6001;) {
+                    xs.push_back(lo = std::nextafter(lo, -inf));
+                    xs.push_back(hi = std::nextafter(hi, inf));
+                }
+                std::vector<__float128> want(xs.size());
+                for (std::size_t i = 0; i < xs.size(); ++i) want[i] = row.reference(xs[i]);
+                std::vector<ZeqStatus> status_to_nearest(xs.size());
+                for (const rig::Mode& m : rig::modes()) {
+                    const bool to_nearest = (m.mxcsr & rig::round_zero) == 0;
+                    const bool up = (m.mxcsr & rig::round_zero) == rig::round_up;
+                    const bool down = (m.mxcsr & rig::round_zero) == rig::round_down;
+                    const bool flushing = (m.mxcsr & (rig::flush_to_zero | rig::denormals_are_zero)) != 0;
+                    std::vector<float> together(xs.size()), alone(xs.size());
+                    std::vector<ZeqStatus> status(xs.size());
+                    {
+                        const rig::HookRecorder hooks;
+                        const rig::ScopedEnvironment env(m.mxcsr);
+                        rig::call(e, xs.data(), nullptr, together.data(), nullptr, int(xs.size()));
+                        for (std::size_t i = 0; i < xs.size(); ++i)
+                            status[i] = rig::call(e, &xs[i], nullptr, &alone[i], nullptr, 1);
+                    }
+                    if (m.mxcsr == rig::mxcsr_default) status_to_nearest = status;
+                    int faults = 0;
+                    for (std::size_t i = 0; i < xs.size() && faults < 5; ++i) {
+                        const float x = xs[i], got = alone[i];
+                        const __float128 w = want[i];
+                        std::string fault;
+                        const bool kept = x == -3.83250666f && row.level != rig::Level::ep;
+                        if (rig::bits(got) != rig::bits(together[i]) && !kept) fault = "differs among others";
+                        if (status[i] != status_to_nearest[i]) fault = "status " + std::to_string(status[i]);
+                        const double bound_ulps = (to_nearest && !flushing ? 1 : 2) * limit;
+                        if (fabsq(w) >= __float128(std::numeric_limits<float>::min()) &&
+                            rig::ulp_error(got, w) > bound_ulps)
+                            fault = "beyond the limit";
+                        if (up && !(got > 0)) fault = "zero rounding up";
+                        if (up && w < __float128(0.99) * least && got != least) fault = "not the least subnormal";
+                        if (down && w < __float128(0.49) * least && got != 0) fault = "not zero";
+                        if (fault.empty()) continue;
+                        ++faults;
+                        ADD_FAILURE() << name << "(" << rig::hex(x) << ") " << m.name << ": " << rig::hex(got)
+                                      << ", exact " << double(w) << ": " << fault;
+                    }
+                }
+            }
+        }
+}
+
+// Beyond the bounds of the tails, out to the largest finite arguments, the exact value lies below the least
+// subnormal (erfc, Phi) or within 2^-24 below 2 (erfc of negative floats): rounding down, up or toward zero
+// gives it as IEEE rounds it, and round-to-nearest where it is below half the least subnormal, on every
+// path (the groups, a group with a special element, the single elements), with the status of
+// round-to-nearest. The infinities give their exact values in every environment. Float and double alike.
+TEST(SpecialEnvironment, TailsBeyondTheirBoundsTakeTheDirection) {
+    enum Exact { below_half, below_least, below_two, zero, two };  // zero and two: exactly
+    struct Case {
+        const char* family;
+        bool single;
+        double x;
+        Exact exact;
+        ZeqStatus status;
+    };
+    const double inf = std::numeric_limits<double>::infinity(), fmax = std::numeric_limits<float>::max();
+    const double dmax = std::numeric_limits<double>::max();
+    const Case cases[] = {
+        {"Erfc", true, 0x1.41bbfap+3, below_half, 17},  // the zero bound, 10.0541954, and a step
+        {"Erfc", true, 11.0, below_half, 17},
+        {"Erfc", true, fmax, below_half, 17},
+        {"Erfc", true, inf, zero, 0},
+        {"Erfc", true, -0x1.ea8f96p+1, below_two, 0},  // the bound of 2, -3.83250666, less a step
+        {"Erfc", true, -5.0, below_two, 0},
+        {"Erfc", true, -11.0, below_two, 0},
+        {"Erfc", true, -fmax, below_two, 0},
+        {"Erfc", true, -inf, two, 0},
+        {"CdfNorm", true, -14.17, below_least, 0},          // between -14.1640625 and the handlers' bound
+        {"CdfNorm", true, -0x1.c57226p+3, below_least, 0},  // the last of them
+        {"CdfNorm", true, -0x1.c5722ap+3, below_half, 17},  // the handlers' bound, -14.1701851, less a step
+        {"CdfNorm", true, -20.0, below_half, 17},
+        {"CdfNorm", true, -fmax, below_half, 17},
+        {"CdfNorm", true, -inf, zero, 0},
+        {"Erfc", false, 27.226017111108366, below_half, 17},
+        {"Erfc", false, 30.0, below_half, 17},
+        {"Erfc", false, dmax, below_half, 17},
+        {"Erfc", false, inf, zero, 0},
+        {"Erfc", false, -inf, two, 0},
+        {"CdfNorm", false, -38.48540833556734, below_half, 17},
+        {"CdfNorm", false, -40.0, below_half, 17},
+        {"CdfNorm", false, -dmax, below_half, 17},
+        {"CdfNorm", false, -inf, zero, 0},
+    };
+    const char* float_levels[] = {"A24", "A21", "A11"};
+    const char* double_levels[] = {"A53", "A50", "A26"};
+    for (const Case& c : cases)
+        for (int k = 0; k < 3; ++k) {
+            const std::string name = std::string("zeqs") + c.family + (c.single ? "_32f_" : "_64f_") +
+                                     (c.single ? float_levels : double_levels)[k];
+            const double least =
+                c.single ? double(std::numeric_limits<float>::denorm_min()) : std::numeric_limits<double>::denorm_min();
+            for (const rig::Mode& m : rig::modes()) {
+                const std::uint32_t direction = m.mxcsr & rig::round_zero;
+                const bool up = direction == rig::round_up,
+                           inward = direction == rig::round_down || direction == rig::round_zero;
+                if (c.exact == below_least && direction == 0) continue;  // the method's own to nearest
+                const double want = c.exact == zero        ? 0.0
+                                    : c.exact == two       ? 2.0
+                                    : c.exact != below_two ? (up ? least : 0.0)
+                                                           : (inward ? double(std::nextafter(2.0f, 0.0f)) : 2.0);
+                for (const int copies : {1, 4, 5, 9}) {
+                    const rig::Outcome o = rig::call_one(name, {c.x}, {}, m.mxcsr, copies);
+                    EXPECT_EQ(rig::bits(o.first[0]), rig::bits(want)) << name << "(" << rig::hex(c.x) << ") " << m.name
+                                                                      << " x" << copies << ": " << rig::hex(o.first[0]);
+                    EXPECT_EQ(o.status, c.status) << name << "(" << rig::hex(c.x) << ") " << m.name;
+                }
+            }
+        }
+}
+
 // ErfcInv and CdfNormInv run under the caller's masks: with invalid, division by zero and overflow
 // unmasked, only an element whose exact result raises one of them traps, in every environment and on
 // every path of the loop.

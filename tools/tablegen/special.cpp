@@ -352,14 +352,19 @@ void cdfnorm_tables(Output& out) {
                  "bits 0-22 the mantissa of F = 2^64 phi(x0) rounded to nearest}; the last row {2^-126, 0}.",
                  float_rows(rows));
     }
-    // Float, plain rows {2^48 Q(x0), 2^48 phi(x0)} rounded to nearest: x0 = j/64 and x0 = j/32, the last zero.
+    // Float, plain rows {2^48 Q(x0), 2^48 phi(x0)} rounded to nearest: x0 = j/64 and x0 = j/32. The last row
+    // is the clamp's node. At x0 = j/32 only the handler's arguments (x <= -14.1701851) and positive x from
+    // 14.171875 on reach it, and it is zero. At x0 = j/64 negative x between -14.1640625 and the handler's
+    // bound reach it too, with d < 0: its row {0, 2^-100} gives them V = -d 2^-100 (1 + z), positive and below
+    // 2^-106, so that Phi = V 2^-48 is +0 to nearest but the least subnormal rounding up, while d = 0 (+inf
+    // and the node itself) keeps V = 0 and Phi = 1 exactly.
     for (const int per : {64, 32}) {
         std::vector<std::pair<std::uint32_t, std::uint32_t>> rows;
         const int n = per == 64 ? 908 : 455;
         for (int j = 0; j + 1 < n; ++j)
             rows.emplace_back(float_bits(to_float(s48 * nodes.q[node(j, per)])),
                               float_bits(to_float(s48 * nodes.phi[node(j, per)])));
-        rows.emplace_back(0, 0);
+        rows.emplace_back(0, per == 64 ? 0x0D800000 : 0);
         if (per == 64)
             out.expect(rows[0].first == 0x57000000 && rows[0].second == 0x56CC422A && rows[1].first == 0x56FCCF00 &&
                            rows[1].second == 0x56CC3BC8,
@@ -370,8 +375,8 @@ void cdfnorm_tables(Output& out) {
                        "float cdfnorm 1/32 rows 0 and 453");
         out.emit("kernels/special/tables/cdfnorm_" + std::to_string(per) + "_f.inc",
                  "Row j, x0 = j/" + std::to_string(per) +
-                     ": {2^48 Q(x0), 2^48 phi(x0)}, Q(x) = 1 - Phi(x), each rounded to nearest float; the last row "
-                     "zero.",
+                     ": {2^48 Q(x0), 2^48 phi(x0)}, Q(x) = 1 - Phi(x), each rounded to nearest float; the last row " +
+                     (per == 64 ? std::string("{0, 2^-100}.") : std::string("zero.")),
                  float_rows(rows));
     }
     // The scalar procedure: row k serves 2^(k/4) - 1 <= a < 2^((k+1)/4) - 1 with a degree-15 polynomial in
