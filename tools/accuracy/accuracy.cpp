@@ -1,7 +1,9 @@
 // The accuracy sweep: every finite float through each float function of one argument, and at least ten
-// million well-spread inputs of every other function, on all cores; then a million inputs of every function
-// in each of five other environments (the rounding directions and the flush modes), against doubled limits;
-// writes docs/accuracy.md. --modes measures the other environments alone, --mode one of them.
+// million well-spread inputs of every other function, on all cores; then, in each of five other environments
+// (the rounding directions and the flush modes), against doubled limits, every 16th float through each float
+// function of one argument, a million inputs of every function, and the inputs where each was worst in
+// round-to-nearest; writes docs/accuracy.md. --modes measures the other environments alone, taking the
+// round-to-nearest worst inputs from the report (or from --nearest FILE), --mode one of them.
 //
 // The float functions of one argument take the C library's double function as the reference (its error, a
 // few double ulps, is 2^-28 of a float ulp), and the quad reference wherever the double one leaves the
@@ -209,6 +211,14 @@ bool judged_result(__float128 r) {
     return m >= __float128(std::numeric_limits<T>::min()) && m < __float128(std::numeric_limits<T>::max());
 }
 
+// In another environment, the inputs where each export's round-to-nearest error is worst, by name, join its
+// sample: an export that rounds to nearest in every direction gives the same results there, so that its
+// figure is not below its round-to-nearest one for want of the input that reaches it.
+struct Input {
+    double x = 0, y = 0, x2 = 0, y2 = 0;  // as in Worst
+};
+std::map<std::string, std::vector<Input>> nearest_worst;
+
 // ---- the float functions of one argument, every finite input --------------------------------------------
 
 struct Level {
@@ -220,6 +230,12 @@ struct Level {
 
 // A trial run takes every stride-th block of 65536 floats only, and 1/stride of the samples.
 unsigned stride = 1;
+
+// In another environment the sweep takes every 16th float: those whose last four bits are zero.
+constexpr std::uint32_t every = 16;
+std::uint32_t float_bits(std::uint64_t k) {
+    return std::uint32_t(sweep_mode ? k * every : k);
+}
 
 std::vector<Result> exhaustive(const std::vector<const Row*>& rows, unsigned threads, const std::string& area) {
     std::vector<Level> levels;
@@ -238,7 +254,7 @@ std::vector<Result> exhaustive(const std::vector<const Row*>& rows, unsigned thr
         if (levels[i].row->level == rig::Level::ha) ha = int(i);
 
     constexpr std::uint64_t chunk = 1 << 16;
-    const std::uint64_t chunks = (std::uint64_t(1) << 32) / chunk / stride;
+    const std::uint64_t chunks = (std::uint64_t(1) << 32) / chunk / stride / (sweep_mode ? every : 1);
     const std::size_t nl = levels.size();
     // Per thread and level, per destination.
     std::vector<std::vector<Worst>> worst(threads, std::vector<Worst>(2 * nl));
@@ -269,7 +285,7 @@ std::vector<Result> exhaustive(const std::vector<const Row*>& rows, unsigned thr
              std::vector<std::vector<float>>(nl, std::vector<float>(chunk))};
     const auto work = [&](std::uint64_t c, unsigned t) {
         auto& [x, parts, r1, r2] = buffers[t];
-        for (std::uint64_t i = 0; i < chunk; ++i) x[i] = rig::from_bits<float>(std::uint32_t(c * stride * chunk + i));
+        for (std::uint64_t i = 0; i < chunk; ++i) x[i] = rig::from_bits<float>(float_bits(c * stride * chunk + i));
         for (std::size_t l = 0; l < nl; ++l) {
             if (levels[l].same_as >= 0) continue;
             const Row& row = *levels[l].row;
@@ -317,6 +333,10 @@ std::vector<Result> exhaustive(const std::vector<const Row*>& rows, unsigned thr
                         std::none_of(levels[l].row->defined.begin(), levels[l].row->defined.end(),
                                      [&](const rig::Domain& v) { return xd >= v.lo && xd <= v.hi; }))
                         continue;
+                    if (sweep_mode) {
+                        if (!usable) quad_ref();
+                        if (!judged_result<float>(usable ? __float128(ref[d]) : q[d])) continue;
+                    }
                     ++k.inputs;
                     double e = usable ? float_error(y, ref[d]) : INFINITY;
                     // Errors near or beyond the limit are judged in quad precision (the first thousand
@@ -342,6 +362,8 @@ std::vector<Result> exhaustive(const std::vector<const Row*>& rows, unsigned thr
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::vector<Result> out;
     const std::uint64_t finite = ((std::uint64_t(1) << 32) - (std::uint64_t(1) << 24) + 2) / stride;
+    // Every float in round-to-nearest; in another environment, the judged inputs of its share.
+    const bool all_floats = !sweep_mode;
     for (std::size_t l = 0; l < nl; ++l)
         for (int d = 0; d < (two ? 2 : 1); ++d) {
             Worst all;
@@ -361,8 +383,9 @@ std::vector<Result> exhaustive(const std::vector<const Row*>& rows, unsigned thr
             }
             std::string what;
             if (two) what = row.complex_result ? (d ? "imaginary part" : "real part") : (d ? "second" : "first");
-            out.push_back({row.name, area, what, row.level, levels[l].limit, true, row.defined.empty(),
-                           row.defined.empty() ? finite : all.inputs, all, secs, !row.defined.empty()});
+            out.push_back({row.name, area, what, row.level, levels[l].limit, true, all_floats && row.defined.empty(),
+                           all_floats && row.defined.empty() ? finite : all.inputs, all, secs,
+                           all_floats && !row.defined.empty()});
         }
     return out;
 }
@@ -474,6 +497,14 @@ std::vector<Result> sampled_real(const std::vector<const Row*>& rows, std::size_
                 xs.push_back(a);
                 y.push_back((rng() & 1) ? -b : b);
             }
+        }
+    }
+    for (const Row* r : rows) {
+        const auto it = nearest_worst.find(r->name);
+        if (it == nearest_worst.end()) continue;
+        for (const Input& in : it->second) {
+            xs.push_back(T(in.x));
+            if (binary) y.push_back(T(in.x2));
         }
     }
     const std::size_t total = xs.size();
@@ -625,6 +656,14 @@ std::vector<Result> sampled_complex(const std::vector<const ComplexRow*>& rows, 
             std::mt19937_64 rng(99);
             b.resize(a.size());
             for (auto& v : b) v = pool[rng() % pool.size()];
+        }
+    }
+    for (const ComplexRow* r : rows) {
+        const auto it = nearest_worst.find(r->name);
+        if (it == nearest_worst.end()) continue;
+        for (const Input& in : it->second) {
+            a.push_back({in.x, in.y});
+            if (binary || powx) b.push_back({in.x2, in.y2});
         }
     }
     const std::size_t total = a.size();
@@ -966,6 +1005,46 @@ std::string report_head(const std::string& path) {
     return text.substr(0, std::min(text.size(), text.find(environments_heading)));
 }
 
+// The inputs where round-to-nearest is worst: from a sweep of this run, or from the tables of a report written
+// before (each row's input in its column "at", the bits in backquotes: a real number, or the two parts of a
+// complex one; a second argument after a comma).
+std::map<std::string, std::vector<Input>> worst_inputs(const std::vector<Result>& results) {
+    std::map<std::string, std::vector<Input>> m;
+    for (const Result& r : results)
+        if (r.worst.err > 0) m[r.name].push_back({r.worst.x, r.worst.y, r.worst.x2, r.worst.y2});
+    return m;
+}
+std::map<std::string, std::vector<Input>> worst_inputs(const std::string& path) {
+    std::map<std::string, std::vector<Input>> m;
+    std::istringstream text(report_head(path));
+    const auto value = [](const std::string& bits) {
+        const std::uint64_t b = std::strtoull(bits.c_str(), nullptr, 16);
+        return bits.size() == 10 ? double(rig::from_bits<float>(std::uint32_t(b))) : rig::from_bits<double>(b);
+    };
+    for (std::string line; std::getline(text, line);) {
+        if (line.rfind("| zeqs", 0) != 0) continue;
+        const std::string name = line.substr(2, line.find(' ', 2) - 2);
+        std::vector<std::vector<double>> groups;
+        for (std::size_t a = line.find('`'); a != std::string::npos; a = line.find('`', a + 1)) {
+            const std::size_t b = line.find('`', a + 1);
+            if (b == std::string::npos) break;
+            std::istringstream parts(line.substr(a + 1, b - a - 1));
+            std::vector<double> g;
+            for (std::string bits; parts >> bits;) g.push_back(value(bits));
+            groups.push_back(g);
+            a = b;
+        }
+        if (groups.empty()) continue;
+        Input in;
+        const auto part = [&](std::size_t i, std::size_t j) {
+            return i < groups.size() && j < groups[i].size() ? groups[i][j] : 0.0;
+        };
+        in.x = part(0, 0), in.y = part(0, 1), in.x2 = part(1, 0), in.y2 = part(1, 1);
+        m[name].push_back(in);
+    }
+    return m;
+}
+
 // The other environments' part: the worst error of every export in each environment, a column each,
 // against the doubled limits; then the inputs of the errors beyond them.
 std::string environments_report(const std::vector<const Sweep*>& sweeps, const std::vector<std::string>& names,
@@ -973,19 +1052,29 @@ std::string environments_report(const std::vector<const Sweep*>& sweeps, const s
     std::ostringstream f;
     std::time_t last = 0;
     double seconds = 0;
-    for (const Sweep* s : sweeps) last = std::max(last, s->last), seconds += s->seconds;
+    std::uint64_t fewest = sweeps[0]->samples;
+    for (const Sweep* s : sweeps) {
+        last = std::max(last, s->last), seconds += s->seconds;
+        for (const Result& r : s->results) fewest = std::min(fewest, r.inputs);
+    }
     f << environments_heading << "\n";
     f << "Made by `" << command << "` on " << date_of(last) << ", " << processor() << ", " << threads << " threads, in "
-      << int(seconds / 60) << " min of measuring: at least " << count(sweeps[0]->samples)
-      << " inputs of each export in each of rounding down, rounding up, rounding toward zero, flush-to-zero "
-         "with denormals-are-zero, and flush-to-zero alone, each direction set in the SSE register and the x87 "
-         "control word alike, as fesetround sets it; the references are exact. The float functions "
-         "of one argument are sampled there as the others are: over every binade of the format and of their "
-         "domains, and densely near their thresholds. Inputs that the environment changes (subnormals under "
-         "denormals-are-zero) and exact results outside the normal range are not judged (the tests judge the "
-         "subnormal ones apart, in units of the least subnormal), and the limit is twice round-to-nearest's. "
-         "An error beyond it is in bold; its input is listed below the table. Rint and NearbyInt, which round "
-         "in the caller's direction by contract, are not measured here.\n\n";
+      << int(seconds / 60)
+      << " min of measuring, in each of rounding down, rounding up, rounding toward zero, flush-to-zero with "
+         "denormals-are-zero, and flush-to-zero alone, each direction set in the SSE register and the x87 "
+         "control word alike, as fesetround sets it. Each float export of one argument takes every 16th float ("
+      << count((std::uint64_t(1) << 32) / every)
+      << " inputs, those whose last four bits are zero), against the references of its round-to-nearest sweep. "
+         "Every export takes at least "
+      << count(fewest) << " inputs sampled as in round-to-nearest (" << count(sweeps[0]->samples)
+      << " drawn, less those that fall outside its domains; the float functions of one argument over every "
+         "binade of the whole format too), against libquadmath, and the inputs where its round-to-nearest error "
+         "is worst (the tables above), so that an export which rounds to nearest in every direction (the header "
+         "lists them) is measured at the input of its round-to-nearest figure. Inputs that the environment changes "
+         "(subnormals under denormals-are-zero) and exact results outside the normal range are not judged (the "
+         "tests judge the subnormal ones apart, in units of the least subnormal), and the limit is twice "
+         "round-to-nearest's. An error beyond it is in bold; its input is listed below the table. Rint and "
+         "NearbyInt, which round in the caller's direction by contract, are not measured here.\n\n";
     const auto key = [](const Result& r) { return r.name + "\t" + r.what; };
     std::vector<std::map<std::string, const Result*>> by(sweeps.size());
     for (std::size_t i = 0; i < sweeps.size(); ++i)
@@ -1019,6 +1108,28 @@ std::string environments_report(const std::vector<const Sweep*>& sweeps, const s
             f << "| " << m->name << (m->what.empty() ? "" : " (" + m->what + ")") << " | " << env << " | "
               << show_error(*m) << " | " << show_input(*m) << " | " << count(m->worst.beyond) << " of "
               << count(m->inputs) << " |\n";
+        // Those whose worst input is where their method exceeds its limit by design in round-to-nearest.
+        std::set<std::string> by_design;
+        for (const Row& r : rig::catalogue())
+            if (!r.why.empty()) by_design.insert(r.name);
+        for (const ComplexRow& r : rig::complex_catalogue())
+            if (!r.why.empty()) by_design.insert(r.name);
+        std::set<std::string> named;
+        const auto nearest_worst_at = [](const Result& m) {
+            const auto it = nearest_worst.find(m.name);
+            const Worst& w = m.worst;
+            return it != nearest_worst.end() && std::any_of(it->second.begin(), it->second.end(), [&](const Input& in) {
+                       return in.x == w.x && in.y == w.y && in.x2 == w.x2 && in.y2 == w.y2;
+                   });
+        };
+        for (const auto& [env, m] : beyond)
+            if (by_design.count(m->name) && nearest_worst_at(*m)) named.insert(m->name);
+        std::string list;
+        for (const std::string& n : named) list += (list.empty() ? "" : n == *named.rbegin() ? " and " : ", ") + n;
+        if (!named.empty())
+            f << "\n"
+              << list << (named.size() > 1 ? " exceed" : " exceeds")
+              << " it by design, at the input where round-to-nearest does (above).\n";
     }
     return f.str();
 }
@@ -1080,10 +1191,17 @@ Sweep sweep(const Options& o) {
                                      : (rig::find_export(r.name).in == Elem::r32 ? rig::ulp_limit<float>(r.level)
                                                                                  : rig::ulp_limit<double>(r.level));
     for (const ComplexRow& r : rig::complex_catalogue()) limits[r.name] = r.limit;
+    // And while they come from as many inputs as a run gives now: in another environment, a float function
+    // of one argument judges far more than 2^24 of its every 16th float (half of them where half of its
+    // results overflow), where a run that sampled them judged a million.
+    std::set<std::string> dense;
+    for (const Row& r : rig::catalogue())
+        if (sweep_mode && rig::find_export(r.name).in == Elem::r32 && !r.reference2) dense.insert(r.name);
+    const std::uint64_t dense_inputs = (std::uint64_t(1) << 32) / every / stride / 16;
     const auto current = [&](const Kept& k) {
         return std::all_of(k.results.begin(), k.results.end(), [&](const Result& r) {
             return limits.count(r.name) && judged_limit(limits[r.name]) == r.limit &&
-                   (r.exhaustive || r.where_defined || r.inputs >= samples);
+                   (r.exhaustive || r.where_defined || r.inputs >= (dense.count(r.name) ? dense_inputs : samples));
         });
     };
     const auto measure = [&](const std::string& first_name, const std::function<std::vector<Result>()>& run) {
@@ -1138,8 +1256,19 @@ Sweep sweep(const Options& o) {
         const std::string area = area_of(g[0]->name, false);
         if (sweep_mode && follows_direction(g[0]->name)) continue;
         measure(g[0]->name, [&] {
-            // Every float in round-to-nearest; in another environment, a sample over every binade.
+            // Every float in round-to-nearest; in another environment, every 16th float and the sample that
+            // the other functions have there, dense near the thresholds.
             if (e.in == Elem::r32 && !g[0]->reference2 && !sweep_mode) return exhaustive(g, threads, area);
+            if (e.in == Elem::r32 && !g[0]->reference2) {
+                std::vector<Result> r = exhaustive(g, threads, area);
+                const std::vector<Result> s = sampled_real<float>(g, samples, threads, area);
+                for (std::size_t i = 0; i < r.size(); ++i) {
+                    r[i].worst.take(s[i].worst);
+                    r[i].inputs += s[i].inputs;
+                    r[i].seconds += s[i].seconds;
+                }
+                return r;
+            }
             if (e.in == Elem::r32) return sampled_real<float>(g, samples, threads, area);
             return sampled_real<double>(g, samples, threads, area);
         });
@@ -1191,6 +1320,7 @@ int main(int argc, char** argv) {
     Options o;
     std::string out;
     std::vector<std::string> environments;  // "nearest" for round-to-nearest
+    std::string nearest;                    // the report whose round-to-nearest worst inputs the others take
     bool modes = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -1206,6 +1336,8 @@ int main(int argc, char** argv) {
             environments.push_back(rig::mode(argv[++i]).name);
         else if (a == "--modes")
             modes = true;
+        else if (a == "--nearest" && i + 1 < argc)
+            nearest = argv[++i];
         else
             o.filter = a;
     }
@@ -1226,6 +1358,9 @@ int main(int argc, char** argv) {
         // Each environment keeps its results in its own folder, so that a stopped run goes on in each.
         o.state = state.empty() || !sweep_mode ? state : state + "/" + env;
         if (sweep_mode) std::printf("==> %s\n", env.c_str());
+        if (sweep_mode && nearest_worst.empty())
+            nearest_worst = swept.count("nearest") ? worst_inputs(swept["nearest"].results)
+                                                   : worst_inputs(nearest.empty() ? out : nearest);
         Sweep& s = swept[env] = sweep(o);
         std::size_t b = 0;
         for (const Result& r : s.results) b += r.worst.beyond ? 1 : 0;
