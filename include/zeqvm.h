@@ -792,25 +792,34 @@ ZEQ_API ZeqStatus zeqsArg_64fc_A26(const Zeq64fc* src, Zeq64f* dst, int len);
 
 /* The complex functions below compute each element in x87 extended precision and round each part once,
  * to double (and then, for 32fc, to float in the caller's rounding direction); all three accuracy suffixes
- * of a function run the same computation. They leave the SSE register alone: they run under the caller's SSE
+ * of a function run the same computation. That rounding is to nearest but at the two ends of the range,
+ * where it takes the caller's direction: a nonzero part below half the least subnormal is the least
+ * subnormal of its sign where the direction rounds away from zero (log10(1 + 2^-1074 i) rounding up is
+ * 2^-1074 + i 2^-1074, cos(2^-1074 + 2^-10 i) rounding down has the imaginary part -2^-1074), the zero of
+ * its sign otherwise; and a part beyond DBL_MAX, by less than half its last unit, is +-inf where the
+ * direction rounds away from zero. They leave the SSE register alone: they run under the caller's SSE
  * exception masks, and the SSE flags that the computation raises (invalid, divide-by-zero, underflow for a
  * subnormal part, ...) stay set for the caller, while the x87 flags are cleared. A part of Sin, Cos, Sinh,
  * Cosh, Pow or Powx that overflows from an argument whose parts are all finite (of Pow and Powx, with a base
  * other than zero) is +-inf rounding to nearest and away from zero, and the largest finite number of its sign
  * rounding toward zero or against its sign (sinh(0x1.62eap+13 + 0.75i) rounding down is DBL_MAX + i DBL_MAX),
- * with the status that it has in round-to-nearest. Under denormals-are-zero every function computed so
- * reads a subnormal part of an argument as the zero of its sign, and so gives its value at that zero,
- * wherever the element stands in the array (sin(2^-1060 + 1e300i) = +0 + i inf, log10(2^-1060 + 0i) =
- * -inf + i0). Exp, Ln and Sqrt are computed otherwise, as their notes say. */
+ * with the status that it has in round-to-nearest (12 only where a part is infinite to nearest). Under
+ * denormals-are-zero every function computed so reads a subnormal part of an argument as the zero of its
+ * sign, and so gives its value at that zero, wherever the element stands in the array (sin(2^-1060 +
+ * 1e300i) = +0 + i inf, log10(2^-1060 + 0i) = -inf + i0). Exp, Ln and Sqrt are computed otherwise, as their
+ * notes say. */
 
 /* ---- Exponential ------------------------------------------------------------------------------------------
  * e^z = e^x cos y + i e^x sin y, by vector arithmetic rather than as above. The 32fc functions and
  * zeqsExp_64fc_A53 run under the caller's SSE exception masks, zeqsExp_64fc_A50 and A26 mask them for the
  * call; all clear the SSE flags invalid, denormal, divide-by-zero, overflow and underflow on return.
  * Elements with large or non-finite parts are computed in x87 extended precision (at 64fc A50 and A26
- * under the caller's x87 exception masks). Where y is zero the imaginary part is y (e^(0 - 0i) = 1 - 0i). A part that
- * overflows from finite x and y is the value of the caller's direction, as above; under denormals-are-zero
- * a subnormal part is read as the zero of its sign at every level (e^(DBL_MAX - 2^-1070 i) = +inf - i0).
+ * under the caller's x87 exception masks), each part rounded as above: e^(0x1.62e42fefa39fp+9 +
+ * 0x1.c79bc30f4ef55p-22 i), whose real part lies within half an ulp above DBL_MAX, has the real part +inf
+ * rounding up, DBL_MAX otherwise, status 0; e^(-745.2 + 1i) rounding up is 2^-1074 + i 2^-1074. Where y
+ * is zero the imaginary part is y (e^(0 - 0i) = 1 - 0i). A part that overflows from finite x and y is the
+ * value of the caller's direction, as above; under denormals-are-zero a subnormal part is read as the zero
+ * of its sign at every level (e^(DBL_MAX - 2^-1070 i) = +inf - i0).
  * Status 12 when a part overflows to infinity, as rounding to nearest has it, from an element whose parts
  * are both finite and nonzero: e^(710 + 1i) = 1.2e308 + i inf reports, e^(800 + 0i) = +inf + 0i does not;
  * underflow reports nothing (e^(-1000 + 1i) = +0 + i0). In 32fc A24 an element with |x| and |y| below 512

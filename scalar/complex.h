@@ -1,6 +1,8 @@
-// What the complex routines share: the classes of double parts, signs, and the underflow signal.
+// What the complex routines share: the classes of double parts, signs, the one rounding of each extended
+// part to double, and the underflow signal.
 #pragma once
 
+#include "kernels/frame/fenv.h"
 #include "scalar/extended.h"
 #include "scalar/scalar.h"
 
@@ -59,14 +61,52 @@ namespace zeq::part {
     return zero(d) ? f64(bits_of(a) & ~bits_of(b) & 0x8000000000000000) : d;
 }
 
+// copysign, oppositesign and negated_unless_nan of an extended value, by the x87's own absolute value and
+// negation, which keep the value in its register.
+[[gnu::always_inline]] inline ld copysign(ld v, double s) {
+    return negative(s) ? -__builtin_fabsl(v) : __builtin_fabsl(v);
+}
+[[gnu::always_inline]] inline ld oppositesign(ld v, double s) {
+    return negative(s) ? __builtin_fabsl(v) : -__builtin_fabsl(v);
+}
+[[gnu::always_inline]] inline ld negated_unless_nan(ld v) {
+    return v != v ? v : -v;
+}
+
 inline constexpr double min_normal = f64(0x0010000000000000);  // 2^-1022
 inline constexpr double max_normal = f64(0x7FEFFFFFFFFFFFFF);
 
-// The last step of every complex routine: a subnormal part raises the SSE underflow flag by squaring the
-// smallest normal double; the result is unchanged.
+// A result's two parts in extended precision, before each is rounded to double. A part that a routine
+// forms in double (a special value, an SSE product) is held exactly.
+struct Parts {
+    ld re, im;
+};
+
+// An extended part rounded to double once: to nearest, as the x87 store under the routines' control word
+// rounds it, but at the two ends of the range the value of the caller's SSE direction, as a double
+// operation would give it: a nonzero v that rounds to a zero gives the least subnormal of its sign where
+// the direction rounds away from zero, and a v beyond the largest double that rounds to it (or to an
+// infinity) the infinity or the largest double as the direction has it. The sign of v - r, which that
+// takes, is a comparison in extended precision, exact. Round-to-nearest keeps the store's bits.
+[[gnu::always_inline]] inline double narrowed(ld v) {
+    const double r = double(v);
+    if (magnitude(r) - 1 < 0x7FEFFFFFFFFFFFFE) [[likely]]
+        return r;  // nonzero, below the largest
+    const ld d = r;
+    return directed_at_ends(r, v > d ? 1.0 : v < d ? -1.0 : 0.0);
+}
+
+// The last steps of every complex routine: each part rounded once, and a subnormal part raises the SSE
+// underflow flag by squaring the smallest normal double; the result is unchanged by it.
 [[gnu::always_inline]] inline Zeq64fc signal_underflow(Zeq64fc r) {
     if (subnormal(r.re) || subnormal(r.im)) consume(hidden(min_normal) * min_normal);
     return r;
+}
+[[gnu::always_inline]] inline Zeq64fc narrowed(Parts p) {
+    return {narrowed(p.re), narrowed(p.im)};
+}
+[[gnu::always_inline]] inline Zeq64fc finished(Parts p) {
+    return signal_underflow(narrowed(p));
 }
 
 }  // namespace zeq::part

@@ -13,7 +13,6 @@ namespace {
 
 using namespace part;
 
-constexpr ld _BIG_SMALL[2] = {ext(0x7FFE, 0x8000000000000000), ext(0x0001, 0x8000000000000000)};
 constexpr ld near_one_bound = ext(0x3FF9, 0xF5C28F5C28F5C000);  // the double 0.03
 constexpr ld dekker = ext(0x4020, 0x8000000040000000);          // 2^33 + 1
 constexpr ld CLOG10RECA = ext(0x3FFE, 0xAEA3E26597DD0587);      // pi/(2 ln 10)
@@ -40,25 +39,26 @@ ld log_norm_squared(double x, double y) {
     return own_zeqs_log1pl_scalar((s - 1) + ((eM + em) + es));
 }
 
-Zeq64fc cexp(double x, double y) {
+[[gnu::always_inline]] inline Parts cexp(double x, double y) {
     if (finite_nonzero(x)) {
         if (!finite(y)) {
             const double s = sine(y);
             return {s, s};
         }
-        if (zero(y)) return {double(own_zeqs_expl_scalar(x)), y};
+        if (zero(y)) return {own_zeqs_expl_scalar(x), y};
         if (exponent(x) < 0x40A) {
             const ld e = own_zeqs_expl_scalar(x);
             ld s, c;
             own_zeqs_sincosl_scalar(y, &s, &c);
-            return {double(e * c), double(e * s)};
+            return {e * c, e * s};
         }
-        const double v = double(hidden(_BIG_SMALL[negative(x)]));
-        const double S = v * v;
-        const double im = subnormal(y) ? y * S : sine(y) * S;
-        return {double(own_zeqs_cosl_scalar(y)) * S, im};
+        // e^x beyond the extended exponential, |x| >= 2048: cos y and sin y times 2^10000 or 2^-10000, which
+        // round to infinities or zeros of their signs (at the ends, the values of the caller's direction).
+        const ld S = negative(x) ? small_value_80[0] : large_value_80[0];
+        const ld s = subnormal(y) ? ld(y) : own_zeqs_sinl_scalar(y);
+        return {own_zeqs_cosl_scalar(y) * S, s * S};
     }
-    if (zero(y)) return {double(own_zeqs_expl_scalar(x)), y};
+    if (zero(y)) return {own_zeqs_expl_scalar(x), y};
     if (finite(y)) {
         const double e = double(own_zeqs_expl_scalar(x));
         const double im = (subnormal(y) && !finite(x)) ? e * y : e * sine(y);
@@ -78,53 +78,53 @@ Zeq64fc cexp(double x, double y) {
 }
 
 // The special values of the natural logarithm with an infinite or NaN part; false for finite parts.
-bool clog_special(double x, double y, Zeq64fc& r) {
+bool clog_special(double x, double y, Parts& r) {
     if (!finite(x)) {
         if (nan(x)) {
             r = {inf(y) ? y * y : y * x, x * x};
         } else if (nan(y)) {
             r = {x * x, y * y};
         } else {
-            r = {__builtin_inf(), double(own_zeqs_atan2l_scalar(y, x))};
+            r = {__builtin_inf(), own_zeqs_atan2l_scalar(y, x)};
         }
         return true;
     }
     if (!finite(y)) {
-        r = nan(y) ? Zeq64fc{y * y, y * y} : Zeq64fc{__builtin_inf(), double(own_zeqs_atan2l_scalar(y, x))};
+        r = nan(y) ? Parts{y * y, y * y} : Parts{__builtin_inf(), own_zeqs_atan2l_scalar(y, x)};
         return true;
     }
     return false;
 }
 
-Zeq64fc csqrt(double x, double y) {
+[[gnu::always_inline]] inline Parts csqrt(double x, double y) {
     const double infinity = __builtin_inf();
     if (nan(x) || nan(y)) {
         if (inf(y)) return {infinity, y};
-        if (nan(y) && inf(x)) return negative(x) ? Zeq64fc{y * y, infinity} : Zeq64fc{infinity, y * y};
+        if (nan(y) && inf(x)) return negative(x) ? Parts{y * y, infinity} : Parts{infinity, y * y};
         return {x * y, x * y};
     }
     if (inf(y)) return {infinity, y};
-    if (inf(x)) return negative(x) ? Zeq64fc{0.0, copysign(infinity, y)} : Zeq64fc{infinity, copysign(0.0, y)};
+    if (inf(x)) return negative(x) ? Parts{0.0, copysign(infinity, y)} : Parts{infinity, copysign(0.0, y)};
     if (zero(x)) {
-        const double t = double(own_zeqs_sqrtl_scalar(0.5L * own_zeqs__dabs_scalar(y)));
+        const ld t = own_zeqs_sqrtl_scalar(0.5L * own_zeqs__dabs_scalar(y));
         return {t, copysign(t, y)};
     }
     if (zero(y)) {
-        if (negative(x)) return {0.0, copysign(double(own_zeqs_sqrtl_scalar(0 - ld(x))), y)};
-        return {double(own_zeqs_sqrtl_scalar(x)), y};
+        if (negative(x)) return {0.0, copysign(own_zeqs_sqrtl_scalar(0 - ld(x)), y)};
+        return {own_zeqs_sqrtl_scalar(x), y};
     }
     const ld xl = x, yl = y;
     const ld r = own_zeqs_sqrtl_scalar(xl * xl + yl * yl);
-    double re, im;
+    ld re, im;
     if (!negative(x)) {
         const ld t = own_zeqs_sqrtl_scalar(0.5L * (r + xl));
-        re = double(t);
-        im = double((0.5L * yl) / t);
+        re = t;
+        im = (0.5L * yl) / t;
     } else {
         const ld t = own_zeqs_sqrtl_scalar(0.5L * (r - xl));
-        // The real part is never negative, also when the quotient rounds to -0.
-        re = f64(bits_of(double((0.5L * yl) / t)) & 0x7FFFFFFFFFFFFFFF);
-        im = double(t);
+        // The real part is never negative, also where the quotient rounds to a zero.
+        re = copysign((0.5L * yl) / t, 0.0);
+        im = t;
     }
     if ((negative(y) && im > 0) || (!negative(y) && im < 0)) im = 0 - im;
     return {re, im};
@@ -133,38 +133,37 @@ Zeq64fc csqrt(double x, double y) {
 }  // namespace
 
 Zeq64fc own_zeqs_csqrt_scalar(Zeq64fc z) {
-    return signal_underflow(csqrt(z.re, z.im));
+    return finished(csqrt(z.re, z.im));
 }
 
 Zeq64fc own_zeqs_cexp_scalar(Zeq64fc z) {
-    return signal_underflow(cexp(z.re, z.im));
+    return finished(cexp(z.re, z.im));
 }
 
 Zeq64fc own_zeqs_clog_scalar(Zeq64fc z) {
-    Zeq64fc r;
-    if (!clog_special(z.re, z.im, r))
-        r = {double(0.5L * log_norm_squared(z.re, z.im)), double(own_zeqs_atan2l_scalar(z.im, z.re))};
-    return signal_underflow(r);
+    Parts r;
+    if (!clog_special(z.re, z.im, r)) r = {0.5L * log_norm_squared(z.re, z.im), own_zeqs_atan2l_scalar(z.im, z.re)};
+    return finished(r);
 }
 
 Zeq64fc own_zeqs_clog10_scalar(Zeq64fc z) {
     const double x = z.re, y = z.im;
-    Zeq64fc r;
+    Parts r;
     if (nan(x)) {
-        r = inf(y) ? Zeq64fc{y * y, x * x} : Zeq64fc{x * y, x * y};
+        r = inf(y) ? Parts{y * y, x * x} : Parts{x * y, x * y};
     } else if (nan(y)) {
-        r = inf(x) ? Zeq64fc{x * x, y * y} : Zeq64fc{y * y, y * y};
+        r = inf(x) ? Parts{x * x, y * y} : Parts{y * y, y * y};
     } else if (inf(y)) {
-        const double k = inf(x) ? double((negative(x) ? 1.5L : 0.5L) * CLOG10RECA) : double(CLOG10RECA);
+        const ld k = inf(x) ? (negative(x) ? 1.5L : 0.5L) * CLOG10RECA : CLOG10RECA;
         r = {y * y + copysign(1.0, x) * x, copysign(k, y)};
     } else if (inf(x)) {
-        r = {x * x + y, negative(x) ? copysign(double(2 * CLOG10RECA), y) : copysign(0.0, y)};
+        r = {x * x + y, negative(x) ? copysign(2 * CLOG10RECA, y) : ld(copysign(0.0, y))};
     } else if (zero(x) && zero(y)) {
-        r = {hidden(-1.0) / hidden(0.0), negative(x) ? copysign(double(2 * CLOG10RECA), y) : y};
+        r = {hidden(-1.0) / hidden(0.0), negative(x) ? copysign(2 * CLOG10RECA, y) : ld(y)};
     } else {
-        r = {double((0.5L * log_norm_squared(x, y)) * INVLN10A), double(own_zeqs_atan2l_scalar(y, x) * INVLN10A)};
+        r = {(0.5L * log_norm_squared(x, y)) * INVLN10A, own_zeqs_atan2l_scalar(y, x) * INVLN10A};
     }
-    return signal_underflow(r);
+    return finished(r);
 }
 
 Zeq64fc own_zeqs_cpow_scalar(Zeq64fc a, Zeq64fc b) {

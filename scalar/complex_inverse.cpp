@@ -65,19 +65,19 @@ void hft_core(double ad, double bd, ld& U, ld& L) {
     }
 }
 
-Zeq64fc cacos(double x, double y) {
-    if (zero(x)) return {angle(_DBL_PPIBY2), double(-1 * own_zeqs_asinhl_scalar(y))};
+[[gnu::always_inline]] inline Parts cacos(double x, double y) {
+    if (zero(x)) return {angle(_DBL_PPIBY2), -1 * own_zeqs_asinhl_scalar(y)};
     if (finite(x)) {
         if (zero(y)) {
-            if (below_one(x)) return {double(own_zeqs_acosl_scalar(x)), oppositesign(0.0, y)};
+            if (below_one(x)) return {own_zeqs_acosl_scalar(x), oppositesign(0.0, y)};
             return {negative(x) ? angle(_DBL_PPI) : 0.0,
-                    oppositesign(double(own_zeqs_acoshl_scalar(own_zeqs__dabs_scalar(x))), y)};
+                    oppositesign(own_zeqs_acoshl_scalar(own_zeqs__dabs_scalar(x)), y)};
         }
         if (inf(y)) return {angle(_DBL_PPIBY2), 0 - y};
         if (nan(y)) return {y * y, y * y};
         ld U, L;
         hft_core<Form::acos>(x, y, U, L);
-        return {double(negative(x) ? _LDBL_PPI - U : U), oppositesign(double(L), y)};
+        return {negative(x) ? _LDBL_PPI - U : U, oppositesign(L, y)};
     }
     if (inf(x)) {
         if (nan(y)) return {y * y, x * x};
@@ -89,22 +89,21 @@ Zeq64fc cacos(double x, double y) {
     return {x * x, y * y};
 }
 
-Zeq64fc cacosh(double x, double y) {
+[[gnu::always_inline]] inline Parts cacosh(double x, double y) {
     if (finite(x) && zero(y)) {
-        if (below_one(x)) return {0.0, copysign(double(own_zeqs_acosl_scalar(x)), y)};
-        return {double(own_zeqs_acoshl_scalar(own_zeqs__dabs_scalar(x))),
-                copysign(negative(x) ? angle(_DBL_PPI) : 0.0, y)};
+        if (below_one(x)) return {0.0, copysign(own_zeqs_acosl_scalar(x), y)};
+        return {own_zeqs_acoshl_scalar(own_zeqs__dabs_scalar(x)), copysign(negative(x) ? angle(_DBL_PPI) : 0.0, y)};
     }
     if (zero(x)) {
         if (nan(y)) return {y * y, y * y};
-        return {double(own_zeqs_asinhl_scalar(own_zeqs__dabs_scalar(y))), double(own_zeqs_atan2l_scalar(y, x))};
+        return {own_zeqs_asinhl_scalar(own_zeqs__dabs_scalar(y)), own_zeqs_atan2l_scalar(y, x)};
     }
     if (finite(x)) {
         if (inf(y)) return {__builtin_inf(), copysign(angle(_DBL_PPIBY2), y)};
         if (nan(y)) return {y * y, y * y};
         ld U, L;
         hft_core<Form::acos>(x, y, U, L);
-        return {double(L), copysign(double(negative(x) ? _LDBL_PPI - U : U), y)};
+        return {L, copysign(negative(x) ? _LDBL_PPI - U : U, y)};
     }
     if (inf(x)) {
         if (nan(y)) return {x * x, y * y};
@@ -115,19 +114,19 @@ Zeq64fc cacosh(double x, double y) {
     return {x * x, nan(y) ? y * y : x * x};
 }
 
-Zeq64fc casinh(double x, double y) {
-    if (zero(y)) return {double(own_zeqs_asinhl_scalar(x)), y};
+[[gnu::always_inline]] inline Parts casinh(double x, double y) {
+    if (zero(y)) return {own_zeqs_asinhl_scalar(x), y};
     if (zero(x)) {
         if (nan(y)) return {y * y, y * y};
-        if (finite(y) && below_one(y)) return {x, double(own_zeqs_asinl_scalar(y))};
-        return {copysign(double(own_zeqs_acoshl_scalar(own_zeqs__dabs_scalar(y))), x), copysign(angle(_DBL_PPIBY2), y)};
+        if (finite(y) && below_one(y)) return {x, own_zeqs_asinl_scalar(y)};
+        return {copysign(own_zeqs_acoshl_scalar(own_zeqs__dabs_scalar(y)), x), copysign(angle(_DBL_PPIBY2), y)};
     }
     if (finite(x)) {
         if (inf(y)) return {copysign(__builtin_inf(), x), copysign(angle(_DBL_PPIBY2), y)};
         if (nan(y)) return {y * y, y * y};
         ld U, L;
         hft_core<Form::asin>(y, x, U, L);
-        return {copysign(double(L), x), copysign(double(U), y)};
+        return {copysign(L, x), copysign(U, y)};
     }
     if (inf(x)) {
         if (nan(y)) return {x, y * y};
@@ -146,12 +145,12 @@ ld atanh_real(ld x, ld Y2) {
     return 0.5L * own_zeqs_atanhl_scalar(2 * x / ((1 + X2) + Y2));
 }
 
-Zeq64fc catanh(double x, double y) {
-    if (zero(x)) return {x, double(own_zeqs_atanl_scalar(y))};
+[[gnu::always_inline]] inline Parts catanh(double x, double y) {
+    if (zero(x)) return {x, own_zeqs_atanl_scalar(y)};
     if (finite(x)) {
         if (zero(y)) {
-            if (below_one(x) || unit(x)) return {double(own_zeqs_atanhl_scalar(x)), y};
-            return {double(atanh_real(x, 0)), copysign(angle(_DBL_PPIBY2), y)};
+            if (below_one(x) || unit(x)) return {own_zeqs_atanhl_scalar(x), y};
+            return {atanh_real(x, 0), copysign(angle(_DBL_PPIBY2), y)};
         }
         if (inf(y)) return {copysign(0.0, x), copysign(angle(_DBL_PPIBY2), y)};
         if (nan(y)) return {y * y, y * y};
@@ -163,10 +162,10 @@ Zeq64fc catanh(double x, double y) {
             im = 0.5L * own_zeqs_atan2l_scalar(2 * yl, D);
         else
             im = 0.5L * (own_zeqs_atan2l_scalar(yl, 1 + xl) - own_zeqs_atan2l_scalar(-yl, 1 - xl));
-        return {double(atanh_real(xl, Y2)), double(im)};
+        return {atanh_real(xl, Y2), im};
     }
     if (inf(x)) {
-        if (nan(y)) return {copysign(0.0, x), double(own_zeqs_atanl_scalar(y))};
+        if (nan(y)) return {copysign(0.0, x), own_zeqs_atanl_scalar(y)};
         return {copysign(0.0, x), copysign(angle(_DBL_PPIBY2), y)};
     }
     if (inf(y)) return {0.0, copysign(angle(_DBL_PPIBY2), y)};
@@ -176,29 +175,32 @@ Zeq64fc catanh(double x, double y) {
 [[gnu::always_inline]] inline Zeq64fc times_i(Zeq64fc z) {
     return {negated_unless_nan(z.im), z.re};
 }
-[[gnu::always_inline]] inline Zeq64fc times_minus_i(Zeq64fc w) {
+// Before the rounding, so that each part is rounded with the sign it is given.
+[[gnu::always_inline]] inline Parts times_minus_i(Parts w) {
     return {w.im, negated_unless_nan(w.re)};
 }
 
 }  // namespace
 
 Zeq64fc own_zeqs_cacos_scalar(Zeq64fc z) {
-    return signal_underflow(cacos(z.re, z.im));
+    return finished(cacos(z.re, z.im));
 }
 Zeq64fc own_zeqs_cacosh_scalar(Zeq64fc z) {
-    return signal_underflow(cacosh(z.re, z.im));
+    return finished(cacosh(z.re, z.im));
 }
 Zeq64fc own_zeqs_casinh_scalar(Zeq64fc z) {
-    return signal_underflow(casinh(z.re, z.im));
+    return finished(casinh(z.re, z.im));
 }
 Zeq64fc own_zeqs_catanh_scalar(Zeq64fc z) {
-    return signal_underflow(catanh(z.re, z.im));
+    return finished(catanh(z.re, z.im));
 }
 Zeq64fc own_zeqs_casin_scalar(Zeq64fc z) {
-    return times_minus_i(own_zeqs_casinh_scalar(times_i(z)));
+    const Zeq64fc w = times_i(z);
+    return finished(times_minus_i(casinh(w.re, w.im)));
 }
 Zeq64fc own_zeqs_catan_scalar(Zeq64fc z) {
-    return times_minus_i(own_zeqs_catanh_scalar(times_i(z)));
+    const Zeq64fc w = times_i(z);
+    return finished(times_minus_i(catanh(w.re, w.im)));
 }
 
 }  // namespace zeq

@@ -12,6 +12,7 @@
 // takes the value of the caller's direction.
 #include "kernels/explog/exp_tables.h"
 #include "kernels/frame/complex_frame.h"
+#include "kernels/frame/element_frame.h"
 #include "kernels/trig/reduction.h"
 #include "kernels/trig/scalar.h"
 #include "kernels/trig/sincos64.h"
@@ -47,24 +48,27 @@ using C = ComplexArrays<Zeq32fc, 1, Zeq32fc>;
 template <class A>
 void _jol_cexpt_scalar(ZeqStatus& status, const A& io, int i, const Reporter& report) {
     const auto z = read(io.src[0] + i);
-    const bool zero_subnormals = reading_subnormals_as_zero();
+    const auto cexp = [](double re, double im) { return own_zeqs_cexp_scalar({re, im}); };
     bool eligible, infinite;
     if constexpr (std::is_same_v<A, Z>) {
+        const bool zero_subnormals = reading_subnormals_as_zero();
         eligible = part::finite_nonzero(z.re) && part::finite_nonzero(z.im);
-        const Zeq64fc w =
-            own_zeqs_cexp_scalar({as_sse_reads(z.re, zero_subnormals), as_sse_reads(z.im, zero_subnormals)});
+        const double x = as_sse_reads(z.re, zero_subnormals), y = as_sse_reads(z.im, zero_subnormals);
+        const Zeq64fc w = cexp(x, y);
         const bool finite = part::finite(z.re) && part::finite(z.im);
         write(io.dst + i, finite ? Zeq64fc{overflow_in_direction(w.re), overflow_in_direction(w.im)} : w);
-        infinite = part::inf(w.re) || part::inf(w.im);
+        infinite =
+            eligible && element::overflows_to_nearest<double>(w, [&] { return computed_to_nearest(cexp, x, y); });
     } else {
         eligible = finite_nonzero_f(z.re) && finite_nonzero_f(z.im);
-        const Zeq64fc w = own_zeqs_cexp_scalar({double(z.re), double(z.im)});  // the widening reads as SSE does
+        const double x = z.re, y = z.im;  // the widening reads as SSE does
+        const Zeq64fc w = cexp(x, y);
         const Zeq32fc r = finite_f(z.re) && finite_f(z.im)
                               ? Zeq32fc{narrowed_in_direction(w.re), narrowed_in_direction(w.im)}
                               : Zeq32fc{float(w.re), float(w.im)};
         if (subnormal_f(r.re) || subnormal_f(r.im)) consume(hidden(f32(0x00800000)) * f32(0x00800000));
         write(io.dst + i, r);
-        infinite = overflows_float(w.re) || overflows_float(w.im);
+        infinite = eligible && element::overflows_to_nearest<float>(w, [&] { return computed_to_nearest(cexp, x, y); });
     }
     if (eligible && infinite) {
         status = overflow;
@@ -317,56 +321,62 @@ unsigned zexp_low(ComplexPass<f64x4, 2, Z>& p) {
 
 // ---- the handler ----------------------------------------------------------------------------------------
 
-constexpr ld largest_power = ext(0x7FFE, 0x8000000000000000);  // 2^16383
-constexpr double least_normal = f64(0x0010000000000000);       // 2^-1022
+constexpr double least_normal = f64(0x0010000000000000);  // 2^-1022
 
-// One element of the low-accuracy 64-bit kernel: large real parts, and zero, infinite and NaN parts. It
-// reads the element as the caller's SSE modes do (a subnormal part is a zero under denormals-are-zero, as
-// the vector lanes see it); an element whose parts are both finite and nonzero reports an overflow for a
-// part that is infinite as rounding to nearest has it, and an overflowing part of finite parts takes the
-// value of the caller's direction.
+// One element of the low-accuracy 64-bit kernel: large real parts, and zero, infinite and NaN parts, with
+// the x87 rounding to nearest and each extended part rounded once (at the ends of the range as the caller's
+// direction has it).
+Zeq64fc zexp_rare(double x, double y) {
+    using namespace part;
+    if (finite_nonzero(x) && finite_nonzero(y)) {
+        if (magnitude(x) < bits_of(2048.0)) {
+            ld s, c;
+            const ld E = own_zeqs_expl_scalar(x);
+            own_zeqs_sincosl_scalar(y, &s, &c);
+            return {narrowed(c * E), narrowed(s * E)};
+        }
+        // e^x beyond the extended range: cos y and sin y times 2^10000 or 2^-10000, which round to
+        // infinities or zeros of their signs. An underflow raises its flag by the least normal double
+        // squared.
+        if (negative(x)) consume(opaque(least_normal) * least_normal);
+        const ld W = negative(x) ? small_value_80[0] : large_value_80[0];
+        const ld s = subnormal(y) ? ld(y) : own_zeqs_sinl_scalar(y);
+        return {narrowed(own_zeqs_cosl_scalar(y) * W), narrowed(s * W)};
+    }
+    const auto rounded = [](ld v) { return double(v); };
+    if (finite_nonzero(x)) {
+        if (zero(y)) return {narrowed(own_zeqs_expl_scalar(x)), y};
+        const double s = rounded(own_zeqs_sinl_scalar(y));  // y infinite or NaN
+        return {s, s};
+    }
+    if (zero(y)) return {rounded(own_zeqs_expl_scalar(x)), y};
+    if (finite(y)) {  // x zero, infinite or NaN; y finite nonzero
+        const double e = rounded(own_zeqs_expl_scalar(x));
+        return {e * rounded(own_zeqs_cosl_scalar(y)),
+                subnormal(y) && !zero(x) ? e * y : e * rounded(own_zeqs_sinl_scalar(y))};
+    }
+    if (zero(x)) {
+        const double s = rounded(own_zeqs_sinl_scalar(y));
+        return {s, s};
+    }
+    // x's NaN, made quiet, in both parts: the product keeps its first operand's.
+    if (nan(x)) return {x * x, pinned_mul(x * x, y)};
+    if (negative(x)) return {0.0, inf(y) ? copysign(0.0, y) : 0.0};               // -inf
+    return {rounded(own_zeqs_expl_scalar(x)), rounded(own_zeqs_sinl_scalar(y))};  // +inf
+}
+
+// The handler reads the element as the caller's SSE modes do (a subnormal part is a zero under
+// denormals-are-zero, as the vector lanes see it); an element whose parts are both finite and nonzero
+// reports an overflow for a part that is infinite as rounding to nearest has it, and an overflowing part of
+// finite parts takes the value of the caller's direction.
 ZeqStatus vzexp_cout_rare(const Zeq64fc* in, Zeq64fc* out) {
     using namespace part;
     const bool zero_subnormals = reading_subnormals_as_zero();
     const double x = as_sse_reads(in->re, zero_subnormals), y = as_sse_reads(in->im, zero_subnormals);
     const bool eligible = finite_nonzero(in->re) && finite_nonzero(in->im);
-    const bool F = finite_nonzero(x) && finite_nonzero(y);
-    const auto rounded = [](ld v) { return double(v); };
-    Zeq64fc r;
-    if (F && magnitude(x) < bits_of(2048.0)) {
-        ld s, c;
-        const ld E = own_zeqs_expl_scalar(x);
-        own_zeqs_sincosl_scalar(y, &s, &c);
-        r = {double(c * E), double(s * E)};
-    } else if (F) {
-        // e^x beyond the extended range: (2^16383)^2, +inf (the x87 rounds to nearest for the call), whose
-        // parts then take the overflow value of the caller's direction below; or the least normal double
-        // squared in the caller's SSE direction, +0 or the least subnormal rounding up.
-        const double W =
-            negative(x) ? opaque(least_normal) * least_normal : double(hidden(largest_power) * largest_power);
-        r = {W * rounded(own_zeqs_cosl_scalar(y)), subnormal(y) ? W * y : W * rounded(own_zeqs_sinl_scalar(y))};
-    } else if (finite_nonzero(x)) {
-        if (zero(y))
-            r = {rounded(own_zeqs_expl_scalar(x)), y};
-        else  // y infinite or NaN
-            r.re = r.im = rounded(own_zeqs_sinl_scalar(y));
-    } else if (zero(y)) {
-        r = {rounded(own_zeqs_expl_scalar(x)), y};
-    } else if (finite(y)) {  // x zero, infinite or NaN; y finite nonzero
-        const double e = rounded(own_zeqs_expl_scalar(x));
-        r = {e * rounded(own_zeqs_cosl_scalar(y)),
-             subnormal(y) && !zero(x) ? e * y : e * rounded(own_zeqs_sinl_scalar(y))};
-    } else if (zero(x)) {
-        r.re = r.im = rounded(own_zeqs_sinl_scalar(y));
-    } else if (nan(x)) {  // x's NaN, made quiet, in both parts: the product keeps its first operand's
-        r = {x * x, pinned_mul(x * x, y)};
-    } else if (negative(x)) {  // -inf
-        r = {0.0, inf(y) ? copysign(0.0, y) : 0.0};
-    } else {  // +inf
-        r = {rounded(own_zeqs_expl_scalar(x)), rounded(own_zeqs_sinl_scalar(y))};
-    }
-    r = signal_underflow(r);
-    const bool infinite = inf(r.re) || inf(r.im);
+    Zeq64fc r = signal_underflow(zexp_rare(x, y));
+    const bool infinite =
+        eligible && element::overflows_to_nearest<double>(r, [&] { return computed_to_nearest(zexp_rare, x, y); });
     if (finite(x) && finite(y)) r = {overflow_in_direction(r.re), overflow_in_direction(r.im)};
     *out = r;
     return eligible && infinite ? overflow : ok;

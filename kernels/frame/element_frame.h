@@ -3,11 +3,12 @@
 //
 // The routine sees each operand as the caller's SSE modes read it (under denormals-are-zero a subnormal
 // part is the zero of its sign, as the widening of a float part already makes it), so that its extended
-// steps and its SSE steps see one value. A function that can overflow gets the value of the caller's
-// direction for an infinite part from finite operands, which can only be an overflow (of a power, one with
-// a nonzero base: zero to a negative power is a pole): +-inf, or the largest finite number of its sign.
-// The only warning is an overflow: an infinite part, as rounding to nearest has it, from operands whose
-// parts are all finite and nonzero (of a float result, a part that overflows on narrowing).
+// steps and its SSE steps see one value; it rounds a part at the ends of the range as the caller's
+// direction does. A function that can overflow gets the value of the caller's direction for an infinite
+// part from finite operands, which can only be an overflow (of a power, one with a nonzero base: zero to a
+// negative power is a pole): +-inf, or the largest finite number of its sign. The only warning is an
+// overflow: an infinite part, as rounding to nearest has it, from operands whose parts are all finite and
+// nonzero (of a float result, a part that overflows on narrowing).
 #pragma once
 
 #include "kernels/frame/vector_frame.h"
@@ -53,6 +54,26 @@ template <class C>
     return (b & 0x7F800000) == 0 && (b & 0x007FFFFF) != 0;
 }
 
+// Whether a part of r, a result computed in the caller's direction from operands whose parts are all finite
+// and nonzero, is infinite as rounding to nearest has it (of a float result, overflows on narrowing). A
+// direction moves a part off its round-to-nearest value at the ends of the range, and a power's by the
+// rounding of b ln a, a relative 2^-40 at most: a part within a factor of two of the overflow is computed
+// again to nearest by `again` where the caller rounds otherwise, a rare element; the others decide as they
+// are.
+template <class P, class F>
+[[gnu::always_inline]] inline bool overflows_to_nearest(const Zeq64fc& r, F again) {
+    const auto overflows = [](const Zeq64fc& v) {
+        if constexpr (std::is_same_v<P, float>)
+            return overflows_float(v.re) || overflows_float(v.im);
+        else
+            return is_infinite(v.re) || is_infinite(v.im);
+    };
+    constexpr double half = std::is_same_v<P, float> ? 0x1p127 : 0x1p1023;
+    if ((__builtin_fabs(r.re) >= half || __builtin_fabs(r.im) >= half) && rounding_directed()) [[unlikely]]
+        return overflows(again());
+    return overflows(r);
+}
+
 // Raises the SSE underflow flag: the smallest normal float squared.
 [[gnu::always_inline]] inline void signal_underflow() {
     float tiny = f32(0x00800000);
@@ -88,27 +109,30 @@ template <auto routine, bool reports_overflow, class A>
         }
         const Zeq64fc wa = element::as_sse_reads(widen(a), zero_subnormals);
         bool in_direction = reports_overflow && element::finite(wa);
-        Zeq64fc r;
+        Zeq64fc wb{0, 0};
         if constexpr (binary) {
-            const Zeq64fc wb = element::as_sse_reads(widen(b), zero_subnormals);
+            wb = element::as_sse_reads(widen(b), zero_subnormals);
             in_direction = in_direction && element::finite(wb) && !element::zero(wa);
-            r = routine(wa.re, wa.im, wb.re, wb.im);
-        } else {
-            r = routine(wa.re, wa.im);
         }
+        const auto compute = [](double re, double im, double bre, double bim) {
+            if constexpr (binary)
+                return routine(re, im, bre, bim);
+            else
+                return routine(re, im);
+        };
+        const Zeq64fc r = compute(wa.re, wa.im, wb.re, wb.im);
         C out;
-        bool overflowed;
         if constexpr (std::is_same_v<C, Zeq32fc>) {
             out = in_direction ? C{narrowed_in_direction(r.re), narrowed_in_direction(r.im)}
                                : C{element::narrow(r.re), element::narrow(r.im)};
             if (element::is_subnormal(out.re) || element::is_subnormal(out.im)) element::signal_underflow();
-            overflowed = overflows_float(r.re) || overflows_float(r.im);
         } else {
             out = in_direction ? C{overflow_in_direction(r.re), overflow_in_direction(r.im)} : r;
-            overflowed = element::is_infinite(r.re) || element::is_infinite(r.im);
         }
         write(io.dst[0] + i, out);
-        if (reports_overflow && candidate && overflowed) {
+        if (reports_overflow && candidate &&
+            element::overflows_to_nearest<std::conditional_t<std::is_same_v<C, Zeq32fc>, float, double>>(
+                r, [&] { return computed_to_nearest(compute, wa.re, wa.im, wb.re, wb.im); })) {
             status = overflow;
             report(overflow, i);
         }

@@ -175,6 +175,167 @@ TEST(ComplexEnvironment, AnOverflowingPartTakesTheValueOfTheCallersDirection) {
     }
 }
 
+// The value IEEE arithmetic gives an exact part v of sign `negative` under mode m where v lies beyond the
+// largest finite number: past half its last unit the overflow value, within it the largest number itself
+// to nearest (its sign's infinity where the direction rounds away from zero).
+double beyond_largest_value(const rig::Mode& m, bool negative, bool past_half) {
+    const std::uint32_t direction = m.mxcsr & rig::round_zero;
+    const bool away = direction == (negative ? rig::round_down : rig::round_up);
+    const double v = away || (direction == 0 && past_half) ? INFINITY : DBL_MAX;
+    return negative ? -v : v;
+}
+
+TEST(ComplexEnvironment, APartJustBeyondTheLargestDoubleTakesTheCallersDirection) {
+    // Parts whose exact values lie within half an ulp above DBL_MAX (to nearest DBL_MAX, status 0; rounding
+    // away from zero an infinity) and just past the half (to nearest an infinity with 12; toward zero DBL_MAX
+    // with 12), found by a search against the quad reference: the extended parts are rounded to double
+    // once, and the status stays the one of round-to-nearest. Each case is also taken at -z for the odd
+    // functions and at the conjugate for the others, which gives parts of the other sign. The first is the
+    // example of the report.
+    struct Case {
+        const char* function;
+        double z[2];
+    };
+    const Case cases[] = {
+        {"Exp", {0x1.62e42fefa39fp+9, 0x1.c79bc30f4ef55p-22}},
+        {"Exp", {0x1.62e42fefa3d5fp+9, 0x1.da94a0181d52p-17}},
+        {"Exp", {0x1.62e42fefa3d5fp+9, 0x1.da949b4a3a7a6p-17}},
+        {"Exp", {0x1.62e42fefa3d5fp+9, 0x1.921ec7f9f2c56p+0}},
+        {"Exp", {0x1.62e42fefa3d5fp+9, 0x1.921ec7f9f52c5p+0}},
+        {"Sinh", {0x1.633ce8fb9fbeep+9, 0x1.dab846838624dp-17}},
+        {"Sinh", {0x1.633ce8fb9fbeep+9, 0x1.dab841b5ffa99p-17}},
+        {"Sinh", {0x1.633ce8fb9fbeep+9, 0x1.921ec7e81f8fbp+0}},
+        {"Sinh", {0x1.633ce8fb9fbeep+9, 0x1.921ec7e821f67p+0}},
+        {"Cosh", {0x1.633ce8fb9fbeep+9, 0x1.dab846838624dp-17}},
+        {"Cosh", {0x1.633ce8fb9fbeep+9, 0x1.dab841b5ffa99p-17}},
+        {"Cosh", {0x1.633ce8fb9fbeep+9, 0x1.921ec7e81f8fbp+0}},
+        {"Cosh", {0x1.633ce8fb9fbeep+9, 0x1.921ec7e821f67p+0}},
+        {"Sin", {0x1.921ec7e81f8fbp+0, 0x1.633ce8fb9fbeep+9}},
+        {"Sin", {0x1.921ec7e821f67p+0, 0x1.633ce8fb9fbeep+9}},
+        {"Sin", {0x1.dab846838624dp-17, 0x1.633ce8fb9fbeep+9}},
+        {"Sin", {0x1.dab841b5ffa99p-17, 0x1.633ce8fb9fbeep+9}},
+        {"Cos", {0x1.dab846838624dp-17, 0x1.633ce8fb9fbeep+9}},
+        {"Cos", {0x1.dab841b5ffa99p-17, 0x1.633ce8fb9fbeep+9}},
+        {"Cos", {0x1.921ec7e81f8fbp+0, 0x1.633ce8fb9fbeep+9}},
+        {"Cos", {0x1.921ec7e821f67p+0, 0x1.633ce8fb9fbeep+9}},
+    };
+    const __float128 largest = DBL_MAX, half = largest + __float128(0x1p970);
+    for (const Case& c : cases)
+        for (const char* level : {"_64fc_A53", "_64fc_A50", "_64fc_A26"})
+            for (const double sign : {1.0, -1.0}) {
+                const std::string name = std::string("zeqs") + c.function + level;
+                const bool odd = c.function[1] == 'i';  // sin(-z) = -sin z, sinh alike; the others take conj z
+                const Operands z = {{odd ? sign * c.z[0] : c.z[0], sign * c.z[1]}};
+                const rig::Quad r = complex_test::reference_of(name)(rig::quad({z.a[0], z.a[1]}), rig::quad({0, 0}));
+                const __float128 want[2] = {__real__ r, __imag__ r};
+                bool in_band = false, overflows = false;
+                for (const __float128 v : want) {
+                    in_band = in_band || fabsq(v) > largest;
+                    overflows = overflows || fabsq(v) >= half;
+                }
+                ASSERT_TRUE(in_band) << name;
+                for (const rig::Mode& m : rig::modes()) {
+                    const rig::Outcome o = call(name, z, m.mxcsr);
+                    EXPECT_EQ(o.status, overflows ? 12 : 0) << name << " " << m.name;
+                    for (int p = 0; p < 2; ++p) {
+                        if (!(fabsq(want[p]) > largest)) continue;
+                        const double v = beyond_largest_value(m, want[p] < 0, fabsq(want[p]) >= half);
+                        EXPECT_TRUE(rig::same(o.first[p], v))
+                            << name << "(" << rig::hex(z.a[0]) << ", " << rig::hex(z.a[1]) << ") " << m.name << " part "
+                            << p << ": " << rig::hex(o.first[p]);
+                    }
+                }
+            }
+}
+
+// The value IEEE arithmetic gives a nonzero exact part of sign `negative` below half the least subnormal
+// number under mode m: the least subnormal of its sign where the direction rounds away from zero, the zero
+// of its sign otherwise.
+double vanished_value(const rig::Mode& m, bool negative, bool single) {
+    const std::uint32_t direction = m.mxcsr & rig::round_zero;
+    const double v = direction == (negative ? rig::round_down : rig::round_up) ? (single ? 0x1p-149 : 0x1p-1074) : 0.0;
+    return negative ? -v : v;
+}
+
+TEST(ComplexEnvironment, APartThatVanishesTakesTheCallersDirection) {
+    // Over a grid of operands from the least subnormal to the largest numbers, every part whose exact value
+    // (the quad reference) is nonzero but below a quarter of the least subnormal of its format is checked in
+    // every mode, at every level of every function whose extended-precision parts can give one: the zero of
+    // its sign, or the least subnormal of its sign where the direction rounds away from zero; the status is
+    // the one of round-to-nearest. Operands with a subnormal part are left out under denormals-are-zero, which reads
+    // them as other numbers. The powers take a few bases whose angle times b is far from a multiple of
+    // pi/2, where the sign of a vanishing part would be the noise of rounding b ln a.
+    const std::vector<double> grid64 = {0x1p-1074, 0x1p-1060, 0x1p-600, 0x1p-30,  0.75, 1.0,
+                                        1.5,       400.0,     745.2,    0x1p+600, 1e300};
+    const std::vector<double> grid32 = {0x1p-149, 0x1p-140, 0x1p-60, 0x1p-20, 0.75,     1.0, 1.5,
+                                        60.0,     104.0,    400.0,   800.0,   0x1p+100, 3e38};
+    struct Power {
+        double a[2], b[2];
+    };
+    const Power powers64[] = {{{0x1p-600, 0}, {2, 0}},
+                              {{0x1p-300, 0x1p-1000}, {2, 0}},
+                              {{0x1p-400, 0x1p-400}, {3, 0}},
+                              {{0.5, 0x1p-1073}, {3, 0}}};
+    const Power powers32[] = {{{0x1p-100, 0}, {2, 0}},
+                              {{0x1p-50, 0x1p-120}, {2, 0}},
+                              {{0x1p-60, 0x1p-60}, {3, 0}},
+                              {{0.5, 0x1p-148}, {3, 0}}};
+    const char* functions[] = {"Exp",  "Ln",   "Log10", "Sin",   "Cos",   "Tan",   "Sinh", "Cosh", "Tanh",
+                               "Asin", "Acos", "Atan",  "Asinh", "Acosh", "Atanh", "Pow",  "Powx"};
+    for (const char* type : {"_64fc_A53", "_64fc_A50", "_64fc_A26", "_32fc_A24", "_32fc_A21", "_32fc_A11"}) {
+        const bool single = type[1] == '3';
+        const __float128 quarter = single ? __float128(0x1p-151) : __float128(0x1p-1074) / 4;
+        const std::vector<double>& grid = single ? grid32 : grid64;
+        for (const char* f : functions) {
+            const std::string name = std::string("zeqs") + f + type;
+            // The float logarithm's vector lanes take their angles by a float method of their own.
+            if (single && f == std::string("Ln")) continue;
+            std::vector<Operands> operands;
+            if (f[0] == 'P') {
+                for (const Power& p : single ? std::span<const Power>(powers32) : std::span<const Power>(powers64))
+                    operands.push_back({{p.a[0], p.a[1]}, {p.b[0], p.b[1]}});
+            } else {
+                for (const double x : grid)
+                    for (const double y : grid)
+                        for (const double sx : {1.0, -1.0})
+                            for (const double sy : {1.0, -1.0}) operands.push_back({{sx * x, sy * y}});
+            }
+            if (single)  // the operands as the float elements hold them
+                for (Operands& z : operands)
+                    for (double* v : {&z.a[0], &z.a[1], &z.b[0], &z.b[1]}) *v = double(to_float(*v));
+            bool met = false;
+            for (const Operands& z : operands) {
+                const rig::Quad r =
+                    complex_test::reference_of(name)(rig::quad({z.a[0], z.a[1]}), rig::quad({z.b[0], z.b[1]}));
+                const __float128 want[2] = {__real__ r, __imag__ r};
+                const bool vanishes[2] = {want[0] != 0 && fabsq(want[0]) < quarter,
+                                          want[1] != 0 && fabsq(want[1]) < quarter};
+                if (!vanishes[0] && !vanishes[1]) continue;
+                // The vector lanes of the high-accuracy exponential (|x|, |y| < 512) form the imaginary part
+                // as two products rounded apart, within twice the bound in the subnormal range.
+                if (name == "zeqsExp_64fc_A53" && std::fabs(z.a[0]) < 512 && std::fabs(z.a[1]) < 512) continue;
+                met = true;
+                const bool subnormal_part = std::fabs(z.a[0]) < (single ? 0x1p-126 : 0x1p-1022) ||
+                                            std::fabs(z.a[1]) < (single ? 0x1p-126 : 0x1p-1022);
+                const int status = call(name, z, rig::mode("nearest").mxcsr).status;
+                for (const rig::Mode& m : rig::modes()) {
+                    if ((m.mxcsr & rig::denormals_are_zero) && subnormal_part) continue;
+                    const rig::Outcome o = call(name, z, m.mxcsr);
+                    EXPECT_EQ(o.status, status) << name << " " << m.name;
+                    for (int p = 0; p < 2; ++p) {
+                        if (!vanishes[p]) continue;
+                        const double v = vanished_value(m, want[p] < 0, single);
+                        EXPECT_TRUE(rig::same(o.first[p], v))
+                            << name << "(" << rig::hex(z.a[0]) << ", " << rig::hex(z.a[1]) << ") " << m.name << " part "
+                            << p << ": " << rig::hex(o.first[p]);
+                    }
+                }
+            }
+            EXPECT_TRUE(met) << name << ": no vanishing part on the grid";
+        }
+    }
+}
+
 // Element p of a call on n elements, the others `filler`, under the SSE register value `mxcsr` with the
 // x87 rounding field set alike; b is the second source's element (or the scalar of Powx) everywhere.
 template <class P>
