@@ -34,8 +34,9 @@
  * sqrt(2^-298) = 2^-149, cbrt(-27) = -3, |3 + 4i| = 5, cos 0 = 1, log10 1000 = 3) is exact in every
  * environment: Pow and Powx (their notes say what the direction still decides), Sqrt, InvSqrt, Cbrt,
  * InvCbrt, Pow2o3 and the complex Sqrt at every level; Pow3o2, Hypot, the complex Abs and Log10 at high
- * and low accuracy; Cos, SinCos and CIS at low accuracy and zeqsCosh_32f_A24. An overflowing result still
- * takes the value of the caller's direction. In round-to-nearest they give the results documented here. The rounding
+ * and low accuracy; Cos, SinCos and CIS at low accuracy and zeqsCosh_32f_A24. At the two ends of the range
+ * they too take the value of the caller's direction, as below. In round-to-nearest they give the results
+ * documented here. The rounding
  * and precision fields of the x87 control word change nothing: every function gives the same results, statuses and
  * accuracy whatever they hold (fesetround sets the x87 direction with the SSE one). Rounding down, up or toward zero,
  * with flush-to-zero or denormals-are-zero, or both:
@@ -44,6 +45,17 @@
  *     whose notes give a wider bound, within twice that. Three float high-accuracy methods, whose last
  *     roundings all lean the direction's way, reach a little more in a directed rounding: Ln_32f_A24
  *     2.25 ulp, Expm1_32f_A24 and Log1p_32f_A24 2.002 ulp;
+ *   - at the two ends of the range a result or part is what IEEE rounding of its exact value gives in the
+ *     caller's direction, also where a method rounds to nearest or computes in a wider format: beyond the
+ *     largest finite number, also within half an ulp of it (where round-to-nearest keeps that number), it
+ *     is +-inf where the direction rounds away from zero and the largest finite number of its sign
+ *     otherwise; a nonzero exact value below half the least subnormal gives the least subnormal of its
+ *     sign where the direction rounds away from zero and the zero of its sign otherwise (just below the
+ *     least subnormal a result may be that number where IEEE rounding gives zero). A method whose error at
+ *     an end exceeds half an ulp decides within its error. Their notes give the exceptions: the float Div,
+ *     Inv, Hypot and complex Abs at A11, which leave extreme operands to the hardware; Powx's multiplied
+ *     powers 3 and 4, whose ends are those of their products; the complex Mul, MulByConj and Div at
+ *     enhanced performance (the plain formula);
  *   - a zero result has the sign that it has in round-to-nearest (sin +0 = +0, ln 1 = +0, Modf's fraction
  *     the sign of x), except the sums whose zero sign IEEE ties to the direction: Add, Sub and the sums
  *     inside complex Mul, MulByConj and Div;
@@ -1003,7 +1015,10 @@ ZEQ_API ZeqStatus zeqsPowx_32fc_A11(const Zeq32fc* src, Zeq32fc s, Zeq32fc* dst,
  * ln z = ln|z| + i arg z, the imaginary part in [-pi, pi] with the sign of Im z (so -1 + i0 and -1 - i0 lie on
  * either side of the cut). Unlike the functions above, each accuracy suffix has a vector method of its own:
  * A53/A24 within 1 ulp a part, A50/A21 within 4, A26 and A11 to about 26 and 11 bits; close to |z| = 1 the
- * real part keeps its relative accuracy. Elements with a zero, subnormal, infinite or NaN part, or a part
+ * real part keeps its relative accuracy, at 64fc while |x^2 + y^2 - 1| is above about 2^-92: the method
+ * forms x^2 + y^2 - 1 to about 2^-130, and below that bound the real part keeps this absolute accuracy
+ * (Ln_64fc_A53(0x1.fffffffffff7p-1 + 0x1.7ffffffffffe5p-23 i) has a real part of 0x1.6p-142 where ln|z| is
+ * 0x1.6c8p-142). Elements with a zero, subnormal, infinite or NaN part, or a part
  * beyond 2^+-500 (64fc) or 2^-125 and 2^123 (32fc), are computed in x87 extended precision as by the other
  * complex functions: ln(+0 +- i0) = -inf +- i0 and ln(-0 +- i0) = -inf +- i pi, an infinite part gives +inf
  * and the angle of the point at infinity, a NaN part gives NaN, except that an infinite other part still gives
