@@ -525,7 +525,10 @@ ZEQ_API ZeqStatus zeqsTanh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
  * compute blocks of eight, and an element's last bits can depend on its block: in zeqsAsinh_32f_A24, 4 takes
  * a single-precision path in a block of ordinary elements and a double one in a block with a smaller
  * element; in zeqsAsinh_32f_A11, 1.8446743e19 gives 45.0546 where its block of eight holds a larger
- * magnitude and 45.0543 among the last length mod 8 elements. */
+ * magnitude and 45.0543 among the last length mod 8 elements. zeqsAsinh_32f_A24 rounds to nearest in every
+ * direction (the caller's flush modes kept), giving its round-to-nearest results: the last sums of its
+ * single-precision logarithm all lean a direction's way, and rounding up took the ulp above a power of two
+ * that the result crosses (2.61 ulp at 64). */
 ZEQ_API ZeqStatus zeqsAsinh_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsAsinh_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsAsinh_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);
@@ -536,7 +539,8 @@ ZEQ_API ZeqStatus zeqsAsinh_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
 /* ---- Inverse hyperbolic cosine ---------------------------------------------------------------------------
  * acosh x. acosh(1) is +0, +inf gives +inf and NaN a quiet NaN, without a warning; every x below 1 (zeros
  * and -inf included) gives the default NaN and reports 19. zeqsAcosh_32f_A24 gives the NaN 0x7FFFFFFF for
- * those instead, and returns every NaN as it is. */
+ * those instead, and returns every NaN as it is; it rounds to nearest in every direction, as
+ * zeqsAsinh_32f_A24 does and for the same reason. */
 ZEQ_API ZeqStatus zeqsAcosh_32f_A24(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsAcosh_32f_A21(const Zeq32f* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsAcosh_32f_A11(const Zeq32f* src, Zeq32f* dst, int len);

@@ -227,7 +227,7 @@ ZeqStatus own_zeqs_sAcosh_J7EPnnn(const Zeq32f* src, Zeq32f* dst, int len) {
 }
 ZeqStatus own_zeqs_sAcosh_J3HAynn(const Zeq32f* src, Zeq32f* dst, int len) {
     using A = Arrays<float, 1, false, 1>;
-    return sse2_loop<sacosh_block<A>, sacosh_element<A>, {.per_block = 8}, vsacosh_name>(one_source(src, dst), len);
+    return sse2_loop<sacosh_block<A>, sacosh_element<A>, inverse_high_params, vsacosh_name>(one_source(src, dst), len);
 }
 }
 

@@ -76,8 +76,7 @@ template <Level level>
 
 // Magnitudes below 2^-12, infinities and NaNs come back as they are (a signalling NaN stays signalling);
 // up to 4 the double path, above it the single-precision one. Below 2^-12, asinh x = x - x^3/6 + ...
-// rounds to x, as the double path gives it to nearest; rounding up, that path took a power of two, whose
-// asinh lies just below it, one ulp above it: 2 ulp of the exact value's binade.
+// rounds to x, as the double path gives it.
 template <class A>
 void sasinh_element_routine(Sse2Call<A>& call, int i) {
     const float x = read(call.io.src[0] + i);
@@ -288,8 +287,8 @@ ZeqStatus own_zeqs_dAsinh_J7EPnnn(const Zeq64f* src, Zeq64f* dst, int len) {
 }
 ZeqStatus own_zeqs_sAsinh_J3HAynn(const Zeq32f* src, Zeq32f* dst, int len) {
     using A = Arrays<float, 1, false, 1>;
-    return sse2_loop<sasinh_high_block<A>, sasinh_high_element<A>, {.per_block = 8}, vsasinh_name>(one_source(src, dst),
-                                                                                                   len);
+    return sse2_loop<sasinh_high_block<A>, sasinh_high_element<A>, inverse_high_params, vsasinh_name>(
+        one_source(src, dst), len);
 }
 ZeqStatus own_zeqs_sAsinh_J2LAynn(const Zeq32f* src, Zeq32f* dst, int len) {
     using A = Arrays<float, 1, false, 1>;

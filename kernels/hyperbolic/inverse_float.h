@@ -88,6 +88,15 @@ template <bool plus>
         return inverse_single<false>(x);
 }
 
+// The frame's rule for both functions: to nearest for the whole call. The single-precision path ends with
+// sums near the result's size, k ln2_hi and, from 1e19 on, ln2; in a directed rounding every one of them
+// leans the direction's way, and where the result crosses a power of two the last takes an ulp of the
+// binade above: rounding up, 2.03 to 2.09 ulp at 4, 8, 16 and 32, 2.61 at 64 (a = 0x1.425952p+91). To
+// nearest they stay within the round-to-nearest bound. Neither function reaches an end of the range, where
+// the direction would decide: asinh gives arguments below 2^-12 back as they are, acosh's least nonzero
+// result is about 4.9e-4, and no result exceeds 89.5.
+inline constexpr Sse2Params inverse_high_params = {.per_block = 8, .rounding = Rounding::nearest};
+
 template <bool plus, auto routine, class A>
 [[gnu::always_inline]] inline void inverse_high_block(Sse2Call<A>& call, int i) {
     const f32x4 x0 = load<f32x4>(call.io.src[0] + i), x1 = load<f32x4>(call.io.src[0] + i + 4);

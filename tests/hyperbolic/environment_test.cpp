@@ -97,6 +97,45 @@ TEST(HyperbolicEnvironment, WorstInputsWithinTwiceTheLimit) {
     }
 }
 
+// The float asinh and acosh at high accuracy where the result crosses a power of two: walks over every float
+// around the inputs of the largest directed errors, found by search against the quad-precision functions,
+// within 2 ulp in every environment, alone (the element path) and in a block of eight. Their last sums
+// near the result's size, leaning the direction's way, took an ulp of the binade above: rounding up 2.03
+// to 2.09 ulp at 4, 8, 16 and 32, 2.61 at 64 on the path of ln(2a) from 1e19 on. Also that path's bound
+// and the largest float.
+TEST(HyperbolicEnvironment, InverseFloatFunctionsAtPowersOfTwo) {
+    struct Walk {
+        const char* name;
+        float centre;
+        int floats;  // on either side
+    };
+    const std::vector<Walk> walks = {
+        {"zeqsAsinh_32f_A24", 0x1.b4a38p+4f, 256},    {"zeqsAsinh_32f_A24", -0x1.b4a38p+4f, 256},
+        {"zeqsAcosh_32f_A24", 0x1.b4649ap+4f, 256},   {"zeqsAsinh_32f_A24", 0x1.749ea4p+10f, 256},
+        {"zeqsAcosh_32f_A24", 0x1.749eaap+10f, 256},  {"zeqsAsinh_32f_A24", 0x1.0f2ebcp+22f, 256},
+        {"zeqsAcosh_32f_A24", 0x1.0f2ebcp+22f, 256},  {"zeqsAsinh_32f_A24", -0x1.1f43fcp+45f, 256},
+        {"zeqsAcosh_32f_A24", 0x1.1f43fcp+45f, 256},  {"zeqsAsinh_32f_A24", 0x1.425952p+91f, 512},
+        {"zeqsAsinh_32f_A24", -0x1.425952p+91f, 512}, {"zeqsAcosh_32f_A24", 0x1.425952p+91f, 512},
+        {"zeqsAsinh_32f_A24", 0x1.158e46p+63f, 64},   {"zeqsAcosh_32f_A24", 0x1.158e46p+63f, 64},
+        {"zeqsAsinh_32f_A24", -0x1.fffffep+127f, 64}, {"zeqsAcosh_32f_A24", 0x1.fffffep+127f, 64},
+    };
+    for (const Walk& w : walks) {
+        const bool plus = std::string(w.name).find("Asinh") != std::string::npos;
+        float x = w.centre;
+        for (int i = 0; i < w.floats; ++i) x = std::nextafter(x, 0.0f);
+        for (int i = 0; i <= 2 * w.floats && std::isfinite(x); ++i, x = std::nextafter(x, 2 * x)) {
+            const __float128 ref = plus ? asinhq(x) : acoshq(x);
+            for (const rig::Mode& m : rig::modes())
+                for (const int copies : {1, 8}) {
+                    const rig::Outcome o = rig::call_one(w.name, {x}, {}, m.mxcsr, copies);
+                    EXPECT_LE(rig::ulp_error(float(o.first[0]), ref), 2)
+                        << w.name << " " << m.name << " " << copies << " " << rig::hex(x) << " -> "
+                        << rig::hex(o.first[0]);
+                }
+        }
+    }
+}
+
 // sinh and cosh beyond the largest finite number: status 12 in every environment, and the result that the
 // direction gives the exact value (the largest finite number where it rounds toward zero).
 TEST(HyperbolicEnvironment, OverflowReportsAndRoundsByDirection) {
