@@ -34,7 +34,8 @@
  * sqrt(2^-298) = 2^-149, cbrt(-27) = -3, |3 + 4i| = 5, cos 0 = 1, log10 1000 = 3) is exact in every
  * environment: Pow and Powx (their notes say what the direction still decides), Sqrt, InvSqrt, Cbrt,
  * InvCbrt, Pow2o3 and the complex Sqrt at every level; Pow3o2, Hypot, the complex Abs and Log10 at high
- * and low accuracy; Cos, SinCos and CIS at low accuracy and zeqsCosh_32f_A24. At the two ends of the range
+ * and low accuracy; Cos, SinCos and CIS at low accuracy and zeqsCosh_32f_A24; and zeqsAsinh_32f_A24 and
+ * zeqsAcosh_32f_A24, whose last sums would all lean a direction's way. At the two ends of the range
  * they too take the value of the caller's direction, as below. In round-to-nearest they give the results
  * documented here. The rounding
  * and precision fields of the x87 control word change nothing: every function gives the same results, statuses and
