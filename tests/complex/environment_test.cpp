@@ -311,9 +311,6 @@ TEST(ComplexEnvironment, APartThatVanishesTakesTheCallersDirection) {
                 const bool vanishes[2] = {want[0] != 0 && fabsq(want[0]) < quarter,
                                           want[1] != 0 && fabsq(want[1]) < quarter};
                 if (!vanishes[0] && !vanishes[1]) continue;
-                // The vector lanes of the high-accuracy exponential (|x|, |y| < 512) form the imaginary part
-                // as two products rounded apart, within twice the bound in the subnormal range.
-                if (name == "zeqsExp_64fc_A53" && std::fabs(z.a[0]) < 512 && std::fabs(z.a[1]) < 512) continue;
                 met = true;
                 const bool subnormal_part = std::fabs(z.a[0]) < (single ? 0x1p-126 : 0x1p-1022) ||
                                             std::fabs(z.a[1]) < (single ? 0x1p-126 : 0x1p-1022);
