@@ -833,10 +833,14 @@ ZEQ_API ZeqStatus zeqsArg_64fc_A26(const Zeq64fc* src, Zeq64f* dst, int len);
  * Elements with large or non-finite parts are computed in x87 extended precision (at 64fc A50 and A26
  * under the caller's x87 exception masks), each part rounded as above: e^(0x1.62e42fefa39fp+9 +
  * 0x1.c79bc30f4ef55p-22 i), whose real part lies within half an ulp above DBL_MAX, has the real part +inf
- * rounding up, DBL_MAX otherwise, status 0; e^(-745.2 + 1i) rounding up is 2^-1074 + i 2^-1074. Where y
- * is zero the imaginary part is y (e^(0 - 0i) = 1 - 0i). A part that overflows from finite x and y is the
- * value of the caller's direction, as above; under denormals-are-zero a subnormal part is read as the zero
- * of its sign at every level (e^(DBL_MAX - 2^-1070 i) = +inf - i0).
+ * rounding up, DBL_MAX otherwise, status 0; e^(-745.2 + 1i) rounding up is 2^-1074 + i 2^-1074. In a
+ * call that rounds otherwise than to nearest, flushes subnormals or reads them as zero, so are the elements
+ * of 64fc A53 whose imaginary part falls below 2^-968 from a nonzero y, and those of a subnormal y at
+ * 64fc A50 and A26 and 32fc A21 and A11: e^(-1.5 + 2^-1074 i) rounding up has the imaginary part
+ * 2^-1074, and under flush-to-zero e^(-1.5 - 2^-1074 i) has -0 and e^(21.875 + 0x1.fffp-1030 i)
+ * 1.47 x 2^-998. Where y is zero the imaginary part is y (e^(0 - 0i) = 1 - 0i). A part that overflows
+ * from finite x and y is the value of the caller's direction, as above; under denormals-are-zero a
+ * subnormal part is read as the zero of its sign at every level (e^(DBL_MAX - 2^-1070 i) = +inf - i0).
  * Status 12 when a part overflows to infinity, as rounding to nearest has it, from an element whose parts
  * are both finite and nonzero: e^(710 + 1i) = 1.2e308 + i inf reports, e^(800 + 0i) = +inf + 0i does not;
  * underflow reports nothing (e^(-1000 + 1i) = +0 + i0). In 32fc A24 an element with |x| and |y| below 512

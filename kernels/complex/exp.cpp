@@ -4,12 +4,14 @@
 // The high-accuracy kernels take sin and cos of y from rows of multiples of pi/32 (cos of a row as a power of
 // two c plus g, so that c s is exact) and short polynomials of the remainder, and carry the rounding errors
 // of the leading sums; the 64-bit one splits e^x and the trigonometric sums into halves whose products are
-// exact, and lifts the imaginary part by 2^100 so that a subnormal result rounds once. The low-accuracy
-// 64-bit kernel uses rows of multiples of pi/256 and, in a block that holds some |y| beyond 2^16, the large
-// reduction by 2 pi; the low-accuracy 32-bit kernel works in floats, with rows of 2^(j/128) and a reduction by
-// pi/2. Elements that a vector method cannot serve (large or non-finite parts) go to the extended-precision
-// core, which reports an overflow from parts that are both finite and nonzero with status 12; the part
-// takes the value of the caller's direction.
+// exact, and lifts the imaginary part by 2^100 so that a subnormal result rounds in the last step alone.
+// In a call that rounds otherwise than to nearest or flushes subnormals, the extended-precision core below
+// takes the elements whose imaginary part falls below 2^-968 from a nonzero y, and at low accuracy those of
+// a subnormal y. The low-accuracy 64-bit kernel uses rows of multiples of pi/256 and, in a block that
+// holds some |y| beyond 2^16, the large reduction by 2 pi; the low-accuracy 32-bit kernel works in floats,
+// with rows of 2^(j/128) and a reduction by pi/2. Elements that a vector method cannot serve (large or
+// non-finite parts) go to the extended-precision core, which reports an overflow from parts that are both
+// finite and nonzero with status 12; the part takes the value of the caller's direction.
 #include "kernels/explog/exp_tables.h"
 #include "kernels/frame/complex_frame.h"
 #include "kernels/frame/element_frame.h"
@@ -81,7 +83,7 @@ void _jol_cexpt_scalar(ZeqStatus& status, const A& io, int i, const Reporter& re
 constexpr struct {
     double max, inverse_step, inverse_pi32, shifter, L1, L2, P1, P2, P3;
     double A2, A3, A4, A5, A6, S1, S2, S3, S4, C1, C2, C3, C4;
-    double A3_short, lift, lift_negated, unlift;
+    double A3_short, lift, lift_negated, unlift, handed_over;
     std::uint64_t split26, split21;
 } vzexp_data_ha = {
     .max = f64(0x4080000000000000),           // 512
@@ -110,6 +112,7 @@ constexpr struct {
     .lift = f64(0x4630000000000000),          // 2^100
     .lift_negated = f64(0xC630000000000000),  // -2^100
     .unlift = f64(0x39B0000000000000),        // 2^-100
+    .handed_over = f64(0x0370000000000000),   // 2^-968: 2^-1022 is a quarter of an ulp of the parts above it
     .split26 = 0xFFFFFFFFF8000000,            // keeps 26 significant bits
     .split21 = 0xFFFFFFFF00000000,            // keeps 21
 };
@@ -197,6 +200,14 @@ struct Fast {
     return select(compare<Cmp::eq_oq>(y, f64x4{}), sign_of(y), im);
 }
 
+// In a call that rounds otherwise than to nearest or flushes subnormals (`directed`), the lanes whose
+// imaginary part falls below 2^-968 from a nonzero y go to the handler too, which rounds that part once.
+// Below the normal range the two products of the last step round apart in the caller's direction, and each
+// may add a unit of the least subnormal (e^-1.5 sin 2^-1074, 0.22 of that unit, gives two rounding up);
+// flushed or read as zeros, they sum to a zero of either sign. Above it the correction alone may fall
+// below the normal range and be flushed or read as zero, an error of up to 2^-1022: a quarter of an ulp of
+// a part from 2^-968 on, but up to 2^31 ulps of one just above 2^-1022.
+template <bool directed>
 [[gnu::always_inline]] inline Lanes2<f64x4> zexp_high(f64x4 re, f64x4 im) {
     constexpr auto& c = vzexp_data_ha;
     const auto [x, y, special] = fast_parts(re, im);
@@ -222,6 +233,11 @@ struct Fast {
     const f64x4 Ph = split(P, c.split21);
     const f64x4 f = scale * c.unlift;
     const f64x4 imag = Ph * f + (Q - (Ph - P)) * f;
+    if constexpr (directed) {
+        const f64x4 below =
+            band(compare<Cmp::lt_oq>(abs(imag), splat<f64x4>(c.handed_over)), compare<Cmp::neq_uq>(y, f64x4{}));
+        return {real, zero_imaginary_kept(imag, y), special | lane_bits(below)};
+    }
     return {real, zero_imaginary_kept(imag, y), special};
 }
 
@@ -242,7 +258,7 @@ constexpr struct {
     std::int32_t threshold;
     double large, inverse_pi256;
     int quarter;
-    double P1, P2, P3;
+    double P1, P2, P3, least_normal;
 } vzexp_data_la = {
     .inverse_step = f64(0x40571547652B82FE),  // 64/ln2
     .shifter = f64(0x4338000000000000),       // 1.5 x 2^52
@@ -260,6 +276,7 @@ constexpr struct {
     .P1 = f64(0x3F8921FB54400000),             // pi/256, leading 31 bits
     .P2 = f64(0x3D60B4611A600000),             // the next 32 bits
     .P3 = f64(0x3B33198A2E037073),             // the rest, to nearest
+    .least_normal = f64(0x0010000000000000),   // 2^-1022
 };
 
 // sin and cos of j pi/256 + r + c from the rows {C_lo, C_hi, S_hi, S_lo} of j and j + 128: the same terms,
@@ -287,7 +304,11 @@ constexpr struct {
 }
 
 // One block of eight elements: a single |y| beyond 2^16 sends all of them through the large reduction, which
-// also flags the infinite and NaN imaginary parts.
+// also flags the infinite and NaN imaginary parts. In a call that rounds otherwise than to nearest or
+// flushes subnormals (`directed`), the lanes of a subnormal y go to the handler too: flushed, the products
+// of the sine's sums with y are zeros, where e^x sin y may lie far in the normal range (e^21.875 sin
+// 0x1.fffp-1030 is 1.47 x 2^-998).
+template <bool directed>
 unsigned zexp_low(ComplexPass<f64x4, 2, Z>& p) {
     constexpr auto& c = vzexp_data_la;
     bool large = false;
@@ -314,6 +335,9 @@ unsigned zexp_low(ComplexPass<f64x4, 2, Z>& p) {
         const f64x4 cosine = rebuild_low(z, z.j + c.quarter, true);
         p.out[0][k] = E * cosine;
         p.out[1][k] = zero_imaginary_kept(E * sine, y);
+        if constexpr (directed)
+            marked |=
+                lane_bits(band(compare<Cmp::lt_oq>(v, splat<f64x4>(c.least_normal)), compare<Cmp::neq_uq>(y, f64x4{})));
         special |= (high_word_above(x, c.threshold) | marked) << (4 * k);
     }
     return special;
@@ -391,7 +415,7 @@ constinit const float exp2_128_f[128][2] = {
 constexpr struct {
     std::int32_t bound_re, bound_im;
     float inverse_step, shifter, L1, L2, half, inverse_pi2, shifter_trig, PI1, PI2, PI3, PI4;
-    float A1, A2, A3, B2, B3, B4;
+    float A1, A2, A3, B2, B3, B4, least_normal;
 } vcexp_data_la = {
     .bound_re = 0x42AEAC50,           // 87.3365478515625: e^x stays below the float maximum
     .bound_im = 0x461C4000,           // 10000
@@ -412,8 +436,12 @@ constexpr struct {
     .B2 = f32(0x3D2AAAA5),            // 0.04166664555668831
     .B3 = f32(0xBAB6061A),            // -0.0013887316454201937
     .B4 = f32(0x37CCF5CE),            // 2.44331567955669e-05
+    .least_normal = f32(0x00800000),  // 2^-126
 };
 
+// As the double kernel: where `directed`, the lanes of a subnormal y go to the handler too (e^60 sin 2^-140
+// is 1.47 x 2^-54).
+template <bool directed>
 [[gnu::always_inline]] inline Lanes2<f32x4> cexp_low(f32x4 re, f32x4 im) {
     constexpr auto& c = vcexp_data_la;
     const i32x4 special = (as<i32x4>(abs(re)) > c.bound_re) | (as<i32x4>(abs(im)) > c.bound_im);
@@ -446,6 +474,11 @@ constexpr struct {
     const f32x4 sin_flip = as<f32x4>(((q - odd) & 2) << 30), cos_flip = as<f32x4>(((q + odd) & 2) << 30);
     const f32x4 sine = bxor(select(swap, cp, sp), sin_flip);
     const f32x4 cosine = bxor(select(swap, sp, cp), cos_flip);
+    if constexpr (directed) {
+        const f32x4 subnormal =
+            band(compare<Cmp::lt_oq>(abs(y), splat<f32x4>(c.least_normal)), compare<Cmp::neq_uq>(y, f32x4{}));
+        return {cosine * E, sine * E, lane_bits(special) | lane_bits(subnormal)};
+    }
     return {cosine * E, sine * E, lane_bits(special)};
 }
 
@@ -464,16 +497,19 @@ constexpr ComplexParams with_extended_handler = {.per_pass = 8, .x87 = X87::exte
 extern "C" {
 
 ZeqStatus own_zeqs_zExp_J7HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
-    return complex_loop<zexp_high, _jol_cexpt_scalar<Z>, with_fallback>(complex_source(src, dst), len);
+    return complex_loop_by_direction<zexp_high<false>, zexp_high<true>, _jol_cexpt_scalar<Z>, with_fallback>(
+        complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_cExp_J7HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
     return complex_loop<cexp_high, _jol_cexpt_scalar<C>, with_fallback>(complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_zExp_J7LAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
-    return complex_loop<zexp_low, vzexp_cout_rare, with_extended_handler>(complex_source(src, dst), len);
+    return complex_loop_by_direction<zexp_low<false>, zexp_low<true>, vzexp_cout_rare, with_extended_handler>(
+        complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_cExp_J7LAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
-    return complex_loop<cexp_low, _jol_cexpt_scalar<C>, with_fallback>(complex_source(src, dst), len);
+    return complex_loop_by_direction<cexp_low<false>, cexp_low<true>, _jol_cexpt_scalar<C>, with_fallback>(
+        complex_source(src, dst), len);
 }
 }
 

@@ -295,19 +295,22 @@ template <auto fn, auto handler, ComplexParams P, class A>
     return run_frame<P.sse, P.x87, complex_worker<fn, handler, P, A>, A, P.rounding>(io, len);
 }
 
-// The same for lanes computed to nearest (`Rounding::nearest_lanes`) whose handler must take some elements
-// only where the caller rounds otherwise, a part that vanishes to nearest, say, which the direction may
-// round to the least subnormal: `directed_fn`, which flags them, runs in place of `fn` in such calls, so
-// that a call to nearest does no work for them. The choice is made once a call, from the direction the
-// entry read.
+// The same for kernels whose handler must take some elements only where the caller rounds otherwise than
+// to nearest, a part that vanishes to nearest, say, which the direction may round to the least subnormal:
+// `directed_fn`, which flags them, runs in place of `fn` in such calls, so that a call to nearest does no
+// work for them. The choice is made once a call: for lanes computed to nearest (`Rounding::nearest_lanes`)
+// from the direction the entry read; for lanes computed in the caller's modes (`Rounding::caller`) from
+// those modes, where flush-to-zero and denormals-are-zero count as rounding otherwise too.
 template <auto fn, auto directed_fn, auto handler, ComplexParams P, class A>
 [[gnu::always_inline]] inline ZeqStatus complex_worker_by_direction(const A& io, int len, std::uint32_t direction) {
-    if (direction) return complex_worker<directed_fn, handler, P, A, fn>(io, len, direction);
+    const bool otherwise =
+        P.rounding == Rounding::caller ? (read_mxcsr() & (sse_rounding | sse_flush_modes)) != 0 : direction != 0;
+    if (otherwise) return complex_worker<directed_fn, handler, P, A, fn>(io, len, direction);
     return complex_worker<fn, handler, P, A>(io, len, direction);
 }
 template <auto fn, auto directed_fn, auto handler, ComplexParams P, class A>
 [[gnu::always_inline]] inline ZeqStatus complex_loop_by_direction(const A& io, int len) {
-    static_assert(P.rounding == Rounding::nearest_lanes);
+    static_assert(P.rounding == Rounding::nearest_lanes || P.rounding == Rounding::caller);
     return run_frame<P.sse, P.x87, complex_worker_by_direction<fn, directed_fn, handler, P, A>, A, P.rounding>(io, len);
 }
 

@@ -311,9 +311,6 @@ TEST(ComplexEnvironment, APartThatVanishesTakesTheCallersDirection) {
                 const bool vanishes[2] = {want[0] != 0 && fabsq(want[0]) < quarter,
                                           want[1] != 0 && fabsq(want[1]) < quarter};
                 if (!vanishes[0] && !vanishes[1]) continue;
-                // The vector lanes of the high-accuracy exponential (|x|, |y| < 512) form the imaginary part
-                // as two products rounded apart, within twice the bound in the subnormal range.
-                if (name == "zeqsExp_64fc_A53" && std::fabs(z.a[0]) < 512 && std::fabs(z.a[1]) < 512) continue;
                 met = true;
                 const bool subnormal_part = std::fabs(z.a[0]) < (single ? 0x1p-126 : 0x1p-1022) ||
                                             std::fabs(z.a[1]) < (single ? 0x1p-126 : 0x1p-1022);
@@ -333,6 +330,64 @@ TEST(ComplexEnvironment, APartThatVanishesTakesTheCallersDirection) {
             }
             EXPECT_TRUE(met) << name << ": no vanishing part on the grid";
         }
+    }
+}
+
+TEST(ComplexEnvironment, TheExponentialOfATinyImaginaryPartInEveryEnvironment) {
+    // e^(x + iy) for y subnormal or just above the normal range, of both signs, x over the whole range of
+    // the vector lanes, at every level in every mode, on a pass of elements and a tail: the imaginary part
+    // e^x sin y runs from below half the least subnormal through the subnormals into the normal range. A
+    // part below half the least subnormal is the zero or least subnormal that the direction gives; any
+    // other part is within the level's limit rounding to nearest and twice it otherwise (subnormals in ulps
+    // of the least subnormal), or under flush-to-zero a zero of its exact value's sign; the status is the
+    // one of round-to-nearest. Where the last step forms the part as two products rounded apart, each
+    // rounding up may add the least subnormal, and a flushed product and its correction sum to a zero of
+    // either sign; flushed, the products of a subnormal y vanish where e^x sin y is far in the normal range.
+    // Denormals-are-zero reads a subnormal y as a zero, which the test above checks.
+    const double ys64[] = {0x1p-1074, 0x3p-1074,   0x1.8p-1073, 0x1.234p-1060, 0x1.fffp-1030,
+                           0x1p-1022, 0x1.5p-1000, 0x1p-800,    0x1p-500,      0x1p-300};
+    const double ys32[] = {0x1p-149, 0x3p-149, 0x1.8p-147, 0x1.234p-135, 0x1p-127, 0x1p-126, 0x1.5p-120, 0x1p-100};
+    for (const char* name : {"zeqsExp_64fc_A53", "zeqsExp_64fc_A50", "zeqsExp_64fc_A26", "zeqsExp_32fc_A24",
+                             "zeqsExp_32fc_A21", "zeqsExp_32fc_A11"}) {
+        const bool single = rig::find_export(name).in == rig::Elem::c32;
+        const double limit = rig::find_complex_row(name).limit;
+        const double least_normal = single ? 0x1p-126 : 0x1p-1022;
+        const __float128 half_least = single ? __float128(0x1p-150) : __float128(0x1p-1074) / 2;
+        const double reach = single ? 87 : 700, step = single ? 1.03125 : 7.21875;  // e^x finite
+        const std::span<const double> ys = single ? std::span<const double>(ys32) : std::span<const double>(ys64);
+        for (double x = -reach; x <= reach; x += step)
+            for (const double t : ys)
+                for (const double y : {t, -t}) {
+                    const Operands z = {{x, y}};
+                    const rig::Quad r = complex_test::reference_of(name)(rig::quad({x, y}), rig::quad({0, 0}));
+                    const __float128 want[2] = {__real__ r, __imag__ r};
+                    const int status = call(name, z, rig::mode("nearest").mxcsr).status;
+                    for (const rig::Mode& m : rig::modes()) {
+                        if ((m.mxcsr & rig::denormals_are_zero) && std::fabs(y) < least_normal) continue;
+                        const bool nearest = m.mxcsr == rig::mode("nearest").mxcsr;
+                        const bool flushing = (m.mxcsr & rig::flush_to_zero) != 0;
+                        for (const int copies : {1, 9}) {
+                            const rig::Outcome o = call(name, z, m.mxcsr, copies);
+                            EXPECT_EQ(o.status, status) << name << " " << m.name;
+                            for (int p = 0; p < 2; ++p) {
+                                const double v = o.first[p];
+                                const auto where = [&] {
+                                    return std::string(name) + "(" + rig::hex(x) + ", " + rig::hex(y) + ") " + m.name +
+                                           " part " + std::to_string(p) + ": " + rig::hex(v);
+                                };
+                                if (fabsq(want[p]) < half_least) {
+                                    EXPECT_TRUE(rig::same(v, vanished_value(m, want[p] < 0, single))) << where();
+                                } else if (flushing && v == 0 && fabsq(want[p]) < least_normal) {
+                                    EXPECT_EQ(std::signbit(v), want[p] < 0) << where();
+                                } else {
+                                    const double err =
+                                        single ? rig::ulp_error(float(v), want[p]) : rig::ulp_error(v, want[p]);
+                                    EXPECT_LE(err, nearest ? limit : 2 * limit) << where();
+                                }
+                            }
+                        }
+                    }
+                }
     }
 }
 
