@@ -1031,7 +1031,11 @@ ZEQ_API ZeqStatus zeqsPowx_32fc_A11(const Zeq32fc* src, Zeq32fc s, Zeq32fc* dst,
  * beyond 2^+-500 (64fc) or 2^-125 and 2^123 (32fc), are computed in x87 extended precision as by the other
  * complex functions: ln(+0 +- i0) = -inf +- i0 and ln(-0 +- i0) = -inf +- i pi, an infinite part gives +inf
  * and the angle of the point at infinity, a NaN part gives NaN, except that an infinite other part still gives
- * a real part of +inf. Never reports a status, ln 0 included. The SSE exceptions are masked during the call
+ * a real part of +inf. In the 32fc functions, rounding down, up or toward zero or under denormals-are-zero, an
+ * angle below 2^-125 is also computed so: the exact angle rounded in the caller's direction, one below half
+ * the least subnormal being the least subnormal of its sign where the direction rounds away from zero and the
+ * zero of its sign otherwise (ln(2^100 - 2^-60 i) rounding down has the imaginary part -2^-149, rounding up -0).
+ * Never reports a status, ln 0 included. The SSE exceptions are masked during the call
  * and their flags cleared after it (bar inexact where the caller had them masked already); the last bits of
  * the results may depend on the processor's reciprocal estimate. */
 ZEQ_API ZeqStatus zeqsLn_64fc_A53(const Zeq64fc* src, Zeq64fc* dst, int len);

@@ -5,7 +5,8 @@
 // taken by a polynomial, so that a small real part keeps its relative accuracy. A pass that holds lanes of
 // both kinds computes both and keeps each lane's own. The argument is the two-argument arctangent of each
 // level. Elements with a zero, subnormal, tiny, huge, infinite or NaN part go to the extended-precision
-// complex logarithm; no element reports a status, ln 0 included.
+// complex logarithm, and so do float elements whose angle falls below the normal range where the caller
+// rounds in a direction or reads subnormals as zero; no element reports a status, ln 0 included.
 #include "kernels/arith/complex_mul.h"
 #include "kernels/explog/log_tables.h"
 #include "kernels/frame/complex_frame.h"
@@ -466,17 +467,6 @@ constexpr struct {
     return narrow(L[0], L[1]);
 }
 
-// Angles below 2^-125 in a directed rounding: the vector steps round the head and the rest each in the
-// caller's direction before the sign goes on, a unit of the least subnormal apiece. The real two-argument
-// arctangent's scalar procedure computes them in double and rounds once.
-[[gnu::noinline, gnu::cold]] f32x8 tiny_angles_apart(f32x8 angle, f32x8 y, f32x8 x, unsigned lanes) {
-    float a[8], ys[8], xs[8];
-    store(a, angle), store(ys, y), store(xs, x);
-    for (int l = 0; l < 8; ++l)
-        if (lanes >> l & 1) vsatan2_cout_rare(&ys[l], &xs[l], &a[l]);
-    return load<f32x8>(a);
-}
-
 // atan2(y, x) about the centres 0, 0.5, 1, 2 and infinity of the float arctangent: the reduced quotient in
 // double from the estimate e of 1/den, refined as e ((2 - d)(((2 - d) - d) + d^2)) with d = e den, its head
 // of 24 bits and its rest as floats, and the odd polynomial of degree 9 in two terms of t^4 and t^2.
@@ -512,22 +502,37 @@ constexpr struct {
     const f32x8 lo0 = bxor(band(negative, splat<f32x8>(vsatan2_data.pi_lo)), sign_of(x));
     const f32x8 a = (((lo0 + (base_lo + ql)) + Q * qh) + qh) + base_hi;
     const f32x8 s = bor(a, sign_of(x)) + band(negative, splat<f32x8>(vsatan2_data.pi_hi));
-    const f32x8 angle = copy_sign(s, y);  // by replacement: a zero sum of zeros is -0 when rounding down
-    const f32x8 size = abs(angle);
-    const unsigned below = lane_bits(
-        band(compare<Cmp::lt_oq>(size, splat<f32x8>(f32(0x01000000))), compare<Cmp::gt_oq>(size, f32x8{})));  // 2^-125
-    if (below && rounding_directed()) [[unlikely]]
-        return tiny_angles_apart(angle, y_in, x_in, below);
-    return angle;
+    return copy_sign(s, y);  // by replacement: a zero sum of zeros is -0 when rounding down
 }
 
+// The special lanes of the float kernels: those with a part outside [2^-125, 2^123) and, with
+// `tiny_apart`, those whose angle lies below 2^-125, zeros among them. That is for calls that round in a
+// direction or read subnormal operands as zero (tiny_angle_modes). Rounding in a direction, the vector
+// steps round an angle's quotient and its terms each in that direction before the sign goes on, a unit of
+// the least subnormal apiece, and a quotient below half of it rounds to zero or to that unit whatever the
+// sign: -2^-160 would come out as -0 rounding down and as -2^-148 rounding up. Under denormals-are-zero a
+// subnormal quotient is read as zero by the next step: 1.5 2^-149 would come out as 0. The handler's
+// extended-precision logarithm rounds each part once, with its sign. In the vector lanes the angle is never
+// zero exactly: |y|/|x| >= 2^-248 there.
+constexpr std::uint32_t tiny_angle_modes = sse_rounding | sse_denormals_are_zero;
+template <bool tiny_apart>
+[[gnu::always_inline]] inline unsigned cln_special(f32x8 x, f32x8 y, f32x8 angle) {
+    const f32x8 in = within(x, y, range_lo_f, range_hi_f);
+    if constexpr (tiny_apart) {
+        const f32x8 tiny = compare<Cmp::lt_oq>(abs(angle), splat<f32x8>(f32(0x01000000)));  // 2^-125
+        return lane_bits(bandnot(in, tiny)) ^ 0xFFu;
+    }
+    return lane_bits(in) ^ 0xFFu;
+}
+
+template <bool tiny_apart>
 [[gnu::always_inline]] inline Lanes2<f32x8> cln_high(f32x8 x, f32x8 y) {
     const Squares q = squares(x, y);
     const f32x8 L = by_path(
         near_unit_lanes(q), [&] { return cln_regular(q); }, [&] { return cln_ha_near(q); });
-    return {.first = 0.5f * L,
-            .second = cln_ha_argument(y, x),
-            .special = lane_bits(within(x, y, range_lo_f, range_hi_f)) ^ 0xFFu};
+    Lanes2<f32x8> r = {.first = 0.5f * L, .second = cln_ha_argument(y, x)};
+    r.special = cln_special<tiny_apart>(x, y, r.second);
+    return r;
 }
 
 // ---- float, low accuracy -----------------------------------------------------------------------------------
@@ -564,13 +569,14 @@ constexpr struct {
     return bor(folded, sign_of(y));
 }
 
+template <bool tiny_apart>
 [[gnu::always_inline]] inline Lanes2<f32x8> cln_low(f32x8 x, f32x8 y) {
     const Squares q = squares(x, y);
     const f32x8 L = by_path(
         near_unit_lanes(q), [&] { return cln_regular(q); }, [&] { return cln_la_near(q); });
-    return {.first = 0.5f * L,
-            .second = cln_la_argument(y, x),
-            .special = lane_bits(within(x, y, range_lo_f, range_hi_f)) ^ 0xFFu};
+    Lanes2<f32x8> r = {.first = 0.5f * L, .second = cln_la_argument(y, x)};
+    r.special = cln_special<tiny_apart>(x, y, r.second);
+    return r;
 }
 
 // ---- float, enhanced performance ---------------------------------------------------------------------------
@@ -614,13 +620,14 @@ constexpr struct {
     return (k.g2 * d + k.g1) * d;
 }
 
+template <bool tiny_apart>
 [[gnu::always_inline]] inline Lanes2<f32x8> cln_fast(f32x8 x, f32x8 y) {
     const Squares q = squares(x, y);
     const f32x8 L = by_path(
         near_unit_lanes(q), [&] { return cln_ep_regular(q); }, [&] { return cln_ep_near(q); });
-    return {.first = 0.5f * L,
-            .second = satan2_fast(y, x).value,
-            .special = lane_bits(within(x, y, range_lo_f, range_hi_f)) ^ 0xFFu};
+    Lanes2<f32x8> r = {.first = 0.5f * L, .second = satan2_fast(y, x).value};
+    r.special = cln_special<tiny_apart>(x, y, r.second);
+    return r;
 }
 
 // Passes of eight, then single elements; the extended-precision routine needs the x87 at 64-bit precision.
@@ -641,13 +648,16 @@ ZeqStatus own_zeqs_zLn_J7EPnnn(const Zeq64fc* src, Zeq64fc* dst, int len) {
 }
 
 ZeqStatus own_zeqs_cLn_J7LAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
-    return complex_loop<cln_low, vcln_cout_rare, ln_params>(complex_source(src, dst), len);
+    return complex_loop_by_modes<cln_low<false>, cln_low<true>, tiny_angle_modes, vcln_cout_rare, ln_params>(
+        complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_cLn_J7HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
-    return complex_loop<cln_high, vcln_cout_rare, ln_params>(complex_source(src, dst), len);
+    return complex_loop_by_modes<cln_high<false>, cln_high<true>, tiny_angle_modes, vcln_cout_rare, ln_params>(
+        complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_cLn_J7EPnnn(const Zeq32fc* src, Zeq32fc* dst, int len) {
-    return complex_loop<cln_fast, vcln_cout_rare, ln_params>(complex_source(src, dst), len);
+    return complex_loop_by_modes<cln_fast<false>, cln_fast<true>, tiny_angle_modes, vcln_cout_rare, ln_params>(
+        complex_source(src, dst), len);
 }
 
 }  // extern "C"

@@ -314,4 +314,20 @@ template <auto fn, auto directed_fn, auto handler, ComplexParams P, class A>
     return run_frame<P.sse, P.x87, complex_worker_by_direction<fn, directed_fn, handler, P, A>, A, P.rounding>(io, len);
 }
 
+// The same where the whole call runs in the caller's environment (`Rounding::caller`): `modal_fn` runs in place
+// of `fn` where the caller's SSE register holds any of the bits `modes` (a directed rounding, say), and flags
+// the lanes whose results such modes would take elsewhere, angles below the normal range, say. The choice
+// is made once a call, from the register value the entry read.
+template <auto fn, auto modal_fn, std::uint32_t modes, auto handler, ComplexParams P, class A>
+[[gnu::always_inline]] inline ZeqStatus complex_worker_by_modes(const A& io, int len, const Environment& caller) {
+    if (caller.mxcsr & modes) [[unlikely]]
+        return complex_worker<modal_fn, handler, P, A, fn>(io, len, 0);
+    return complex_worker<fn, handler, P, A>(io, len, 0);
+}
+template <auto fn, auto modal_fn, std::uint32_t modes, auto handler, ComplexParams P, class A>
+[[gnu::always_inline]] inline ZeqStatus complex_loop_by_modes(const A& io, int len) {
+    static_assert(P.rounding == Rounding::caller && P.sse == Sse::masked);  // the entry reads the register
+    return run_frame<P.sse, P.x87, complex_worker_by_modes<fn, modal_fn, modes, handler, P, A>, A>(io, len);
+}
+
 }  // namespace zeq

@@ -389,6 +389,8 @@ template <Sse sse, X87 x87, auto worker, class A, Rounding rounding = Rounding::
     ZeqStatus status;
     if constexpr (std::is_invocable_v<decltype(worker), const A&, int, std::uint32_t>)
         status = worker(io, len, switched_direction<rounding>(env));  // the direction its handlers take
+    else if constexpr (std::is_invocable_v<decltype(worker), const A&, int, const Environment&>)
+        status = worker(io, len, env);  // the caller's modes as the entry read them
     else
         status = worker(io, len);
     leave<sse, x87, rounding>(env);

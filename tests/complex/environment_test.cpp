@@ -260,9 +260,10 @@ double vanished_value(const rig::Mode& m, bool negative, bool single) {
 TEST(ComplexEnvironment, APartThatVanishesTakesTheCallersDirection) {
     // Over a grid of operands from the least subnormal to the largest numbers, every part whose exact value
     // (the quad reference) is nonzero but below a quarter of the least subnormal of its format is checked in
-    // every mode, at every level of every function whose extended-precision parts can give one: the zero of
-    // its sign, or the least subnormal of its sign where the direction rounds away from zero; the status is
-    // the one of round-to-nearest. Operands with a subnormal part are left out under denormals-are-zero, which reads
+    // every mode, alone and in a block, at every level of every function whose extended-precision parts can
+    // give one, and of the float logarithm, whose vector lanes' angles can: the zero of its sign, or the least
+    // subnormal of its sign where the direction rounds away from zero; the status is the one of
+    // round-to-nearest. Operands with a subnormal part are left out under denormals-are-zero, which reads
     // them as other numbers. The powers take a few bases whose angle times b is far from a multiple of
     // pi/2, where the sign of a vanishing part would be the noise of rounding b ln a.
     const std::vector<double> grid64 = {0x1p-1074, 0x1p-1060, 0x1p-600, 0x1p-30,  0.75, 1.0,
@@ -288,8 +289,6 @@ TEST(ComplexEnvironment, APartThatVanishesTakesTheCallersDirection) {
         const std::vector<double>& grid = single ? grid32 : grid64;
         for (const char* f : functions) {
             const std::string name = std::string("zeqs") + f + type;
-            // The float logarithm's vector lanes take their angles by a float method of their own.
-            if (single && f == std::string("Ln")) continue;
             std::vector<Operands> operands;
             if (f[0] == 'P') {
                 for (const Power& p : single ? std::span<const Power>(powers32) : std::span<const Power>(powers64))
@@ -317,14 +316,16 @@ TEST(ComplexEnvironment, APartThatVanishesTakesTheCallersDirection) {
                 const int status = call(name, z, rig::mode("nearest").mxcsr).status;
                 for (const rig::Mode& m : rig::modes()) {
                     if ((m.mxcsr & rig::denormals_are_zero) && subnormal_part) continue;
-                    const rig::Outcome o = call(name, z, m.mxcsr);
-                    EXPECT_EQ(o.status, status) << name << " " << m.name;
-                    for (int p = 0; p < 2; ++p) {
-                        if (!vanishes[p]) continue;
-                        const double v = vanished_value(m, want[p] < 0, single);
-                        EXPECT_TRUE(rig::same(o.first[p], v))
-                            << name << "(" << rig::hex(z.a[0]) << ", " << rig::hex(z.a[1]) << ") " << m.name << " part "
-                            << p << ": " << rig::hex(o.first[p]);
+                    for (const int copies : {1, 11}) {  // alone, and in a pass with a single element after it
+                        const rig::Outcome o = call(name, z, m.mxcsr, copies);
+                        EXPECT_EQ(o.status, status) << name << " " << m.name;
+                        for (int p = 0; p < 2; ++p) {
+                            if (!vanishes[p]) continue;
+                            const double v = vanished_value(m, want[p] < 0, single);
+                            EXPECT_TRUE(rig::same(o.first[p], v))
+                                << name << "(" << rig::hex(z.a[0]) << ", " << rig::hex(z.a[1]) << ") " << m.name << " x"
+                                << copies << " part " << p << ": " << rig::hex(o.first[p]);
+                        }
                     }
                 }
             }

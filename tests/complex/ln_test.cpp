@@ -260,8 +260,12 @@ TEST(ComplexLn, FloatLowArgumentInEveryRoundingDirection) {
         EXPECT_EQ(rig::call(rig::find_export("zeqsLn_32fc_A21"), z.data(), nullptr, out.data(), nullptr, int(z.size())),
                   0);
         int wrong = 0;
-        for (std::size_t i = 0; i < z.size(); ++i)
-            wrong += !same(double(out[i].im), double(argument_32_low(z[i].re, z[i].im)));
+        for (std::size_t i = 0; i < z.size(); ++i) {
+            const float a = argument_32_low(z[i].re, z[i].im);
+            // Rounding in a direction, an angle below the normal range goes to the extended-precision logarithm.
+            if (mode != 0 && std::fabs(a) < 0x1p-125f) continue;
+            wrong += !same(double(out[i].im), double(a));
+        }
         EXPECT_EQ(wrong, 0) << "rounding " << (mode >> 13);
     }
 }
@@ -312,10 +316,7 @@ TEST(ComplexLn, EveryRoundingDirection) {
             const rig::ComplexRow& row = rig::find_complex_row(name);
             const Worst w = measure(name, z, row.reference);
             print(std::string(name) + " rounding " + std::to_string(mode >> 13), w);
-            // A float argument below the least normal rounds away from zero three times when rounding up
-            // (the quotient's head, its tail and the polynomial term), so it may lie 3 subnormal steps out.
-            const bool float_high = std::string(name) == "zeqsLn_32fc_A24";
-            EXPECT_LE(w.error, float_high ? 3.0 : 2 * row.limit);
+            EXPECT_LE(w.error, 2 * row.limit);
         }
     }
 }
@@ -457,6 +458,79 @@ TEST(ComplexLn, RealPartWhereTheSquaresLessOneCancelInEveryEnvironment) {
                 << name << " " << m.name << " at " << rig::hex(w.at.re) << " " << rig::hex(w.at.im)
                 << (w.part ? " imaginary" : " real") << " part";
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The float angle where it falls below the normal range: operands x + yi, x > 0, whose exact angle
+// atan2(y, x) lies below half the least subnormal float, about that half and a few units above it, both
+// signs, alone and in a block, at every level and in every environment. Rounding in a direction the angle
+// is the exact one rounded in it: below half a unit the zero of its sign, or the least subnormal of its
+// sign rounding away from zero. To nearest, denormals-are-zero too, it lies within a unit of the exact
+// angle or its level's relative bound; under flush-to-zero it may be the zero of its sign. No element
+// reports a status.
+TEST(ComplexLn, FloatAngleBelowTheNormalRangeInEveryEnvironment) {
+    constexpr double unit = 0x1p-149;
+    // Quotients y/x in units of the least subnormal; x from 2^25, where a normal |y| first gives an angle
+    // below half a unit, to the largest float, whose element goes to the extended-precision logarithm.
+    const double quotients[] = {0x1p-11, 0.25, 0.5 - 0x1p-20, 0.5,           0.5 + 0x1p-20,
+                                0.75,    1,    1.5,           2.5 + 0x1p-18, 0x1p20 + 0.5};
+    const double xs[] = {0x1p25, 0x1.8p40, 0x1.2p77, 0x1p100, 0x1.4p122, 0x1.fffffep127};
+    // Each level's relative bound: 1 and 4 ulps, 11 correct bits.
+    const struct {
+        const char* level;
+        double relative;
+    } levels[] = {{"zeqsLn_32fc_A24", 0x1p-23}, {"zeqsLn_32fc_A21", 0x1p-21}, {"zeqsLn_32fc_A11", 0x1p-11}};
+    for (const auto& [level, relative] : levels) {
+        int vanishing = 0;
+        for (const double x : xs)
+            for (const double u : quotients)
+                for (const double sign : {1.0, -1.0}) {
+                    const double y = double(to_float(sign * u * unit * x));
+                    if (std::fabs(y) < 0x1p-149) continue;
+                    const __float128 exact = atan2q(__float128(y), __float128(x));
+                    // |exact| in units. Where y/x is a multiple of the unit, atan(y/x) lies just below it in
+                    // magnitude (atan t < t for t > 0), below quad precision; elsewhere the 24-bit parts keep
+                    // y/x at least 2^-48 of itself off every multiple, and the quad value rounds as it does.
+                    const __float128 n = fabsq(exact) / __float128(unit);
+                    const bool on_grid = n == floorq(n);
+                    const double away = double(on_grid ? n : ceilq(n)) * unit;
+                    const double toward = double(on_grid ? n - 1 : floorq(n)) * unit;
+                    // There the multiple itself is the exact angle but for a 2^-300 part of it: it may stand for
+                    // the one below.
+                    const double grid = double(n) * unit;
+                    vanishing += n < 0.5;
+                    const bool subnormal_operand = std::fabs(y) < 0x1p-126;
+                    for (const rig::Mode& m : rig::modes()) {
+                        if ((m.mxcsr & rig::denormals_are_zero) && subnormal_operand) continue;
+                        const std::uint32_t direction = m.mxcsr & rig::round_zero;
+                        for (const int copies : {1, 11}) {
+                            const rig::Outcome o = rig::call_one(level, {x, y}, {0, 0}, m.mxcsr, copies);
+                            const double a = o.first[1];
+                            EXPECT_EQ(o.status, 0) << level << " " << m.name;
+                            const auto where = [&] {
+                                return std::string(level) + "(" + rig::hex(x) + ", " + rig::hex(y) + ") " + m.name +
+                                       " x" + std::to_string(copies) + ": " + rig::hex(a);
+                            };
+                            if (direction != 0) {
+                                const bool up_away = direction == (sign < 0 ? rig::round_down : rig::round_up);
+                                const double want = sign * (up_away ? away : toward);
+                                EXPECT_TRUE(rig::same(a, want) || (on_grid && rig::same(a, sign * grid)))
+                                    << where() << ", want " << rig::hex(want);
+                                continue;
+                            }
+                            const bool flushed = (m.mxcsr & rig::flush_to_zero) && rig::same(a, sign * 0.0);
+                            EXPECT_TRUE(flushed ||
+                                        (std::signbit(a) == (sign < 0) &&
+                                         fabsq(__float128(a) - exact) <= fmaxq(unit, relative * fabsq(exact))))
+                                << where();
+                        }
+                    }
+                }
+        EXPECT_GT(vanishing, 0) << level;
     }
 }
 
