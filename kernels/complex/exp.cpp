@@ -497,19 +497,19 @@ constexpr ComplexParams with_extended_handler = {.per_pass = 8, .x87 = X87::exte
 extern "C" {
 
 ZeqStatus own_zeqs_zExp_J7HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
-    return complex_loop_by_direction<zexp_high<false>, zexp_high<true>, _jol_cexpt_scalar<Z>, with_fallback>(
-        complex_source(src, dst), len);
+    return complex_loop_by_modes<zexp_high<false>, zexp_high<true>, sse_rounding | sse_flush_modes,
+                                 _jol_cexpt_scalar<Z>, with_fallback>(complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_cExp_J7HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
     return complex_loop<cexp_high, _jol_cexpt_scalar<C>, with_fallback>(complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_zExp_J7LAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
-    return complex_loop_by_direction<zexp_low<false>, zexp_low<true>, vzexp_cout_rare, with_extended_handler>(
-        complex_source(src, dst), len);
+    return complex_loop_by_modes<zexp_low<false>, zexp_low<true>, sse_rounding | sse_flush_modes, vzexp_cout_rare,
+                                 with_extended_handler>(complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_cExp_J7LAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
-    return complex_loop_by_direction<cexp_low<false>, cexp_low<true>, _jol_cexpt_scalar<C>, with_fallback>(
-        complex_source(src, dst), len);
+    return complex_loop_by_modes<cexp_low<false>, cexp_low<true>, sse_rounding | sse_flush_modes, _jol_cexpt_scalar<C>,
+                                 with_fallback>(complex_source(src, dst), len);
 }
 }
 

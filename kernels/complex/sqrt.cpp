@@ -417,28 +417,28 @@ template <bool directed>
 extern "C" {
 
 ZeqStatus own_zeqs_cSqrt_J7HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
-    return complex_loop_by_direction<csqrt_high<false>, csqrt_high<true>, _jol_csqrtf_scalar,
-                                     {.per_pass = 16,
-                                      .tail = Tail::padded,
-                                      .sse = Sse::unmasked,
-                                      .x87 = X87::precision64,
-                                      .rounding = Rounding::nearest_lanes}>(complex_source(src, dst), len);
+    return complex_loop_by_modes<csqrt_high<false>, csqrt_high<true>, sse_rounding, _jol_csqrtf_scalar,
+                                 {.per_pass = 16,
+                                  .tail = Tail::padded,
+                                  .sse = Sse::unmasked,
+                                  .x87 = X87::precision64,
+                                  .rounding = Rounding::nearest_lanes}>(complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_cSqrt_J7LAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
-    return complex_loop_by_direction<csqrt_low<false>, csqrt_low<true>, _jol_csqrtf_scalar,
-                                     {.per_pass = 16,
-                                      .tail = Tail::padded,
-                                      .sse = Sse::unmasked,
-                                      .x87 = X87::precision64,
-                                      .rounding = Rounding::nearest_lanes}>(complex_source(src, dst), len);
+    return complex_loop_by_modes<csqrt_low<false>, csqrt_low<true>, sse_rounding, _jol_csqrtf_scalar,
+                                 {.per_pass = 16,
+                                  .tail = Tail::padded,
+                                  .sse = Sse::unmasked,
+                                  .x87 = X87::precision64,
+                                  .rounding = Rounding::nearest_lanes}>(complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_zSqrt_J7HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
-    return complex_loop_by_direction<zsqrt_lanes<false>, zsqrt_lanes<true>, zsqrt_rare,
-                                     {.per_pass = 4,
-                                      .tail = Tail::padded,
-                                      .sse = Sse::unmasked,
-                                      .x87 = X87::precision53,
-                                      .rounding = Rounding::nearest_lanes}>(complex_source(src, dst), len);
+    return complex_loop_by_modes<zsqrt_lanes<false>, zsqrt_lanes<true>, sse_rounding, zsqrt_rare,
+                                 {.per_pass = 4,
+                                  .tail = Tail::padded,
+                                  .sse = Sse::unmasked,
+                                  .x87 = X87::precision53,
+                                  .rounding = Rounding::nearest_lanes}>(complex_source(src, dst), len);
 }
 }
 

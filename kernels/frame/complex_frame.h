@@ -295,39 +295,24 @@ template <auto fn, auto handler, ComplexParams P, class A>
     return run_frame<P.sse, P.x87, complex_worker<fn, handler, P, A>, A, P.rounding>(io, len);
 }
 
-// The same for kernels whose handler must take some elements only where the caller rounds otherwise than
-// to nearest, a part that vanishes to nearest, say, which the direction may round to the least subnormal:
-// `directed_fn`, which flags them, runs in place of `fn` in such calls, so that a call to nearest does no
-// work for them. The choice is made once a call: for lanes computed to nearest (`Rounding::nearest_lanes`)
-// from the direction the entry read; for lanes computed in the caller's modes (`Rounding::caller`) from
-// those modes, where flush-to-zero and denormals-are-zero count as rounding otherwise too.
-template <auto fn, auto directed_fn, auto handler, ComplexParams P, class A>
-[[gnu::always_inline]] inline ZeqStatus complex_worker_by_direction(const A& io, int len, std::uint32_t direction) {
-    const bool otherwise =
-        P.rounding == Rounding::caller ? (read_mxcsr() & (sse_rounding | sse_flush_modes)) != 0 : direction != 0;
-    if (otherwise) return complex_worker<directed_fn, handler, P, A, fn>(io, len, direction);
-    return complex_worker<fn, handler, P, A>(io, len, direction);
-}
-template <auto fn, auto directed_fn, auto handler, ComplexParams P, class A>
-[[gnu::always_inline]] inline ZeqStatus complex_loop_by_direction(const A& io, int len) {
-    static_assert(P.rounding == Rounding::nearest_lanes || P.rounding == Rounding::caller);
-    return run_frame<P.sse, P.x87, complex_worker_by_direction<fn, directed_fn, handler, P, A>, A, P.rounding>(io, len);
-}
-
-// The same where the whole call runs in the caller's environment (`Rounding::caller`): `modal_fn` runs in place
-// of `fn` where the caller's SSE register holds any of the bits `modes` (a directed rounding, say), and flags
-// the lanes whose results such modes would take elsewhere, angles below the normal range, say. The choice
-// is made once a call, from the register value the entry read.
+// The same for kernels whose handler must take some elements only in some modes of the caller's SSE
+// register, a part that vanishes to nearest, say, which a directed rounding may round to the least
+// subnormal: `modal_fn`, which flags them, runs in place of `fn` where the register holds any of the bits
+// `modes`, so that a call without them does no work for them. The choice is made once a call, from the
+// register value that the entry read (the masked frame and the rules other than `Rounding::caller` read it
+// anyway), or else from one read here.
 template <auto fn, auto modal_fn, std::uint32_t modes, auto handler, ComplexParams P, class A>
 [[gnu::always_inline]] inline ZeqStatus complex_worker_by_modes(const A& io, int len, const Environment& caller) {
-    if (caller.mxcsr & modes) [[unlikely]]
-        return complex_worker<modal_fn, handler, P, A, fn>(io, len, 0);
-    return complex_worker<fn, handler, P, A>(io, len, 0);
+    constexpr bool entry_read = P.sse == Sse::masked || (P.sse == Sse::unmasked && P.rounding != Rounding::caller);
+    const std::uint32_t mxcsr = entry_read ? caller.mxcsr : read_mxcsr();
+    const std::uint32_t direction = switched_direction<P.rounding>(caller);
+    if (mxcsr & modes) [[unlikely]]
+        return complex_worker<modal_fn, handler, P, A, fn>(io, len, direction);
+    return complex_worker<fn, handler, P, A>(io, len, direction);
 }
 template <auto fn, auto modal_fn, std::uint32_t modes, auto handler, ComplexParams P, class A>
 [[gnu::always_inline]] inline ZeqStatus complex_loop_by_modes(const A& io, int len) {
-    static_assert(P.rounding == Rounding::caller && P.sse == Sse::masked);  // the entry reads the register
-    return run_frame<P.sse, P.x87, complex_worker_by_modes<fn, modal_fn, modes, handler, P, A>, A>(io, len);
+    return run_frame<P.sse, P.x87, complex_worker_by_modes<fn, modal_fn, modes, handler, P, A>, A, P.rounding>(io, len);
 }
 
 }  // namespace zeq
