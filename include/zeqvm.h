@@ -473,7 +473,9 @@ ZEQ_API ZeqStatus zeqsAtan_64f_A26(const Zeq64f* src, Zeq64f* dst, int len);
  * of y. No element gives a warning. atan2(+-0, x) is +-0 for x = +0 or x > 0 and +-pi for x = -0 or x < 0;
  * atan2(y, +-0) is +-pi/2 for y != 0; atan2(+-inf, finite) is +-pi/2, atan2(+-inf, +inf) +-pi/4 and
  * atan2(+-inf, -inf) +-3pi/4; atan2(finite, +inf) is +-0 and atan2(finite, -inf) +-pi. A NaN in either
- * argument gives a NaN (the sum y + x). The angles are rounded to the element type.
+ * argument gives a NaN (the sum y + x). The angles are rounded to the element type. Rounding down, up or
+ * toward zero, an angle below the normal range is y/|x| rounded once in that direction, at every level:
+ * rounding away from zero, one below half the least subnormal is the least subnormal of its sign.
  * A21 gives 0.785398245 for atan2(1, 1), one ulp above pi/4; A11 and A26 give q P(q) there, close to pi/4
  * (A11 about 0.785316). A50 may reach 5 ulp where |y| and |x| are close, as its quotient nears 1. */
 ZEQ_API ZeqStatus zeqsAtan2_32f_A24(const Zeq32f* src1, const Zeq32f* src2, Zeq32f* dst, int len);
@@ -795,7 +797,8 @@ ZEQ_API ZeqStatus zeqsAbs_64fc_A26(const Zeq64fc* src, Zeq64f* dst, int len);
 
 /* ---- Complex argument -------------------------------------------------------------------------------------
  * atan2(im, re) in [-pi, pi] into a real array, with the sign of im: (+-0, +0) gives +-0, (+-0, -0) gives
- * +-pi, infinite parts the multiples of pi/4, a NaN part a NaN. No warning. */
+ * +-pi, infinite parts the multiples of pi/4, a NaN part a NaN. No warning. An angle below the normal range
+ * is rounded as in Atan2. */
 ZEQ_API ZeqStatus zeqsArg_32fc_A24(const Zeq32fc* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsArg_32fc_A21(const Zeq32fc* src, Zeq32f* dst, int len);
 ZEQ_API ZeqStatus zeqsArg_32fc_A11(const Zeq32fc* src, Zeq32f* dst, int len);

@@ -11,20 +11,24 @@ namespace {
 [[gnu::always_inline]] inline Lanes<f64x4> zarg_high(f64x4 re, f64x4 im) {
     return atan2_high(im, re);
 }
+template <bool directed = false>
 [[gnu::always_inline]] inline Lanes<f64x4> zarg_low(f64x4 re, f64x4 im) {
-    return atan2_low(im, re);
+    return atan2_low<directed>(im, re);
 }
+template <bool directed = false>
 [[gnu::always_inline]] inline Lanes<f64x4> zarg_fast(f64x4 re, f64x4 im) {
-    return atan2_fast(im, re);
+    return atan2_fast<directed>(im, re);
 }
 [[gnu::always_inline]] inline Lanes<f32x8> carg_high(f32x8 re, f32x8 im) {
     return satan2_high(im, re);
 }
+template <bool directed = false>
 [[gnu::always_inline]] inline Lanes<f32x8> carg_low(f32x8 re, f32x8 im) {
-    return satan2_low(im, re);
+    return satan2_low<directed>(im, re);
 }
+template <bool directed = false>
 [[gnu::always_inline]] inline Lanes<f32x8> carg_fast(f32x8 re, f32x8 im) {
-    return satan2_fast(im, re);
+    return satan2_fast<directed>(im, re);
 }
 
 ZeqStatus vzarg_cout_rare(const Zeq64fc* z, Zeq64f* r) {
@@ -42,19 +46,23 @@ ZeqStatus own_zeqs_zArg_J7HAynn(const Zeq64fc* src, Zeq64f* dst, int len) {
     return complex_loop<zarg_high, vzarg_cout_rare, {.per_pass = 8}>(complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_zArg_J7LAynn(const Zeq64fc* src, Zeq64f* dst, int len) {
-    return complex_loop<zarg_low, vzarg_cout_rare, {.per_pass = 8}>(complex_source(src, dst), len);
+    return complex_loop_by_caller_direction<zarg_low<>, zarg_low<true>, vzarg_cout_rare, {.per_pass = 8}>(
+        complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_zArg_J7EPnnn(const Zeq64fc* src, Zeq64f* dst, int len) {
-    return complex_loop<zarg_fast, vzarg_cout_rare, {.per_pass = 8}>(complex_source(src, dst), len);
+    return complex_loop_by_caller_direction<zarg_fast<>, zarg_fast<true>, vzarg_cout_rare, {.per_pass = 8}>(
+        complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_cArg_J7HAynn(const Zeq32fc* src, Zeq32f* dst, int len) {
     return complex_loop<carg_high, vcarg_cout_rare, {.per_pass = 8}>(complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_cArg_J7LAynn(const Zeq32fc* src, Zeq32f* dst, int len) {
-    return complex_loop<carg_low, vcarg_cout_rare, {.per_pass = 8}>(complex_source(src, dst), len);
+    return complex_loop_by_caller_direction<carg_low<>, carg_low<true>, vcarg_cout_rare, {.per_pass = 8}>(
+        complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_cArg_J7EPnnn(const Zeq32fc* src, Zeq32f* dst, int len) {
-    return complex_loop<carg_fast, vcarg_cout_rare, {.per_pass = 8}>(complex_source(src, dst), len);
+    return complex_loop_by_caller_direction<carg_fast<>, carg_fast<true>, vcarg_cout_rare, {.per_pass = 8}>(
+        complex_source(src, dst), len);
 }
 }
 

@@ -173,11 +173,32 @@ ZeqStatus product(const Zeq64fc* pa, const Zeq64fc* pb, Zeq64fc* r) {
     return overflowed ? overflow : ok;
 }
 
+// The product in the caller's direction, with the status of round-to-nearest. The direction moves the
+// last rounding of a part at the top of the range across the overflow bound: an exact part within half an
+// ulp above the largest finite number is that number to nearest (no status) and an infinity rounding up,
+// and one that round-to-nearest takes as an overflow (12) is the largest number rounding down. Where a
+// part lies in the top binade of a directed call, the status comes from the same product computed to
+// nearest.
+template <bool conj>
+ZeqStatus product_in_direction(const Zeq64fc* pa, const Zeq64fc* pb, Zeq64fc* r) {
+    const double ar = pa->re, ai = pa->im, br = pb->re, bi = pb->im;  // the call may be in place
+    const ZeqStatus status = product<conj>(pa, pb, r);
+    if (exponent_field(r->re) < 2046 && exponent_field(r->im) < 2046) return status;
+    if (!rounding_directed()) return status;
+    return computed_to_nearest(
+        [](double xr, double xi, double yr, double yi) {
+            const Zeq64fc x{xr, xi}, y{yr, yi};
+            Zeq64fc z;
+            return product<conj>(&x, &y, &z);
+        },
+        ar, ai, br, bi);
+}
+
 ZeqStatus vzmul_cout_rare(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* r) {
-    return product<false>(a, b, r);
+    return product_in_direction<false>(a, b, r);
 }
 ZeqStatus vzmulbyconj_cout_rare(const Zeq64fc* a, const Zeq64fc* b, Zeq64fc* r) {
-    return product<true>(a, b, r);
+    return product_in_direction<true>(a, b, r);
 }
 
 }  // namespace

@@ -315,4 +315,13 @@ template <auto fn, auto modal_fn, std::uint32_t modes, auto handler, ComplexPara
     return run_frame<P.sse, P.x87, complex_worker_by_modes<fn, modal_fn, modes, handler, P, A>, A, P.rounding>(io, len);
 }
 
+// For kernels of the rule `caller`: `directed_fn` in place of `fn` where the caller rounds otherwise than to
+// nearest (see run_frame_by_direction).
+template <auto fn, auto directed_fn, auto handler, ComplexParams P, class A>
+[[gnu::always_inline]] inline ZeqStatus complex_loop_by_caller_direction(const A& io, int len) {
+    static_assert(P.rounding == Rounding::caller && P.sse == Sse::masked);
+    return run_frame_by_direction<P.x87, complex_worker<fn, handler, P, A>,
+                                  complex_worker<directed_fn, handler, P, A, fn>, A>(io, len);
+}
+
 }  // namespace zeq

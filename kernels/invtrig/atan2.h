@@ -36,7 +36,21 @@ constexpr double atan2_pi_2 = f64(0x3FF921FB54442D18);
     return outside_double_range(y) | outside_double_range(x);
 }
 
+// The special lanes of the low-accuracy and enhanced-performance kernels in a call that rounds otherwise
+// than to nearest (`directed`): also the angles a0 = atan(|y|/|x|) below the normal range. The lanes round
+// the magnitude in the caller's direction and put the sign on after, which rounds a negative angle the
+// other way: atan2(-2^-600, 0x1.05397829cbc13p+475), -0x1.f5c28fp-1076, came out -0 rounding down and
+// -2^-1073 rounding up. The handler divides once with the sign on.
+template <bool directed, class V>
+[[gnu::always_inline]] inline unsigned with_tiny_angles(unsigned special, V a0) {
+    if constexpr (!directed) return special;
+    using T = element_of<V>;
+    constexpr T least_normal = sizeof(T) == 4 ? T(f32(0x00800000)) : T(f64(0x0010000000000000));
+    return special | lane_bits(compare<Cmp::lt_oq>(a0, splat<V>(least_normal)));
+}
+
 // Low accuracy: the quotient by division, the odd polynomial of degree 39; a tie takes pi/2 - atan(1).
+template <bool directed = false>
 [[gnu::always_inline]] inline Lanes<f64x4> atan2_low(f64x4 y, f64x4 x) {
     const f64x4 ay = abs(y), ax = abs(x);
     const f64x4 m = compare<Cmp::nlt_uq>(ay, ax);
@@ -44,10 +58,11 @@ constexpr double atan2_pi_2 = f64(0x3FF921FB54442D18);
     const f64x4 D = select(m, ay, ax);
     const f64x4 t = N / D;
     const f64x4 a0 = t * atan_la_series(t * t) + band(m, splat<f64x4>(atan2_pi_2));
-    return {.value = atan2_quadrant(a0, y, x), .special = atan2_special(y, x)};
+    return {.value = atan2_quadrant(a0, y, x), .special = with_tiny_angles<directed>(atan2_special(y, x), a0)};
 }
 
 // Enhanced performance: the quotient through the reciprocal seed refined to second order.
+template <bool directed = false>
 [[gnu::always_inline]] inline Lanes<f64x4> atan2_fast(f64x4 y, f64x4 x) {
     const f64x4 ay = abs(y), ax = abs(x);
     const f64x4 m = compare<Cmp::le_oq>(ay, ax);
@@ -57,7 +72,7 @@ constexpr double atan2_pi_2 = f64(0x3FF921FB54442D18);
     const f64x4 e = D * r0 - 1.0;
     const f64x4 q = N * (((e * e - e) * r0) + r0);
     const f64x4 a0 = atan_ep_series(q * q) * q + bandnot(splat<f64x4>(atan2_pi_2), m);
-    return {.value = atan2_quadrant(a0, y, x), .special = atan2_special(y, x)};
+    return {.value = atan2_quadrant(a0, y, x), .special = with_tiny_angles<directed>(atan2_special(y, x), a0)};
 }
 
 constexpr struct {
@@ -160,6 +175,7 @@ constexpr float atan2_pi_f = f32(0x40490FDB);  // 3.1415927410125732
 }
 
 // Low accuracy: the smaller magnitude over the larger by division; the quadrant by factors of +-1.
+template <bool directed = false>
 [[gnu::always_inline]] inline Lanes<f32x8> satan2_low(f32x8 y, f32x8 x) {
     constexpr auto& k = vsatan_la_data;
     const f32x8 a = abs(y), b = abs(x);
@@ -172,7 +188,7 @@ constexpr float atan2_pi_f = f32(0x40490FDB);  // 3.1415927410125732
     const f32x8 r = (O * z + E) * t + band(m, splat<f32x8>(k.pi_2));
     const f32x8 one = splat<f32x8>(1.0f);
     const f32x8 folded = r * bor(one, sign_of(x)) + band(compare<Cmp::lt_oq>(x, f32x8{}), splat<f32x8>(atan2_pi_f));
-    return {.value = folded * bor(one, sign_of(y)), .special = satan2_special(y, x)};
+    return {.value = folded * bor(one, sign_of(y)), .special = with_tiny_angles<directed>(satan2_special(y, x), r)};
 }
 
 constexpr struct {
@@ -242,6 +258,7 @@ struct FloatAtan2Reduction {
 }
 
 // Enhanced performance: the polynomial of the float arctangent on the smaller magnitude over the larger.
+template <bool directed = false>
 [[gnu::always_inline]] inline Lanes<f32x8> satan2_fast(f32x8 y, f32x8 x) {
     constexpr auto& k = vsatan_ep_data;
     const f32x8 ay = abs(y), ax = abs(x);
@@ -253,8 +270,9 @@ struct FloatAtan2Reduction {
     const f32x8 q = N * ((2.0f - D * r) * r);
     const f32x8 z = q * q, z2 = z * z;
     const f32x8 P = (z2 * k.c3 + k.c1) * z + (z2 * k.c2 + k.c0);
-    const f32x8 t = bor(P * q + base, sign_of(x)) + band(compare<Cmp::le_oq>(x, f32x8{}), splat<f32x8>(atan2_pi_f));
-    return {.value = bor(t, sign_of(y)), .special = satan2_special(y, x)};
+    const f32x8 a0 = P * q + base;
+    const f32x8 t = bor(a0, sign_of(x)) + band(compare<Cmp::le_oq>(x, f32x8{}), splat<f32x8>(atan2_pi_f));
+    return {.value = bor(t, sign_of(y)), .special = with_tiny_angles<directed>(satan2_special(y, x), a0)};
 }
 
 }  // namespace zeq
