@@ -46,22 +46,22 @@ ZeqStatus own_zeqs_zArg_J7HAynn(const Zeq64fc* src, Zeq64f* dst, int len) {
     return complex_loop<zarg_high, vzarg_cout_rare, {.per_pass = 8}>(complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_zArg_J7LAynn(const Zeq64fc* src, Zeq64f* dst, int len) {
-    return complex_loop_by_caller_direction<zarg_low<>, zarg_low<true>, vzarg_cout_rare, {.per_pass = 8}>(
+    return complex_loop_by_modes<zarg_low<>, zarg_low<true>, sse_rounding, vzarg_cout_rare, {.per_pass = 8}>(
         complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_zArg_J7EPnnn(const Zeq64fc* src, Zeq64f* dst, int len) {
-    return complex_loop_by_caller_direction<zarg_fast<>, zarg_fast<true>, vzarg_cout_rare, {.per_pass = 8}>(
+    return complex_loop_by_modes<zarg_fast<>, zarg_fast<true>, sse_rounding, vzarg_cout_rare, {.per_pass = 8}>(
         complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_cArg_J7HAynn(const Zeq32fc* src, Zeq32f* dst, int len) {
     return complex_loop<carg_high, vcarg_cout_rare, {.per_pass = 8}>(complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_cArg_J7LAynn(const Zeq32fc* src, Zeq32f* dst, int len) {
-    return complex_loop_by_caller_direction<carg_low<>, carg_low<true>, vcarg_cout_rare, {.per_pass = 8}>(
+    return complex_loop_by_modes<carg_low<>, carg_low<true>, sse_rounding, vcarg_cout_rare, {.per_pass = 8}>(
         complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_cArg_J7EPnnn(const Zeq32fc* src, Zeq32f* dst, int len) {
-    return complex_loop_by_caller_direction<carg_fast<>, carg_fast<true>, vcarg_cout_rare, {.per_pass = 8}>(
+    return complex_loop_by_modes<carg_fast<>, carg_fast<true>, sse_rounding, vcarg_cout_rare, {.per_pass = 8}>(
         complex_source(src, dst), len);
 }
 }

@@ -295,33 +295,16 @@ template <auto fn, auto handler, ComplexParams P, class A>
     return run_frame<P.sse, P.x87, complex_worker<fn, handler, P, A>, A, P.rounding>(io, len);
 }
 
-// The same for kernels whose handler must take some elements only in some modes of the caller's SSE
-// register, a part that vanishes to nearest, say, which a directed rounding may round to the least
-// subnormal: `modal_fn`, which flags them, runs in place of `fn` where the register holds any of the bits
-// `modes`, so that a call without them does no work for them. The choice is made once a call, from the
-// register value that the entry read (the masked frame and the rules other than `Rounding::caller` read it
-// anyway), or else from one read here.
-template <auto fn, auto modal_fn, std::uint32_t modes, auto handler, ComplexParams P, class A>
-[[gnu::always_inline]] inline ZeqStatus complex_worker_by_modes(const A& io, int len, const Environment& caller) {
-    constexpr bool entry_read = P.sse == Sse::masked || (P.sse == Sse::unmasked && P.rounding != Rounding::caller);
-    const std::uint32_t mxcsr = entry_read ? caller.mxcsr : read_mxcsr();
-    const std::uint32_t direction = switched_direction<P.rounding>(caller);
-    if (mxcsr & modes) [[unlikely]]
-        return complex_worker<modal_fn, handler, P, A, fn>(io, len, direction);
-    return complex_worker<fn, handler, P, A>(io, len, direction);
-}
+// The same with `modal_fn` in place of `fn` where the caller's register holds any of `modes` (see
+// worker_by_modes): for kernels whose handler must take some elements only in such modes, a part that
+// vanishes to nearest, say, which a directed rounding may round to the least subnormal. Reports carry the
+// name slot of `fn` either way.
 template <auto fn, auto modal_fn, std::uint32_t modes, auto handler, ComplexParams P, class A>
 [[gnu::always_inline]] inline ZeqStatus complex_loop_by_modes(const A& io, int len) {
-    return run_frame<P.sse, P.x87, complex_worker_by_modes<fn, modal_fn, modes, handler, P, A>, A, P.rounding>(io, len);
-}
-
-// For kernels of the rule `caller`: `directed_fn` in place of `fn` where the caller rounds otherwise than to
-// nearest (see run_frame_by_direction).
-template <auto fn, auto directed_fn, auto handler, ComplexParams P, class A>
-[[gnu::always_inline]] inline ZeqStatus complex_loop_by_caller_direction(const A& io, int len) {
-    static_assert(P.rounding == Rounding::caller && P.sse == Sse::masked);
-    return run_frame_by_direction<P.x87, complex_worker<fn, handler, P, A>,
-                                  complex_worker<directed_fn, handler, P, A, fn>, A>(io, len);
+    return run_frame<P.sse, P.x87,
+                     worker_by_modes<complex_worker<fn, handler, P, A>, complex_worker<modal_fn, handler, P, A, fn>,
+                                     modes, P.sse, P.rounding, A>,
+                     A, P.rounding>(io, len);
 }
 
 }  // namespace zeq

@@ -397,17 +397,19 @@ template <Sse sse, X87 x87, auto worker, class A, Rounding rounding = Rounding::
     return status;
 }
 
-// The same for a kernel of the rule `caller` with a second worker for callers who round otherwise than to
-// nearest: `directed_worker` flags as special some lanes whose results the direction would get wrong (a
-// sign put on after a rounding, say), so that a call to nearest does no work for them. The choice is made
-// once a call, from the register that the entry read; both workers run in the caller's direction.
-template <X87 x87, auto worker, auto directed_worker, class A>
-[[gnu::always_inline]] inline ZeqStatus run_frame_by_direction(const A& io, int len) {
-    if (const ZeqStatus st = io.check(len); st != ok) return st;
-    const Environment env = enter<Sse::masked, x87>();
-    const ZeqStatus status = (env.mxcsr & sse_rounding) ? directed_worker(io, len, 0) : worker(io, len, 0);
-    leave<Sse::masked, x87>(env);
-    return status;
+// A worker that runs `modal` in place of `plain` where the caller's SSE register holds any of the bits
+// `modes` (a directed rounding, say): `modal` flags as special the lanes whose results only such modes get
+// wrong (a sign put on after a rounding, a part that vanishes to nearest), so that a call without them does
+// no work for them. The choice is made once a call, from the register value that the entry read (the
+// masked frame and the rules other than `Rounding::caller` read it anyway), or else from one read here.
+template <auto plain, auto modal, std::uint32_t modes, Sse sse, Rounding rounding, class A>
+[[gnu::always_inline]] inline ZeqStatus worker_by_modes(const A& io, int len, const Environment& caller) {
+    constexpr bool entry_read = sse == Sse::masked || (sse == Sse::unmasked && rounding != Rounding::caller);
+    const std::uint32_t mxcsr = entry_read ? caller.mxcsr : read_mxcsr();
+    const std::uint32_t direction = switched_direction<rounding>(caller);
+    if (mxcsr & modes) [[unlikely]]
+        return modal(io, len, direction);
+    return plain(io, len, direction);
 }
 
 // ---- masked-edge loop ------------------------------------------------------------------------------------
@@ -475,12 +477,14 @@ template <auto lane, auto handler, EdgeParams P, class A>
     return run_frame<Sse::masked, P.x87, masked_edge_worker<lane, handler, P, A>, A, P.rounding>(io, len);
 }
 
-// The loop with `directed_lane` in place of `lane` where the caller rounds otherwise than to nearest.
-template <auto lane, auto directed_lane, auto handler, EdgeParams P, class A>
-[[gnu::always_inline]] inline ZeqStatus masked_edge_loop_by_direction(const A& io, int len) {
-    static_assert(P.rounding == Rounding::caller);
-    return run_frame_by_direction<P.x87, masked_edge_worker<lane, handler, P, A>,
-                                  masked_edge_worker<directed_lane, handler, P, A>, A>(io, len);
+// The loop with `modal_lane` in place of `lane` where the caller's register holds any of `modes` (see
+// worker_by_modes).
+template <auto lane, auto modal_lane, std::uint32_t modes, auto handler, EdgeParams P, class A>
+[[gnu::always_inline]] inline ZeqStatus masked_edge_loop_by_modes(const A& io, int len) {
+    return run_frame<Sse::masked, P.x87,
+                     worker_by_modes<masked_edge_worker<lane, handler, P, A>,
+                                     masked_edge_worker<modal_lane, handler, P, A>, modes, Sse::masked, P.rounding, A>,
+                     A, P.rounding>(io, len);
 }
 
 // ---- plain loop ------------------------------------------------------------------------------------------

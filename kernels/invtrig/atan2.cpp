@@ -248,26 +248,26 @@ ZeqStatus vsatan2_cout_rare(const float* py, const float* px, float* result) {
 extern "C" {
 
 ZeqStatus own_zeqs_dAtan2_J7LAynn(const Zeq64f* y, const Zeq64f* x, Zeq64f* dst, int len) {
-    return masked_edge_loop_by_direction<atan2_low<>, atan2_low<true>, vdatan2_cout_rare, {.per_pass = 8}>(
+    return masked_edge_loop_by_modes<atan2_low<>, atan2_low<true>, sse_rounding, vdatan2_cout_rare, {.per_pass = 8}>(
         two_sources(y, x, dst), len);
 }
 ZeqStatus own_zeqs_dAtan2_J7HAynn(const Zeq64f* y, const Zeq64f* x, Zeq64f* dst, int len) {
     return masked_edge_loop<atan2_high, vdatan2_cout_rare, {.per_pass = 8}>(two_sources(y, x, dst), len);
 }
 ZeqStatus own_zeqs_dAtan2_J7EPnnn(const Zeq64f* y, const Zeq64f* x, Zeq64f* dst, int len) {
-    return masked_edge_loop_by_direction<atan2_fast<>, atan2_fast<true>, vdatan2_cout_rare, {.per_pass = 8}>(
+    return masked_edge_loop_by_modes<atan2_fast<>, atan2_fast<true>, sse_rounding, vdatan2_cout_rare, {.per_pass = 8}>(
         two_sources(y, x, dst), len);
 }
 ZeqStatus own_zeqs_sAtan2_J7LAynn(const Zeq32f* y, const Zeq32f* x, Zeq32f* dst, int len) {
-    return masked_edge_loop_by_direction<satan2_low<>, satan2_low<true>, vsatan2_cout_rare, {.per_pass = 8}>(
+    return masked_edge_loop_by_modes<satan2_low<>, satan2_low<true>, sse_rounding, vsatan2_cout_rare, {.per_pass = 8}>(
         two_sources(y, x, dst), len);
 }
 ZeqStatus own_zeqs_sAtan2_J7HAynn(const Zeq32f* y, const Zeq32f* x, Zeq32f* dst, int len) {
     return masked_edge_loop<satan2_high, vsatan2_cout_rare, {.per_pass = 8}>(two_sources(y, x, dst), len);
 }
 ZeqStatus own_zeqs_sAtan2_J7EPnnn(const Zeq32f* y, const Zeq32f* x, Zeq32f* dst, int len) {
-    return masked_edge_loop_by_direction<satan2_fast<>, satan2_fast<true>, vsatan2_cout_rare, {.per_pass = 8}>(
-        two_sources(y, x, dst), len);
+    return masked_edge_loop_by_modes<satan2_fast<>, satan2_fast<true>, sse_rounding, vsatan2_cout_rare,
+                                     {.per_pass = 8}>(two_sources(y, x, dst), len);
 }
 }
 
