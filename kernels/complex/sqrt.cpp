@@ -256,29 +256,18 @@ ZeqStatus zsqrt_rare(const Zeq64fc* z, Zeq64fc* result) {
 // stays exact; a part that vanishes there from a nonzero value takes the caller's direction, which the
 // handler runs in; a subnormal part raises underflow.
 ZeqStatus _jol_csqrtf_scalar(const Zeq32fc* z, Zeq32fc* result) {
-    struct Narrowed {
-        Zeq32fc n;
-        float e_re, e_im;  // nonzero, with the sign of its wide part, for a part that vanished
-    };
-    const auto [n, e_re, e_im] = computed_to_nearest(
+    const Zeq64fc r = computed_to_nearest(
         [](float re, float im) {
-            const Zeq64fc r = own_zeqs_csqrt_scalar({re, im});
-            const Zeq32fc n = {float(r.re), float(r.im)};
-            // From the bits alone: no infinity or NaN of a special element enters arithmetic.
-            const auto vanished = [](double wide, float part) {
-                const bool zero = (bits_of(part) & 0x7FFFFFFF) == 0 && (bits_of(wide) & 0x7FFFFFFFFFFFFFFF) != 0;
-                return zero ? std::bit_cast<float>(std::uint32_t(0x3F800000 | ((bits_of(wide) >> 32) & 0x80000000)))
-                            : f32(0x00000000);
-            };
-            return Narrowed{n, vanished(r.re, n.re), vanished(r.im, n.im)};
+            return own_zeqs_csqrt_scalar({re, im});
         },
         z->re, z->im);
+    const Zeq32fc n = {narrowed_at_ends(r.re), narrowed_at_ends(r.im)};
     const auto subnormal = [](float v) { return (bits_of(v) & 0x7F800000) == 0 && (bits_of(v) & 0x007FFFFF) != 0; };
     if (subnormal(n.re) || subnormal(n.im)) {
         const float tiny = opaque(f32(0x00800000));
         asm volatile("" ::"x"(tiny * tiny));
     }
-    *result = {directed_at_ends(n.re, e_re), directed_at_ends(n.im, e_im)};
+    *result = n;
     return ok;
 }
 
@@ -412,25 +401,25 @@ template <bool directed>
     return {.first = real, .second = imag, .special = lane_bits(special)};
 }
 
+// The frame of both float kernels: passes of sixteen under the caller's exception masks, the x87 word of the
+// extended-precision core, the lanes to nearest and the handler in the caller's direction.
+constexpr ComplexParams float_params = {.per_pass = 16,
+                                        .tail = Tail::padded,
+                                        .sse = Sse::unmasked,
+                                        .x87 = X87::precision64,
+                                        .rounding = Rounding::nearest_lanes};
+
 }  // namespace
 
 extern "C" {
 
 ZeqStatus own_zeqs_cSqrt_J7HAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
-    return complex_loop_by_modes<csqrt_high<false>, csqrt_high<true>, sse_rounding, _jol_csqrtf_scalar,
-                                 {.per_pass = 16,
-                                  .tail = Tail::padded,
-                                  .sse = Sse::unmasked,
-                                  .x87 = X87::precision64,
-                                  .rounding = Rounding::nearest_lanes}>(complex_source(src, dst), len);
+    return complex_loop_by_modes<csqrt_high<false>, csqrt_high<true>, sse_rounding, _jol_csqrtf_scalar, float_params>(
+        complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_cSqrt_J7LAynn(const Zeq32fc* src, Zeq32fc* dst, int len) {
-    return complex_loop_by_modes<csqrt_low<false>, csqrt_low<true>, sse_rounding, _jol_csqrtf_scalar,
-                                 {.per_pass = 16,
-                                  .tail = Tail::padded,
-                                  .sse = Sse::unmasked,
-                                  .x87 = X87::precision64,
-                                  .rounding = Rounding::nearest_lanes}>(complex_source(src, dst), len);
+    return complex_loop_by_modes<csqrt_low<false>, csqrt_low<true>, sse_rounding, _jol_csqrtf_scalar, float_params>(
+        complex_source(src, dst), len);
 }
 ZeqStatus own_zeqs_zSqrt_J7HAynn(const Zeq64fc* src, Zeq64fc* dst, int len) {
     return complex_loop_by_modes<zsqrt_lanes<false>, zsqrt_lanes<true>, sse_rounding, zsqrt_rare,

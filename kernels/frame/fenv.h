@@ -162,6 +162,21 @@ template <class F, class... T>
     return computed_in(0, f, operands...);
 }
 
+// v as a float rounded to nearest, so that a value the float format holds stays exact, but at the two ends
+// of the float range the value of the caller's direction (directed_at_ends): the largest float with v beyond
+// it, an infinity from a finite v, a zero from a nonzero v. The side of v is read from the bits alone (f has
+// v's sign, so their magnitudes compare as integers): no comparison that a NaN would make raise invalid
+// under the caller's masks, or that denormals-are-zero would make read a subnormal v as zero.
+[[gnu::always_inline]] inline float narrowed_at_ends(double v) {
+    const float f = computed_to_nearest([](double u) { return float(u); }, v);
+    constexpr std::uint64_t magnitude = 0x7FFFFFFFFFFFFFFF;
+    const std::uint64_t V = bits_of(v) & magnitude;
+    const std::uint64_t F = (bits_of(f) & 0x7FFFFFFF) == 0 ? 0 : bits_of(double(f)) & magnitude;
+    const std::uint32_t sign = std::uint32_t(bits_of(v) >> 32) & 0x80000000;
+    const std::uint32_t e = V > F ? 0x3F800000 | sign : V < F ? 0x3F800000 | (sign ^ 0x80000000) : 0;  // +-1 or 0
+    return directed_at_ends(f, std::bit_cast<float>(e));
+}
+
 // Whether the SSE operations round to nearest, by two sums rather than by reading the register, which
 // takes a dozen cycles: 1 + 3/4 ulp rounds up and 1 + 1/4 ulp down only to nearest. The sums raise the
 // inexact flag: for paths whose results are never exact.

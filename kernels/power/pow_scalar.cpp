@@ -435,27 +435,6 @@ ZeqStatus vspow_cout_rare(const float* px, const float* py, float* result) {
     return ok;
 }
 
-namespace {
-
-// v, a double within a small fraction of a float's ulp of x^y, as a float: to nearest, so that a power the
-// float format holds stays exact, and where that lands at an end of the range (the largest float with v
-// beyond it, an infinity of a finite v, a zero of a nonzero v) the value of the caller's direction, which
-// the register holds here.
-float narrowed_at_ends(double v) {
-    constexpr auto& c = vspow_rare_data;
-    const float f = computed_to_nearest([](double u) { return float(u); }, v);
-    // The sign of v - f: by comparison at the top, where both are normal or infinite, and from v's bits
-    // where f is a zero (a comparison would read a subnormal v as zero under denormals-are-zero).
-    const std::uint64_t V = bits_of(v);
-    const float e = (bits_of(f) & 0x7FFFFFFF) == 0 ? ((V << 1) != 0 ? c.signs[V >> 63] : c.zero)
-                    : v > f                        ? c.signs[0]
-                    : v < f                        ? c.signs[1]
-                                                   : c.zero;
-    return directed_at_ends(f, e);
-}
-
-}  // namespace
-
 ZeqStatus vspowx_cout_rare(const float* px, const float* py, float* result) {
     const float x = *px, y = *py;
     const double xd = x, yd = y;  // exact; a subnormal becomes its zero under denormals-are-zero
